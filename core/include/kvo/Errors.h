@@ -1,0 +1,40 @@
+#pragma once
+// Typed errors of the editor. Each what() is the exact text the user sees in the error box.
+
+#include <stdexcept>
+#include <string>
+
+namespace kvo {
+
+// Base of every error the command guard turns into an error box.
+class EditorError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A failing call of the text-file layer, with the run-time library's wording
+// ("File not found", "Disk full", "I/O error 5", ...) and the system's error number.
+class InOutError : public EditorError {
+public:
+    InOutError(const std::string& message, int code) : EditorError(message), code_(code) {}
+    int code() const noexcept { return code_; }
+
+private:
+    int code_;
+};
+
+// A character that is not a tile character: "'%s' is not a valid integer value".
+class ConversionError : public EditorError {
+public:
+    explicit ConversionError(char offending);
+    char offending() const noexcept { return offending_; }
+
+private:
+    char offending_;
+};
+
+// Builds the input/output error for errno `err` raised while working on `path`.
+// ENOENT is "Path not found" when a folder of the path is missing.
+InOutError inOutErrorFor(int err, const std::string& path);
+
+} // namespace kvo

@@ -1,0 +1,36 @@
+#pragma once
+// The editor's built-in pictures, embedded with Qt's resource system.
+
+#include <QImage>
+#include <QIcon>
+
+namespace kvo::pictures {
+
+// The built-in picture of tile index 0 ... 16 (the hidden pad0 ... padG), 32 x 33.
+QImage defaultTilePicture(int index);
+// The palette's starting picture of tile index 0 ... 16 (fe0 ... feG); 2 and 4 lack the edge
+// line below the grass.
+QImage paletteTilePicture(int index);
+// 1600 x 321: magenta with light grey lines along the right and bottom edge of every cell.
+QImage gridBackground();
+// 32 x 32 help hint picture (mais).
+QImage helpHintPicture();
+// Image k (0 ... 9) of the main menu's image list, 16 x 16.
+QImage menuImage(int k);
+// The program icon in every size it ships (32, 48, 64, 128, 256).
+QIcon programIcon();
+
+enum class Glyph {
+    Close,      // white cross on a green square ("Sair")
+    Defaults,   // a small scene of tiles ("Usar as figuras padrão do editor")
+    Apply,      // two overlapping pictures with a curved arrow ("Aplicar")
+    OpenFolder, // the joiner's browse buttons
+    Join,       // two pages with a plus sign between them ("Unir")
+};
+// A 16 x 16 button glyph on magenta, to be drawn with its bottom-left colour transparent.
+QImage glyph(Glyph which);
+
+QImage splashPicture(); // 339 x 189 JPEG
+QImage aboutPicture();  // 176 x 180 JPEG
+
+} // namespace kvo::pictures
