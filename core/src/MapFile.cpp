@@ -1,0 +1,40 @@
+#include "kvo/MapFile.h"
+
+#include "kvo/AtomicFile.h"
+#include "kvo/MapGrid.h"
+#include "kvo/TextFile.h"
+#include "kvo/TileCatalogue.h"
+
+namespace kvo {
+
+namespace {
+constexpr char kRowEnd = '*';
+}
+
+std::string mapFileText(const MapGrid& grid) {
+    std::string text;
+    text.reserve(kMapFileSize);
+    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
+        text += grid.cellChars()[cell];
+        if (MapGrid::columnOf(cell) == MapGrid::kColumns) text += kRowEnd;
+    }
+    return text;
+}
+
+void readMapFile(MapGrid& grid, const std::string& path) {
+    TextFileReader file(path);
+    int position = 1;
+    while (position <= MapGrid::kSlots && !file.atEnd()) {
+        const char c = file.readChar();
+        if (c == kRowEnd) continue;
+        grid.storeReadTile(position, c, tileIndexOfCharacter(c));
+        ++position;
+    }
+    file.close();
+}
+
+void writeMapFile(const MapGrid& grid, const std::string& path) {
+    replaceFileContent(path, mapFileText(grid));
+}
+
+} // namespace kvo
