@@ -6,17 +6,22 @@
 
 namespace kvo::pictures {
 
+// Every function returns a fresh copy; an index out of range gives a null image.
+
 // The built-in picture of tile index 0 ... 16 (the hidden pad0 ... padG), 32 x 33.
 QImage defaultTilePicture(int index);
 // The palette's starting picture of tile index 0 ... 16 (fe0 ... feG); 2 and 4 lack the edge
 // line below the grass.
 QImage paletteTilePicture(int index);
-// 1600 x 321: magenta with light grey lines along the right and bottom edge of every cell.
+// 1600 x 321: magenta with light grey lines along the right and bottom edge of every cell,
+// drawn from its rule (see drawGridLines).
 QImage gridBackground();
-// 32 x 32 help hint picture (mais).
+// 32 x 32 help hint picture (mais), on magenta.
 QImage helpHintPicture();
-// Image k (0 ... 9) of the main menu's image list, 16 x 16.
+// Image k (0 ... 9) of the main menu's image list, 16 x 16 on magenta.
 QImage menuImage(int k);
+// Menu image k with its bottom-left colour made transparent, ready for a menu item.
+QIcon menuIcon(int k);
 // The program icon in every size it ships (32, 48, 64, 128, 256).
 QIcon programIcon();
 
@@ -29,6 +34,8 @@ enum class Glyph {
 };
 // A 16 x 16 button glyph on magenta, to be drawn with its bottom-left colour transparent.
 QImage glyph(Glyph which);
+// The glyph with its bottom-left colour made transparent, ready for a button.
+QIcon glyphIcon(Glyph which);
 
 QImage splashPicture(); // 339 x 189 JPEG
 QImage aboutPicture();  // 176 x 180 JPEG

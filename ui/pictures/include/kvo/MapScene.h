@@ -13,9 +13,15 @@ namespace kvo {
 inline const QColor kSkyBlue(166, 202, 240);
 inline constexpr int kMapWidth = 1600;
 inline constexpr int kMapHeight = 320;
+// The light grey of the grid lines along the right and bottom edge of every cell.
+inline const QColor kGridLineColour(224, 224, 224);
 
 // The picture of cell 1 ... 500, or nullptr for a cell that has none yet.
 using CellPictureLookup = std::function<const TilePicture*(int cell)>;
+
+// Paints the grid lines (x = 32k + 31 and y = 32k + 31 inside the map) that fall into `exposed`:
+// what the grid background shows when it is drawn transparently.
+void drawGridLines(QPainter& painter, const QRect& exposed);
 
 // Paints the part `exposed` of the map area (map coordinates) with `painter`.
 // `fillSky` paints the sky blue first (off when the widget's own background already is).

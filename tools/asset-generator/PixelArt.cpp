@@ -1,0 +1,40 @@
+#include "PixelArt.h"
+#include "Palette.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace kvo::art {
+
+QImage fromRows(std::initializer_list<const char*> rows, ColourKey key) {
+    const int width = static_cast<int>(std::strlen(*rows.begin()));
+    QImage picture(width, static_cast<int>(rows.size()), QImage::Format_RGB32);
+    picture.fill(kMagenta);
+    int y = 0;
+    for (const char* row : rows) {
+        if (static_cast<int>(std::strlen(row)) != width) std::abort();
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == '.') continue;
+            const auto entry = std::find_if(key.begin(), key.end(),
+                                             [&](const auto& pair) { return pair.first == row[x]; });
+            if (entry == key.end()) std::abort();
+            picture.setPixel(x, y, entry->second);
+        }
+        ++y;
+    }
+    return picture;
+}
+
+ColourKey glyphColours() {
+    static constexpr std::pair<char, QRgb> kKey[] = {
+        {'k', kInk},        {'w', kWhite},      {'p', kPaper},      {'q', kPaperShade},
+        {'G', kGrassDark},  {'g', kGrass},      {'l', kGrassLight}, {'s', kGrassShade},
+        {'n', kNavy},       {'b', kBlue},       {'c', kBlueLight},  {'h', kSkyBlue},
+        {'y', kGold},       {'Y', kGoldLight},  {'o', kBrickOrange}, {'r', kBrickBrown},
+        {'a', kWater},      {'e', kSteel},      {'E', kSteelShade}, {'d', kSteelDark},
+    };
+    return kKey;
+}
+
+} // namespace kvo::art
