@@ -1,6 +1,7 @@
 #include "kvo/AtomicFile.h"
 
 #include "kvo/Errors.h"
+#include "kvo/TextFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -108,6 +109,13 @@ void replaceFileContent(const std::string& path, const std::string& content) {
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) throw inOutErrorFor(EISDIR, path);
+    if (exists && !S_ISREG(st.st_mode)) {
+        // A device or a pipe is written to, never renamed over.
+        TextFileWriter device(target.string());
+        device.writeString(content);
+        device.close();
+        return;
+    }
 
     int createErrno = 0;
     int err = replaceThroughTemporary(target, exists ? &st : nullptr, content, createErrno);

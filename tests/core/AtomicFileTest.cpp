@@ -4,6 +4,7 @@
 #include "kvo/MapGrid.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -71,6 +72,21 @@ TEST(AtomicWrite, ASymbolicLinkStaysALink) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(readBytes(real), mapFileText(mapOf(2)));
     EXPECT_EQ(entriesIn(folder.file("links")), 1u);
+}
+
+TEST(AtomicWrite, APipeIsWrittenToAndStaysAPipe) {
+    TempFolder folder;
+    const std::string path = folder.file("pipe");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    writeMapFile(mapOf(5), path);
+    std::string got(600, '\0');
+    got.resize(static_cast<std::size_t>(read(reader, got.data(), got.size())));
+    close(reader);
+    EXPECT_EQ(got, mapFileText(mapOf(5)));
+    EXPECT_TRUE(fs::is_fifo(path));
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
 TEST(AtomicWrite, AFailedWriteLeavesTheEarlierFileIntact) {
