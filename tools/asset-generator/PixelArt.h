@@ -19,3 +19,10 @@ QImage fromRows(std::initializer_list<const char*> rows, ColourKey key);
 ColourKey glyphColours();
 
 } // namespace kvo::art
+
+namespace kvo::art {
+
+// Copies every pixel of `picture` that is not magenta onto `target` at (left, top), clipped.
+void drawOver(QImage& target, const QImage& picture, int left, int top);
+
+} // namespace kvo::art

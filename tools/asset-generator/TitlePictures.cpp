@@ -1,19 +1,126 @@
-// First stand-ins for the program icon, the splash and the about picture.
+// The program icon, the splash and the about picture: block letters over little scenes built
+// from the tile pictures themselves, so they share the tiles' look.
 #include "Artwork.h"
 #include "Palette.h"
+#include "PixelArt.h"
+#include "PixelFont.h"
+
+#include <cmath>
 
 namespace kvo::art {
 
 namespace {
-QImage filled(int width, int height, QRgb colour) {
+
+constexpr TextStyle kGreenTitle{kGrass, kGrassLight, kGrassDark, kWoodDark, 2, 3};
+
+QImage opaque(int width, int height, QRgb colour) {
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(colour);
     return picture;
 }
+
+// Every other pixel of a tile picture: a 16 x 16 version for small scenes.
+QImage halfTile(int index) {
+    QImage half(kTileSize / 2, kTileSize / 2, QImage::Format_RGB32);
+    const QImage tile = tilePicture(index, TileVariant::Palette);
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) half.setPixel(x, y, tile.pixel(2 * x, 2 * y));
+    return half;
+}
+
+QImage icon32() {
+    QImage icon = opaque(32, 32, kSkyBlue);
+    paintText(icon, textMask("01AB*", 1), 1, 3, {kInk, kNavy, kSkyBlue, kSkyBlue, 0, 0});
+    drawOver(icon, halfTile(3), 0, 16);
+    drawOver(icon, halfTile(12), 16, 16);
+    return icon;
+}
+
+// Nearest-neighbour enlargement by a whole factor keeps the pixel look sharp.
+QImage enlarged(const QImage& picture, int factor) {
+    QImage big(picture.width() * factor, picture.height() * factor, QImage::Format_RGB32);
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x) big.setPixel(x, y, picture.pixel(x / factor, y / factor));
+    return big;
+}
+
+// Each pixel the mean of a 2 x 2 block, in integers.
+QImage halved(const QImage& picture) {
+    QImage half(picture.width() / 2, picture.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (int i = 0; i < 4; ++i) {
+                const QRgb p = picture.pixel(2 * x + i % 2, 2 * y + i / 2);
+                r += qRed(p), g += qGreen(p), b += qBlue(p);
+            }
+            half.setPixel(x, y, qRgb((r + 2) / 4, (g + 2) / 4, (b + 2) / 4));
+        }
+    }
+    return half;
+}
+
+QRgb mix(QRgb a, QRgb b, double t) {
+    const auto channel = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)), channel(qBlue(a), qBlue(b)));
+}
+
+// Horizontal planks 27 pixels high with wavy grain, lit along their top edge.
+QImage woodenWall(int width, int height) {
+    constexpr int kPlank = 27;
+    QImage wall = opaque(width, height, kWood);
+    for (int y = 0; y < height; ++y) {
+        const int plank = y / kPlank, row = y % kPlank;
+        const int seam = (plank * 131 + 57) % 200 + 70;
+        for (int x = 0; x < width; ++x) {
+            if (row == 0 || x == seam) {
+                wall.setPixel(x, y, kWoodDark);
+                continue;
+            }
+            const double grain = std::sin(row * 0.55 + plank * 1.3 + 1.8 * std::sin(x * 0.031 + plank));
+            QRgb colour = grain > 0.55 ? mix(kWood, kWoodLight, grain - 0.4) : mix(kWood, kWoodDark, 0.25 - 0.25 * grain);
+            if (row == 1) colour = kWoodLight;
+            if (row == kPlank - 1) colour = mix(colour, kWoodDark, 0.5);
+            wall.setPixel(x, y, colour);
+        }
+    }
+    return wall;
+}
+
+void drawTileRow(QImage& picture, std::initializer_list<int> tiles, int top) {
+    int left = 0;
+    for (int index : tiles) {
+        drawOver(picture, tilePicture(index, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize), left, top);
+        left += kTileSize;
+    }
+}
+
 } // namespace
 
-QImage programIcon(int size) { return filled(size, size, kGrass); }
-QImage splashPicture() { return filled(339, 189, kWood); }
-QImage aboutPicture() { return filled(176, 180, kSkyBlue); }
+QImage programIcon(int size) {
+    const QImage icon = icon32();
+    if (size == 48) return halved(enlarged(icon, 3));
+    return size % 32 == 0 ? enlarged(icon, size / 32) : icon.scaled(size, size);
+}
+
+QImage splashPicture() {
+    QImage splash = woodenWall(339, 189);
+    const TextMask title = textMask("Map Editor", 5);
+    paintText(splash, title, (339 - title.width) / 2, 48, kGreenTitle);
+    drawTileRow(splash, {2, 3, 3, 3, 4, 12, 12, 12, 2, 3, 4}, 157);
+    drawOver(splash, tilePicture(16, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize), 192, 118);
+    drawOver(splash, tilePicture(16, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize), 224, 118);
+    return splash;
+}
+
+QImage aboutPicture() {
+    QImage about = opaque(176, 180, kSkyBlue);
+    const TextMask name = textMask("KVO", 6);
+    paintText(about, name, (176 - name.width) / 2, 24, kGreenTitle);
+    drawOver(about, tilePicture(16, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize), 72, 80);
+    drawTileRow(about, {2, 3, 4, 12, 12, 12}, 116);
+    drawTileRow(about, {7, 8, 9, 11, 11, 11}, 148);
+    return about;
+}
 
 } // namespace kvo::art
