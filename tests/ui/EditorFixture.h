@@ -1,0 +1,57 @@
+#pragma once
+// A fresh editor for each test, built as the program builds it but with no splash wait and
+// scripted prompts; controls are found by their object names.
+
+#include "Editor.h"
+#include "MapView.h"
+#include "PictureBox.h"
+#include "Unit1.h"
+#include "prompts/ScriptedPrompts.h"
+
+#include "kvo/BuiltinPictures.h"
+#include "kvo/TileCatalogue.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+class EditorFixture : public ::testing::Test {
+protected:
+    kvo::ui::ScriptedPrompts prompts;
+    kvo::ui::Editor editor{prompts, 0};
+
+    kvo::ui::TForm1& form1() { return editor.form1(); }
+    kvo::MapGrid& grid() { return editor.session().grid; }
+
+    template <typename T>
+    T& child(const QString& name) {
+        T* found = form1().findChild<T*>(name);
+        if (!found) throw std::runtime_error("no control named " + name.toStdString());
+        return *found;
+    }
+    kvo::ui::MapView& mapView() { return child<kvo::ui::MapView>(QStringLiteral("grid")); }
+    kvo::ui::PictureBox& picture(const QString& name) {
+        return child<kvo::ui::PictureBox>(name);
+    }
+    static QString paletteName(int index) {
+        return QLatin1String("fe") + QLatin1Char(kvo::tileCharacter(index));
+    }
+    void clickPalette(int index) { QTest::mouseClick(&picture(paletteName(index)), Qt::LeftButton); }
+    void clickCell(int cell) {
+        QTest::mouseClick(&mapView(), Qt::LeftButton, {},
+                          kvo::ui::MapView::cellRect(cell).center());
+    }
+    // The texts of Label1 ... Label4, the current tool's description.
+    QStringList toolLabels() {
+        QStringList texts;
+        for (int k = 1; k <= 4; ++k) texts << child<QLabel>(QString("Label%1").arg(k)).text();
+        return texts;
+    }
+    // The picture cell `cell` holds, as a null image when it has none.
+    QImage cellImage(int cell) {
+        const kvo::TilePicture* held = mapView().cellPicture(cell);
+        return held ? held->source() : QImage();
+    }
+};

@@ -1,0 +1,92 @@
+// The editor right after start-up: caption, palette texts, current tool, cells, menu, commands.
+
+#include "EditorFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+using StartupTest = EditorFixture;
+
+TEST_F(StartupTest, ShowsTileZeroEverywhereWithAnUnmodifiedMap) {
+    EXPECT_EQ(form1().windowTitle(), QString("KVO - Map Editor 1.0     Editor de mapas 2D"));
+    const QStringList texts = {"Ferramenta: Bloco vazio", QString::fromUtf8("Sólido: Não"),
+                               QString::fromUtf8("Função: Transparente, mostra o cenário do game"),
+                               "Valor: 0", "Ferramenta atual:"};
+    for (int k = 0; k < texts.size(); ++k)
+        EXPECT_EQ(child<QLabel>(QString("Label%1").arg(k + 1)).text(), texts[k]);
+    const QImage tile0 = kvo::pictures::paletteTilePicture(0);
+    EXPECT_EQ(picture("featual").picture().source(), tile0);
+    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        ASSERT_EQ(cellImage(cell), tile0) << "cell " << cell;
+    EXPECT_FALSE(grid().mapModified());
+    EXPECT_EQ(grid().currentTool(), 0);
+    EXPECT_EQ(grid().currentToolChar(), '0');
+    for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot)
+        ASSERT_EQ(grid().cellChars()[slot], '0');
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
+    struct Item {
+        const char* name;
+        const char* caption;
+        bool enabled;
+        bool visible;
+    };
+    const Item file[] = {{"Abrir1", "Abrir", true, true},
+                         {"menusave", "Salvar", false, true},
+                         {"Salvarcomo1", "Salvar como", true, true},
+                         {"N1", "", true, true},
+                         {"rocarPalheta1", "Trocar Figuras", true, true},
+                         {"N2", "", true, true},
+                         {"Juntararquivos1", "Unir arquivos", true, true},
+                         {"N3", "", true, true},
+                         {"Arquivosrecentes1", "Arquivos recentes", true, true},
+                         {"N4", "", true, true},
+                         {"Sair1", "Sair", true, true}};
+    const Item help[] = {{"Ajudadoprograma1", "Tutorial on-line", true, true},
+                         {"Sobre1", "Sobre", true, true}};
+    const Item recent[] = {{"REC0", "1", true, false}, {"REC1", "2", true, false},
+                           {"REC2", "3", true, false}, {"REC3", "4", true, false},
+                           {"REC4", "5", true, false}};
+    const auto check = [](QMenu& menu, const auto& items) {
+        const QList<QAction*> actions = menu.actions();
+        ASSERT_EQ(actions.size(), qsizetype(std::size(items))) << menu.title().toStdString();
+        for (std::size_t k = 0; k < std::size(items); ++k) {
+            QAction* action = actions[qsizetype(k)];
+            SCOPED_TRACE(items[k].name);
+            EXPECT_EQ(action->objectName(), QString(items[k].name));
+            EXPECT_EQ(action->text(), QString(items[k].caption));
+            EXPECT_EQ(action->isVisible(), items[k].visible);
+            if (items[k].visible) EXPECT_EQ(action->isEnabled(), items[k].enabled);
+            EXPECT_EQ(action->isSeparator(), QString(items[k].caption).isEmpty());
+            EXPECT_TRUE(action->shortcut().isEmpty());
+            if (!action->isSeparator()) EXPECT_FALSE(action->icon().isNull());
+        }
+    };
+    const QList<QAction*> bar = form1().menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->text(), QString("Arquivo"));
+    EXPECT_EQ(bar[1]->text(), QString("Ajuda"));
+    check(*bar[0]->menu(), file);
+    check(*bar[1]->menu(), help);
+    check(child<QMenu>("Arquivosrecentes1"), recent);
+}
+
+TEST_F(StartupTest, CommandsAreNamedActionsThatNoMenuShows) {
+    const QStringList names = {"abrir", "saveto", "atualizarmapa", "juntarmapas", "OMRU", "ordmru"};
+    for (const QString& name : names) {
+        QAction* command = form1().findChild<QAction*>(name);
+        ASSERT_NE(command, nullptr) << name.toStdString();
+        EXPECT_FALSE(command->isVisible());
+        EXPECT_TRUE(command->associatedObjects().contains(&form1()));
+        for (QObject* user : command->associatedObjects())
+            EXPECT_EQ(qobject_cast<QMenu*>(user), nullptr) << name.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Makes docs/editor-screenshot.png: runs the built editor in a virtual X server (Xvfb),
+# paints a small scene with real clicks and saves the main window.
+#   tools/screenshot/make-screenshot.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+root="$(cd "$(dirname "$(readlink -f "$0")")/../.." && pwd)"
+build="$(readlink -f "${1:-$root/build}")"
+mkdir -p "$root/docs"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$build/bin/kvo-xshot" "$build/bin/kvo-map-editor" "$root/docs/editor-screenshot.png"
+echo "wrote $root/docs/editor-screenshot.png"

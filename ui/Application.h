@@ -1,0 +1,19 @@
+#pragma once
+// What the application object carries for the editor: its title and its start-up settings.
+
+#include <QString>
+
+class QApplication;
+
+namespace kvo::ui {
+
+inline constexpr char kApplicationTitle[] = "KVO - Map Editor 1.0";
+inline constexpr char kVersionText[] = "1.0";
+inline constexpr int kSplashWaitMs = 1500;
+
+// Settings Qt reads while the application object is built: call before constructing it.
+void prepareApplication();
+// Title and icon of the application, after it is built.
+void initialiseApplication(QApplication& app);
+
+} // namespace kvo::ui

@@ -1,0 +1,43 @@
+#pragma once
+// The map view: the grid background and the 500 cells in one widget. Each cell holds its own
+// copy of the picture it was last given; a cell without one lets the grid show through.
+
+#include "kvo/TilePicture.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace kvo::ui {
+
+class MapView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapView(QWidget* parent);
+
+    // The one painter of cells: cell 1 ... 500 keeps a copy of `picture`; emits
+    // regionChanged with the cell's rectangle, and only that rectangle is repainted.
+    void setCellPicture(int cell, const kvo::TilePicture& picture);
+    // The picture cell 1 ... 500 holds, or nullptr while it has none.
+    const kvo::TilePicture* cellPicture(int cell) const;
+
+    // Where cell n lies in the view, and which cell (0 for none) holds a point.
+    static QRect cellRect(int cell);
+    static int cellAt(QPoint point);
+
+signals:
+    void regionChanged(const QRect& rect);
+    // A press and release of the left button on the same cell.
+    void cellClicked(int cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<kvo::TilePicture> cells_;
+    int pressedCell_ = 0;
+};
+
+} // namespace kvo::ui

@@ -1,0 +1,50 @@
+#include "Unit5.h"
+
+#include "kvo/BuiltinPictures.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+
+#include <chrono>
+#include <thread>
+
+namespace kvo::ui {
+namespace {
+constexpr int kExposeDeadlineMs = 2000;
+} // namespace
+
+TForm5::TForm5()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Map Editor"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(QPixmap::fromImage(kvo::pictures::splashPicture()));
+    picture->adjustSize();
+    setFixedSize(picture->size());
+    if (const QScreen* shown = screen())
+        move(shown->geometry().center() - rect().center());
+}
+
+void showSplash(int waitMs) {
+    TForm5 splash;
+    splash.show();
+    // The window system must have mapped the window before it can be painted; until then
+    // only that system's own events are taken, never the user's.
+    const QDeadlineTimer deadline(kExposeDeadlineMs);
+    while (!splash.windowHandle()->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    splash.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+}
+
+} // namespace kvo::ui

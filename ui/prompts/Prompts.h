@@ -1,0 +1,51 @@
+#pragma once
+// The one way the editor talks to the user in modal boxes and file dialogs. The editor uses
+// QtPrompts; tests hand it ScriptedPrompts, which answers from a script and records.
+
+#include <QString>
+#include <QStringList>
+
+namespace kvo::ui {
+
+// The three outcomes of a confirmation box: a button, or the box closed without either.
+enum class Confirmation { Yes, No, Closed };
+
+// One file dialog of a window, kept for the whole run so that it offers the last name again.
+struct FileDialog {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString filter;           // "Description|patterns|Description|patterns..."
+    QString defaultExtension; // without the dot; empty for none
+    QString initialDir;
+    QString fileName;         // the name last chosen
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // The message box: the text, OK, the application title as caption.
+    virtual void showMessage(const QString& text) = 0;
+    // The confirmation box: caption "Confirm", question icon, "&Yes" and "&No"; Escape is No.
+    virtual Confirmation confirm(const QString& question) = 0;
+    // The error box: the message with the full-stop rule applied, error icon, application title.
+    void showError(const QString& message) { showErrorText(errorBoxText(message)); }
+    // Runs `dialog`; true when the user accepted a name, which is then in dialog.fileName.
+    virtual bool runFileDialog(FileDialog& dialog) = 0;
+
+    // A message as the error box shows it: a full stop is added when the last character
+    // sorts after ".".
+    static QString errorBoxText(const QString& message);
+
+protected:
+    virtual void showErrorText(const QString& text) = 0;
+};
+
+// A text with "\r\n" and lone "\r" turned into "\n", the line break every Qt label understands.
+QString screenText(const QString& text);
+
+// "Texto (*.txt)|*.txt|Todos (*.*)|*.*" as Qt name filters. "*.*" means every file, as it does
+// on the system the filters were written for, so it becomes "*".
+QStringList qtNameFilters(const QString& pipeFilter);
+
+} // namespace kvo::ui

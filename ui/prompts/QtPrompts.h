@@ -1,0 +1,18 @@
+#pragma once
+// The prompts the running editor shows: Qt's message boxes and Qt's own file dialog.
+
+#include "Prompts.h"
+
+namespace kvo::ui {
+
+class QtPrompts : public Prompts {
+public:
+    void showMessage(const QString& text) override;
+    Confirmation confirm(const QString& question) override;
+    bool runFileDialog(FileDialog& dialog) override;
+
+protected:
+    void showErrorText(const QString& text) override;
+};
+
+} // namespace kvo::ui

@@ -1,0 +1,40 @@
+#include "ScriptedPrompts.h"
+
+#include <stdexcept>
+
+namespace kvo::ui {
+
+QStringList ScriptedPrompts::texts(ShownPrompt::Kind kind) const {
+    QStringList result;
+    for (const ShownPrompt& prompt : shown_)
+        if (prompt.kind == kind) result << prompt.text;
+    return result;
+}
+
+void ScriptedPrompts::showMessage(const QString& text) {
+    shown_.push_back({ShownPrompt::Kind::Message, text, {}});
+}
+
+void ScriptedPrompts::showErrorText(const QString& text) {
+    shown_.push_back({ShownPrompt::Kind::Error, text, {}});
+}
+
+Confirmation ScriptedPrompts::confirm(const QString& question) {
+    shown_.push_back({ShownPrompt::Kind::Confirmation, question, {}});
+    if (confirmations_.empty()) throw std::logic_error("no scripted answer to a confirmation");
+    const Confirmation answer = confirmations_.front();
+    confirmations_.pop_front();
+    return answer;
+}
+
+bool ScriptedPrompts::runFileDialog(FileDialog& dialog) {
+    shown_.push_back({ShownPrompt::Kind::FileDialog, dialog.filter, dialog});
+    if (fileNames_.empty()) throw std::logic_error("no scripted answer to a file dialog");
+    const std::optional<QString> answer = fileNames_.front();
+    fileNames_.pop_front();
+    if (!answer) return false;
+    dialog.fileName = *answer;
+    return true;
+}
+
+} // namespace kvo::ui

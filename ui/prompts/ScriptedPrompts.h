@@ -1,0 +1,45 @@
+#pragma once
+// Prompts for tests: answers confirmations and file dialogs from a script, in order, and
+// records every box and dialog it was asked to show.
+
+#include "Prompts.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace kvo::ui {
+
+struct ShownPrompt {
+    enum class Kind { Message, Confirmation, Error, FileDialog };
+    Kind kind;
+    QString text;      // the box's text (the error box's after its full-stop rule)
+    FileDialog dialog; // for Kind::FileDialog: the dialog as it was when it was run
+};
+
+class ScriptedPrompts : public Prompts {
+public:
+    void answerConfirmation(Confirmation answer) { confirmations_.push_back(answer); }
+    // A file name the user accepts, or std::nullopt for Cancel.
+    void answerFileDialog(std::optional<QString> fileName) { fileNames_.push_back(fileName); }
+
+    const std::vector<ShownPrompt>& shown() const { return shown_; }
+    // The texts of the prompts of one kind, in the order they were shown.
+    QStringList texts(ShownPrompt::Kind kind) const;
+
+    void showMessage(const QString& text) override;
+    // Without a scripted answer these throw std::logic_error, which a command guard turns into
+    // a recorded error box, so a missing answer shows up in the test.
+    Confirmation confirm(const QString& question) override;
+    bool runFileDialog(FileDialog& dialog) override;
+
+protected:
+    void showErrorText(const QString& text) override;
+
+private:
+    std::vector<ShownPrompt> shown_;
+    std::deque<Confirmation> confirmations_;
+    std::deque<std::optional<QString>> fileNames_;
+};
+
+} // namespace kvo::ui
