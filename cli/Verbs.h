@@ -35,5 +35,6 @@ int reportFailure();
 
 int checkVerb(const Operands& operands);
 int normalizeVerb(const Operands& operands);
+int renderVerb(const Operands& operands);
 
 } // namespace kvo::cli

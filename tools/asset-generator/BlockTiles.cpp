@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kSquare = 8;
 constexpr int kEdgeWidth = 2;
-constexpr int kCornerRadius = 7;
+constexpr int kCornerRadius = 10;
 constexpr int kLast = kTileSize - 1;
 
 // Grass rows in each column, repeating every 16 columns so neighbouring tops line up: a band

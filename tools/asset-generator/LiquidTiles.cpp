@@ -36,7 +36,7 @@ QRgb lavaStreak(int x, int y) {
         kLavaYellow, kLavaYellow, kLavaOrange, kLavaOrange, kLavaOrange, kLavaRed,
         kLavaRed,    kLavaOrange, kLavaOrange, kLavaYellow, kLavaOrange, kLavaOrange,
         kLavaRed,    kLavaRed,    kLavaRed,    kLavaOrange};
-    return kStreaks[(y + wave(x) + 2 * wave(x + 4)) % 16];
+    return kStreaks[(y + wave(x)) % 16];
 }
 
 } // namespace
