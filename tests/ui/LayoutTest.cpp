@@ -1,0 +1,83 @@
+// Where the main window's controls are, and how the palette panel and the help picture keep
+// their places while the map scrolls and the window changes size.
+
+#include "EditorFixture.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+class LayoutTest : public EditorFixture {
+protected:
+    void showWindow() {
+        form1().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1()));
+    }
+    QScrollBar& scrollBar() {
+        return *child<QScrollArea>("clientArea").horizontalScrollBar();
+    }
+    QWidget& viewport() { return *child<QScrollArea>("clientArea").viewport(); }
+    // A control's top-left corner in client coordinates: the visible area below the menu.
+    QPoint inClient(const QString& name) {
+        return child<QWidget>(name).mapTo(&viewport(), QPoint(0, 0));
+    }
+};
+
+TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces) {
+    struct Place {
+        QString name;
+        QRect geometry; // in the parent; an empty size is not checked
+    };
+    std::vector<Place> places = {{"grid", {0, 0, 1600, 321}},   {"Label6", {1568, 323, 0, 0}},
+                                 {"Fim", {1622, 0, 20, 321}},    {"Panel1", {5, 338, 692, 153}},
+                                 {"Bevel8", {4, 48, 103, 97}},   {"featual", {24, 56, 64, 65}},
+                                 {"Label5", {16, 128, 0, 0}},    {"Label1", {120, 69, 0, 0}},
+                                 {"Label2", {120, 85, 0, 0}},    {"Label3", {120, 101, 0, 0}},
+                                 {"Label4", {120, 117, 0, 0}}};
+    for (int i = 0; i < kvo::kTileKindCount; ++i) {
+        const QString c(QLatin1Char(kvo::tileCharacter(i)));
+        places.push_back({"fe" + c, {8 + 40 * i, 8, 32, 32}});
+        places.push_back({"pad" + c, {8 + 32 * i, 400, 32, 32}});
+    }
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name.toStdString());
+        const QRect actual = child<QWidget>(p.name).geometry();
+        EXPECT_EQ(actual.topLeft(), p.geometry.topLeft());
+        if (!p.geometry.isEmpty()) EXPECT_EQ(actual.size(), p.geometry.size());
+    }
+    for (int i = 0; i < kvo::kTileKindCount; ++i)
+        EXPECT_TRUE(picture(QLatin1String("pad") + QLatin1Char(kvo::tileCharacter(i))).isHidden());
+    EXPECT_EQ(child<QWidget>("surface").width(), 1642);
+}
+
+TEST_F(LayoutTest, OpensAtItsDesignedOuterSizeAndKeepsItsMinimum) {
+    showWindow();
+    EXPECT_EQ(form1().frameGeometry().size(), QSize(788, 590));
+    form1().resize(100, 100);
+    EXPECT_EQ(form1().frameGeometry().size(), QSize(788, 555));
+}
+
+TEST_F(LayoutTest, PanelAndHelpPictureFollowScrollingAndResizing) {
+    showWindow();
+    struct Step {
+        int scrollTo; // -1: the right end of the map
+        QSize size;   // the window's size inside its frame
+    };
+    const Step steps[] = {{0, {}}, {300, {}}, {-1, {}}, {-1, {1000, 700}},
+                          {120, {800, 600}}, {0, {2000, 800}}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.scrollTo);
+        if (s.size.isValid()) form1().resize(s.size);
+        scrollBar().setValue(s.scrollTo < 0 ? scrollBar().maximum() : s.scrollTo);
+        EXPECT_EQ(inClient("Panel1"), QPoint(5, 338));
+        const QSize outer = form1().frameGeometry().size();
+        EXPECT_EQ(inClient("mais"), QPoint(outer.width() - 72, outer.height() - 120));
+        EXPECT_TRUE(child<QWidget>("mais").isVisible());
+    }
+    scrollBar().setValue(scrollBar().maximum());
+    form1().resize(788, 500);
+    EXPECT_EQ(viewport().width() + scrollBar().maximum(), 1642);
+}
+
+} // namespace
