@@ -1,0 +1,94 @@
+// The drawing conventions every view shares: the bottom-left colour is transparent, cells cut
+// at 32 x 32, the current-tool view stretches without smoothing; and the grid's rule.
+#include "kvo/BuiltinPictures.h"
+#include "kvo/MapScene.h"
+#include "kvo/TilePicture.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb kBackground = qRgb(0, 0, 80);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+QImage canvas(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kBackground);
+    return image;
+}
+
+QImage pictureFromRows(const std::vector<std::vector<QRgb>>& rows) {
+    QImage picture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, rows[y][x]);
+    return picture;
+}
+
+TEST(Drawing, EveryPixelOfTheBottomLeftColourIsTransparent) {
+    const QRgb red = qRgb(200, 0, 0), nearWhite = qRgb(254, 255, 255);
+    const QImage source = pictureFromRows({{red, kWhite, nearWhite}, {kWhite, red, kWhite}, {kWhite, red, red}});
+    QImage target = canvas(5, 5);
+    QPainter painter(&target);
+    kvo::drawCellPicture(painter, QPoint(1, 1), kvo::TilePicture(source));
+    painter.end();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const QRgb expected = source.pixel(x, y) == kWhite ? kBackground : source.pixel(x, y);
+            EXPECT_EQ(target.pixel(x + 1, y + 1), expected) << x << "," << y;
+        }
+    EXPECT_EQ(target.pixel(0, 0), kBackground);
+}
+
+TEST(Drawing, CellsShowOnlyTheTopLeft32By32Pixels) {
+    QImage big(40, 40, QImage::Format_RGB888);
+    big.fill(qRgb(10, 200, 10));
+    big.setPixel(0, 39, qRgb(255, 0, 255));
+    QImage target = canvas(48, 48);
+    QPainter painter(&target);
+    kvo::drawCellPicture(painter, QPoint(0, 0), kvo::TilePicture(big));
+    painter.end();
+    EXPECT_EQ(target.pixel(31, 31), qRgb(10, 200, 10));
+    EXPECT_EQ(target.pixel(32, 5), kBackground);
+    EXPECT_EQ(target.pixel(5, 32), kBackground);
+}
+
+TEST(Drawing, CurrentToolViewStretchesTheWholePictureWithoutSmoothing) {
+    const kvo::TilePicture tile(kvo::pictures::defaultTilePicture(1));
+    QImage target = canvas(64, 65);
+    QPainter painter(&target);
+    kvo::drawStretchedPicture(painter, target.rect(), tile);
+    painter.end();
+    // Nearest pixel: target row y shows source row (y + 0.5) * 33 / 65; the magenta bottom
+    // row stays transparent.
+    for (int y = 0; y < 65; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QRgb source = tile.source().pixel(x / 2, (2 * y + 1) * 33 / 130);
+            ASSERT_EQ(target.pixel(x, y), source == qRgb(255, 0, 255) ? kBackground : source) << x << "," << y;
+        }
+    }
+}
+
+TEST(Drawing, GridBackgroundFollowsItsRule) {
+    const QImage grid = kvo::pictures::gridBackground();
+    ASSERT_EQ(grid.size(), QSize(1600, 321));
+    for (int y = 0; y < 321; ++y) {
+        for (int x = 0; x < 1600; ++x) {
+            const bool line = y < 320 && (x % 32 == 31 || y % 32 == 31);
+            ASSERT_EQ(grid.pixel(x, y), line ? qRgb(224, 224, 224) : qRgb(255, 0, 255)) << x << "," << y;
+        }
+    }
+}
+
+TEST(Drawing, ExposedPartOnlyIsPainted) {
+    QImage target = canvas(kvo::kMapWidth, kvo::kMapHeight);
+    QPainter painter(&target);
+    kvo::drawMapScene(painter, QRect(40, 40, 10, 10), [](int) { return nullptr; });
+    painter.end();
+    EXPECT_EQ(target.pixel(45, 45), kvo::kSkyBlue.rgb());
+    EXPECT_EQ(target.pixel(39, 45), kBackground);
+    EXPECT_EQ(target.pixel(50, 45), kBackground);
+}
+
+} // namespace

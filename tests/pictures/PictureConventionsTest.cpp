@@ -1,0 +1,85 @@
+// Every built-in picture file keeps the conventions the views rely on: its size, 24 bits a
+// pixel, and magenta as the bottom-left (transparency) colour.
+#include "kvo/BuiltinPictures.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb kMagenta = qRgb(255, 0, 255);
+constexpr char kTileCharacters[] = "0123456789ABCDEFG";
+
+struct KeyedPicture {
+    QString file;
+    QSize size;
+};
+
+std::vector<KeyedPicture> keyedPictures() {
+    std::vector<KeyedPicture> pictures;
+    for (int i = 0; i < 17; ++i) {
+        for (const char* prefix : {"pad", "fe"})
+            pictures.push_back({QString::fromLatin1(prefix) + QChar::fromLatin1(kTileCharacters[i]) + ".bmp",
+                                QSize(32, 33)});
+    }
+    for (int k = 0; k < 10; ++k) pictures.push_back({QStringLiteral("menu%1.bmp").arg(k), QSize(16, 16)});
+    for (const char* glyph : {"glyph-defaults.bmp", "glyph-apply.bmp", "glyph-join.bmp"})
+        pictures.push_back({QString::fromLatin1(glyph), QSize(16, 16)});
+    pictures.push_back({QStringLiteral("mais.bmp"), QSize(32, 32)});
+    return pictures;
+}
+
+int bitsPerPixel(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray header = file.read(30);
+    return header.size() == 30 && header.startsWith("BM") ? static_cast<unsigned char>(header[28]) : -1;
+}
+
+TEST(PictureConventions, BitmapsAre24BitWithAMagentaKey) {
+    for (const KeyedPicture& expected : keyedPictures()) {
+        SCOPED_TRACE(expected.file.toStdString());
+        const QString path = QStringLiteral(KVO_ASSETS_DIR "/") + expected.file;
+        EXPECT_EQ(bitsPerPixel(path), 24);
+        const QImage picture(path);
+        ASSERT_EQ(picture.size(), expected.size);
+        EXPECT_EQ(picture.pixel(0, picture.height() - 1), kMagenta);
+    }
+}
+
+TEST(PictureConventions, TilePicturesHaveAnAllMagentaBottomRow) {
+    for (int i = 0; i < 17; ++i) {
+        for (const QImage& picture : {kvo::pictures::defaultTilePicture(i), kvo::pictures::paletteTilePicture(i)}) {
+            ASSERT_EQ(picture.size(), QSize(32, 33)) << "tile " << i;
+            for (int x = 0; x < 32; ++x) ASSERT_EQ(picture.pixel(x, 32), kMagenta) << "tile " << i << ", x " << x;
+        }
+    }
+}
+
+TEST(PictureConventions, EveryApiPictureHasItsSize) {
+    using namespace kvo::pictures;
+    const std::vector<std::pair<QImage, QSize>> cases{
+        {helpHintPicture(), {32, 32}},       {splashPicture(), {339, 189}},
+        {aboutPicture(), {176, 180}},        {glyph(Glyph::Close), {16, 16}},
+        {glyph(Glyph::Defaults), {16, 16}},  {glyph(Glyph::Apply), {16, 16}},
+        {glyph(Glyph::OpenFolder), {16, 16}}, {glyph(Glyph::Join), {16, 16}},
+        {gridBackground(), {1600, 321}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].first.size(), cases[i].second) << "case " << i;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(menuImage(k).size(), QSize(16, 16)) << "menu image " << k;
+    EXPECT_TRUE(menuImage(10).isNull());
+    EXPECT_TRUE(defaultTilePicture(17).isNull());
+    EXPECT_TRUE(paletteTilePicture(-1).isNull());
+}
+
+TEST(PictureConventions, ProgramIconShipsEverySize) {
+    for (int size : {32, 48, 64, 128, 256}) {
+        const QImage icon(QStringLiteral(KVO_ASSETS_DIR "/icon-%1.png").arg(size));
+        EXPECT_EQ(icon.size(), QSize(size, size));
+        EXPECT_FALSE(icon.hasAlphaChannel()) << size;
+    }
+}
+
+} // namespace

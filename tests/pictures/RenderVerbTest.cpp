@@ -1,0 +1,101 @@
+// kvo-map render, checked from outside: the PNG shows each cell's palette picture over the
+// grid lines and the sky blue window, as the map view does right after opening the map.
+#include "kvo/BuiltinPictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb kSky = qRgb(166, 202, 240);
+constexpr QRgb kGridLine = qRgb(224, 224, 224);
+constexpr QRgb kMagenta = qRgb(255, 0, 255);
+
+struct ToolResult {
+    int exitCode;
+    QString errors;
+};
+
+ToolResult render(const QStringList& operands) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(KVO_MAP_TOOL), QStringList{QStringLiteral("render")} + operands);
+    tool.waitForFinished(60000);
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// Row 1 holds every kind once, from cell 1 on; the rest of the map is empty.
+QByteArray everyKindMap() {
+    QByteArray text;
+    for (int row = 0; row < 10; ++row) {
+        QByteArray line(50, '0');
+        if (row == 0) line.replace(0, 17, "0123456789ABCDEFG");
+        text += line + '*';
+    }
+    return text;
+}
+
+class RenderVerb : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(RenderVerb, DrawsEveryKindOverTheGridAndTheSky) {
+    writeFile(path("map.txt"), everyKindMap());
+    const ToolResult run = render({path("map.txt"), path("out.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage scene(path("out.png"));
+    ASSERT_EQ(scene.size(), QSize(1600, 320));
+
+    EXPECT_EQ(scene.pixel(16, 16), kSky);      // tile 0 shows the window through its frame
+    EXPECT_EQ(scene.pixel(31, 100), kGridLine); // the grid line at the right of column 1
+    EXPECT_EQ(scene.pixel(5, 0), qRgb(96, 96, 96)); // tile 0's dark top edge
+    EXPECT_EQ(scene.pixel(63, 31), kvo::pictures::paletteTilePicture(1).pixel(31, 31)); // tile 1 covers its grid line
+    for (int kind = 0; kind < 17; ++kind) {
+        const QImage picture = kvo::pictures::paletteTilePicture(kind);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const QRgb own = picture.pixel(x, y);
+                const QRgb behind = (x == 31 || y == 31) ? kGridLine : kSky;
+                ASSERT_EQ(scene.pixel(32 * kind + x, y), own == kMagenta ? behind : own)
+                    << "kind " << kind << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(scene.pixel(1599, 319), kGridLine);
+    EXPECT_EQ(scene.pixel(1598 - 32, 300), kSky);
+}
+
+TEST_F(RenderVerb, ReadErrorsWriteNothing) {
+    const struct { const char* map; QByteArray content; const char* message; } cases[] = {
+        {"missing.txt", {}, "File not found"},
+        {"lower.txt", QByteArray("0a") + QByteArray(508, '0'), "'a' is not a valid integer value"},
+    };
+    writeFile(path("lower.txt"), cases[1].content);
+    for (const auto& c : cases) {
+        const ToolResult run = render({path(c.map), path("out.png")});
+        EXPECT_EQ(run.exitCode, 1) << c.map;
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out.png"))) << c.map;
+    }
+}
+
+TEST_F(RenderVerb, WrongNumberOfOperandsIsAUsageError) {
+    EXPECT_EQ(render({path("map.txt")}).exitCode, 2);
+}
+
+} // namespace

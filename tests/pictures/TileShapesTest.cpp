@@ -1,0 +1,109 @@
+// The colours and shapes of the built-in tile pictures that the editor's users count on.
+#include "kvo/BuiltinPictures.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvo::pictures::defaultTilePicture;
+using kvo::pictures::paletteTilePicture;
+
+constexpr QRgb kMagenta = qRgb(255, 0, 255);
+constexpr QRgb kOrange = qRgb(223, 111, 31);
+constexpr QRgb kBrown = qRgb(111, 39, 15);
+
+QRgb checker(int x, int y, QRgb light, QRgb dark, bool swapped = false) {
+    return ((x / 8 + y / 8) % 2 == 1) != swapped ? dark : light;
+}
+
+TEST(TileShapes, CheckerboardsStartWithTheLightSquareAtTheTopLeft) {
+    const struct { int index; QRgb light, dark; } cases[] = {
+        {1, kOrange, kBrown},
+        {10, qRgb(255, 212, 132), qRgb(224, 192, 64)},
+    };
+    for (const auto& c : cases) {
+        const QImage tile = defaultTilePicture(c.index);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(tile.pixel(x, y), checker(x, y, c.light, c.dark)) << c.index << " at " << x << "," << y;
+    }
+}
+
+TEST(TileShapes, EdgeLinesSwapTheTwoOuterColumnsOrRows) {
+    const struct { int index; bool left, right, bottom; } cases[] = {
+        {5, true, false, false}, {6, false, true, false}, {8, false, false, true}};
+    for (const auto& c : cases) {
+        const QImage tile = defaultTilePicture(c.index);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const bool edge = (c.left && x < 2) || (c.right && x > 29) || (c.bottom && y > 29);
+                ASSERT_EQ(tile.pixel(x, y), checker(x, y, kOrange, kBrown, edge)) << c.index << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(TileShapes, EmptyTileIsASunkenFrameAroundTheTransparencyColour) {
+    const QImage tile = defaultTilePicture(0);
+    for (int i = 0; i < 31; ++i) {
+        EXPECT_EQ(tile.pixel(i, 0), qRgb(96, 96, 96));
+        EXPECT_EQ(tile.pixel(0, i), qRgb(96, 96, 96));
+    }
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_EQ(tile.pixel(i, 31), qRgb(224, 224, 224));
+        EXPECT_EQ(tile.pixel(31, i), qRgb(224, 224, 224));
+    }
+    for (int y = 1; y < 31; ++y)
+        for (int x = 1; x < 31; ++x) ASSERT_EQ(tile.pixel(x, y), kMagenta) << x << "," << y;
+}
+
+TEST(TileShapes, PalettePicturesOfTheGrassEndsLackOnlyTheEdgeLine) {
+    // Mirror images: tile 2's edge is on the left, tile 4's on the right.
+    for (const auto& [index, edgeColumns] : {std::pair{2, 0}, std::pair{4, 30}}) {
+        const QImage builtin = defaultTilePicture(index);
+        const QImage palette = paletteTilePicture(index);
+        for (int y = 0; y < 33; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (x < edgeColumns || x >= edgeColumns + 2) {
+                    ASSERT_EQ(builtin.pixel(x, y), palette.pixel(x, y)) << index << " at " << x << "," << y;
+                    continue;
+                }
+                if (y < 22 || y > 31) continue; // grass blades hang down to row 21
+                EXPECT_EQ(palette.pixel(x, y), checker(x, y, kOrange, kBrown)) << index << " at " << x << "," << y;
+                EXPECT_EQ(builtin.pixel(x, y), checker(x, y, kOrange, kBrown, true)) << index << " at " << x << "," << y;
+            }
+        }
+    }
+    for (int i : {0, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
+        EXPECT_EQ(defaultTilePicture(i), paletteTilePicture(i)) << i;
+}
+
+TEST(TileShapes, TransparencyShowsWhereEachKindLetsTheBackgroundThrough) {
+    // (tile, pixel that must be transparent, pixel that must be covered)
+    const struct { int index; QPoint clear, covered; } cases[] = {
+        {2, {0, 0}, {31, 0}},   {3, {-1, -1}, {0, 0}},  {4, {31, 0}, {0, 0}},
+        {7, {0, 31}, {31, 31}}, {9, {31, 31}, {0, 31}}, {12, {16, 0}, {16, 31}},
+        {14, {16, 0}, {16, 31}}, {15, {2, 16}, {15, 31}}, {16, {16, 16}, {16, 8}},
+        {11, {-1, -1}, {0, 0}}, {13, {-1, -1}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const QImage tile = paletteTilePicture(c.index);
+        if (c.clear.x() >= 0) EXPECT_EQ(tile.pixel(c.clear), kMagenta) << c.index;
+        EXPECT_NE(tile.pixel(c.covered), kMagenta) << c.index;
+    }
+    for (int i : {1, 3, 5, 6, 8, 10, 11, 13}) {
+        const QImage tile = paletteTilePicture(i).copy(0, 0, 32, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) ASSERT_NE(tile.pixel(x, y), kMagenta) << i << " covers its cell";
+    }
+}
+
+TEST(TileShapes, AllSeventeenKindsLookDifferent) {
+    for (int a = 0; a < 17; ++a)
+        for (int b = a + 1; b < 17; ++b)
+            EXPECT_NE(paletteTilePicture(a).copy(0, 0, 32, 32), paletteTilePicture(b).copy(0, 0, 32, 32)) << a << " " << b;
+}
+
+} // namespace
