@@ -90,7 +90,9 @@ TEST(TileShapes, TransparencyShowsWhereEachKindLetsTheBackgroundThrough) {
     };
     for (const auto& c : cases) {
         const QImage tile = paletteTilePicture(c.index);
-        if (c.clear.x() >= 0) EXPECT_EQ(tile.pixel(c.clear), kMagenta) << c.index;
+        if (c.clear.x() >= 0) {
+            EXPECT_EQ(tile.pixel(c.clear), kMagenta) << c.index;
+        }
         EXPECT_NE(tile.pixel(c.covered), kMagenta) << c.index;
     }
     for (int i : {1, 3, 5, 6, 8, 10, 11, 13}) {

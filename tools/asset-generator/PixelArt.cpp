@@ -44,7 +44,7 @@ namespace kvo::art {
 void drawOver(QImage& target, const QImage& picture, int left, int top) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if (target.rect().contains(left + x, top + y) && (picture.pixel(x, y) & RGB_MASK) != (kMagenta & RGB_MASK))
+            if (target.rect().contains(left + x, top + y) && picture.pixel(x, y) != kMagenta)
                 target.setPixel(left + x, top + y, picture.pixel(x, y));
 }
 
