@@ -6,11 +6,14 @@
 
 namespace kvo {
 
-ConversionError::ConversionError(char offending)
-    : EditorError("'" + std::string(1, offending) + "' is not a valid integer value"),
-      offending_(offending) {}
-
 namespace {
+
+std::string conversionText(char offending) {
+    std::string text("'");
+    text += offending;
+    text += "' is not a valid integer value";
+    return text;
+}
 
 // A file that is missing where its folder is missing too is "Path not found".
 bool folderPartMissing(const std::string& path) {
@@ -21,6 +24,9 @@ bool folderPartMissing(const std::string& path) {
 }
 
 } // namespace
+
+ConversionError::ConversionError(char offending)
+    : EditorError(conversionText(offending)), offending_(offending) {}
 
 InOutError inOutErrorFor(int err, const std::string& path) {
     switch (err) {
@@ -39,7 +45,7 @@ InOutError inOutErrorFor(int err, const std::string& path) {
     case EFBIG:
         return InOutError("Disk full", err);
     default:
-        return InOutError("I/O error " + std::to_string(err), err);
+        return InOutError(std::string("I/O error ").append(std::to_string(err)), err);
     }
 }
 

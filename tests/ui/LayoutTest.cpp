@@ -44,7 +44,9 @@ TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces) {
         SCOPED_TRACE(p.name.toStdString());
         const QRect actual = child<QWidget>(p.name).geometry();
         EXPECT_EQ(actual.topLeft(), p.geometry.topLeft());
-        if (!p.geometry.isEmpty()) EXPECT_EQ(actual.size(), p.geometry.size());
+        if (!p.geometry.isEmpty()) {
+            EXPECT_EQ(actual.size(), p.geometry.size());
+        }
     }
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         EXPECT_TRUE(picture(QLatin1String("pad") + QLatin1Char(kvo::tileCharacter(i))).isHidden());

@@ -62,10 +62,14 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
             EXPECT_EQ(action->objectName(), QString(items[k].name));
             EXPECT_EQ(action->text(), QString(items[k].caption));
             EXPECT_EQ(action->isVisible(), items[k].visible);
-            if (items[k].visible) EXPECT_EQ(action->isEnabled(), items[k].enabled);
+            if (items[k].visible) {
+                EXPECT_EQ(action->isEnabled(), items[k].enabled);
+            }
             EXPECT_EQ(action->isSeparator(), QString(items[k].caption).isEmpty());
             EXPECT_TRUE(action->shortcut().isEmpty());
-            if (!action->isSeparator()) EXPECT_FALSE(action->icon().isNull());
+            if (!action->isSeparator()) {
+                EXPECT_FALSE(action->icon().isNull());
+            }
         }
     };
     const QList<QAction*> bar = form1().menuBar()->actions();
