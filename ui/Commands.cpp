@@ -15,13 +15,16 @@ void CommandGuard::run(const std::function<void()>& body) {
         body();
         return;
     }
-    ++depth_;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } outermost(depth_);
     try {
         body();
     } catch (const std::exception& error) {
         prompts_.showError(QString::fromUtf8(error.what()));
     }
-    --depth_;
 }
 
 QAction* CommandSet::add(const QString& name, const QString& caption,

@@ -48,8 +48,9 @@ std::string temporaryNameBeside(const fs::path& target) {
     std::random_device entropy;
     std::string suffix;
     for (int i = 0; i < 8; ++i) suffix += digits[entropy() % 36];
-    return (target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp"))
-        .string();
+    std::string name(".");
+    name.append(target.filename().string()).append(".").append(suffix).append(".tmp");
+    return (target.parent_path() / name).string();
 }
 
 // Creates a fresh temporary file beside the target, with the target's permission bits.

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "'\r' is not a valid integer value"},
         ReadCase{"LowerCaseLetter", "1a2", "1", "'a' is not a valid integer value"},
         ReadCase{"Blank", "12 3", "12", "' ' is not a valid integer value"},
-        ReadCase{"ByteAbove7F", "4\xC3\xA9", "4", "'\xC3' is not a valid integer value"}),
+        ReadCase{"ByteAbove7F", "4\xC3\xA9", "4", "'Ã' is not a valid integer value"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(MapFile, AMissingFileChangesNothing) {

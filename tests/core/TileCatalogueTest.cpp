@@ -24,7 +24,8 @@ TEST(TileCatalogue, NonTileCharactersFailWithTheConversionText) {
         {'a', "'a' is not a valid integer value"}, {'g', "'g' is not a valid integer value"},
         {'H', "'H' is not a valid integer value"}, {' ', "' ' is not a valid integer value"},
         {'\r', "'\r' is not a valid integer value"}, {'*', "'*' is not a valid integer value"},
-        {'\xE9', "'\xE9' is not a valid integer value"},
+        {'\xE9', "'é' is not a valid integer value"}, {'\x80', "'€' is not a valid integer value"},
+        {'\xC3', "'Ã' is not a valid integer value"},
     };
     for (const auto& c : cases) {
         try {

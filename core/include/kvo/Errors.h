@@ -1,5 +1,6 @@
 #pragma once
-// Typed errors of the editor. Each what() is the exact text the user sees in the error box.
+// Typed errors of the editor. Each what() is the exact text the user sees in the error box,
+// in UTF-8.
 
 #include <stdexcept>
 #include <string>
@@ -23,7 +24,8 @@ private:
     int code_;
 };
 
-// A character that is not a tile character: "'%s' is not a valid integer value".
+// A character that is not a tile character: "'%s' is not a valid integer value", a byte above
+// 0x7F shown as the Windows-1252 character it stands for (UTF-8 like every error text).
 class ConversionError : public EditorError {
 public:
     explicit ConversionError(char offending);
