@@ -50,9 +50,15 @@ TEST_F(EditorOnScreenTest, SplashThenMainWindowWherePaintingWorks) {
     EXPECT_FALSE(x.findWindow(kMainTitle)) << "the main window came before the splash";
     EXPECT_EQ(splash->size(), QSize(339, 189));
     EXPECT_EQ(splash->center(), x.screenRect().center());
-    const QImage splashShot = x.grab(*splash);
-    EXPECT_FALSE(mostlyOf(splashShot, splashShot.rect(), splashShot.pixel(0, 0)))
-        << "the splash shows no picture";
+    // The window is mapped a moment before its picture reaches the screen; on a busy machine
+    // the first grabs may still show an empty window.
+    bool pictureShown = false;
+    for (int tries = 0; tries < 70 && !pictureShown && !x.findWindow(kMainTitle);
+         ++tries, QThread::msleep(20)) {
+        const QImage shot = x.grab(*splash);
+        pictureShown = !mostlyOf(shot, shot.rect(), shot.pixel(0, 0));
+    }
+    EXPECT_TRUE(pictureShown) << "the splash shows no picture";
 
     const auto window = x.waitForWindow(kMainTitle, kDeadlineMs);
     ASSERT_TRUE(window);
