@@ -39,31 +39,34 @@ QRgb lavaStreak(int x, int y) {
     return kStreaks[(y + wave(x)) % 16];
 }
 
-} // namespace
-
-QImage waterTile(bool withSurface) {
+// A liquid tile: `colour(x, y, surface)` below the surface row of each column (none for a
+// filling piece), the transparency colour above it.
+template <typename Surface, typename Colour>
+QImage liquidTile(bool withSurface, Surface surfaceAt, Colour colour) {
     QImage tile = blankTile();
     for (int y = 0; y < kTileSize; ++y) {
         for (int x = 0; x < kTileSize; ++x) {
-            const int surface = withSurface ? waterSurface(x) : -2;
-            if (y < surface) continue;
-            tile.setPixel(x, y, y == surface ? kWaterFoam : y == surface + 1 ? kWaterLight : kWater);
+            const int surface = withSurface ? surfaceAt(x) : -2;
+            if (y >= surface) tile.setPixel(x, y, colour(x, y, surface));
         }
     }
+    return tile;
+}
+
+} // namespace
+
+QImage waterTile(bool withSurface) {
+    QImage tile = liquidTile(withSurface, waterSurface, [](int, int y, int surface) {
+        return y == surface ? kWaterFoam : y == surface + 1 ? kWaterLight : kWater;
+    });
     drawRipples(tile, withSurface);
     return tile;
 }
 
 QImage lavaTile(bool withSurface) {
-    QImage tile = blankTile();
-    for (int y = 0; y < kTileSize; ++y) {
-        for (int x = 0; x < kTileSize; ++x) {
-            const int surface = withSurface ? lavaSurface(x) : -2;
-            if (y < surface) continue;
-            tile.setPixel(x, y, y <= surface + 1 ? kLavaDarkRed : lavaStreak(x, y));
-        }
-    }
-    return tile;
+    return liquidTile(withSurface, lavaSurface, [](int x, int y, int surface) {
+        return y <= surface + 1 ? kLavaDarkRed : lavaStreak(x, y);
+    });
 }
 
 } // namespace kvo::art
