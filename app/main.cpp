@@ -3,7 +3,7 @@
 
 #include "Application.h"
 #include "Editor.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "prompts/QtPrompts.h"
 
 #include <QApplication>
@@ -16,9 +16,9 @@ int main(int argc, char* argv[]) {
     app.setQuitOnLastWindowClosed(false);
 
     kvo::ui::QtPrompts prompts;
-    kvo::ui::Editor editor(prompts, kvo::ui::kSplashWaitMs);
-    QObject::connect(&editor.form1(), &kvo::ui::TForm1::closed, &app, &QCoreApplication::quit,
+    kvo::ui::Editor editor(prompts, kvo::ui::kSplashWaitMs, kvo::ui::Editor::executableDir());
+    QObject::connect(&editor.mainWindow(), &kvo::ui::MainWindow::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    editor.form1().show();
+    editor.mainWindow().show();
     return app.exec();
 }

@@ -10,6 +10,9 @@ namespace kvo::ui {
 inline constexpr char kApplicationTitle[] = "KVO - Map Editor 1.0";
 inline constexpr char kVersionText[] = "1.0";
 inline constexpr int kSplashWaitMs = 1500;
+// A hint disappears this long after it appeared (Qt keeps it per widget: every widget with a
+// hint gets it).
+inline constexpr int kHintHidePauseMs = 5000;
 
 // Settings Qt reads while the application object is built: call before constructing it.
 void prepareApplication();

@@ -1,21 +1,32 @@
 #include "Editor.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "AboutBox.h"
+#include "JoinerWindow.h"
+#include "MainWindow.h"
+#include "SplashWindow.h"
+#include "TilePictureDialog.h"
+#include "commands/MapCommands.h"
+
+#include <QCoreApplication>
 
 namespace kvo::ui {
 
-Editor::Editor(Prompts& prompts, int splashWaitMs)
-    : session_(prompts),
-      form1_(std::make_unique<TForm1>(session_, splashWaitMs)),
-      form2_(std::make_unique<TForm2>(*form1_)),
-      form3_(std::make_unique<TForm3>()),
-      form4_(std::make_unique<TForm4>()),
-      form5_(std::make_unique<TForm5>()) {}
+// Each window's creation step runs inside the guard: an error there shows the error box, ends
+// that step, and the editor still starts.
+Editor::Editor(Prompts& prompts, int splashWaitMs, const QString& programDir)
+    : session_(prompts, programDir) {
+    mainWindow_ = std::make_unique<MainWindow>(session_);
+    installMapCommands(session_.commands(), *mainWindow_);
+    session_.guard().run([&] { mainWindow_->create(splashWaitMs); });
+    tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
+    session_.guard().run([&] { tilePictureDialog_->create(); });
+    joinerWindow_ = std::make_unique<JoinerWindow>();
+    aboutBox_ = std::make_unique<AboutBox>();
+    splashWindow_ = std::make_unique<SplashWindow>();
+}
 
 Editor::~Editor() = default;
+
+QString Editor::executableDir() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
 } // namespace kvo::ui

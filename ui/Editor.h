@@ -1,7 +1,7 @@
 #pragma once
 // The whole editor of one run: its editing state and its five windows, created hidden in
-// order (TForm1 ... TForm5), the first being the main window. The program and every test
-// build their editor here.
+// order (main window, tile picture dialog, joiner, about box, splash), the first being the
+// main window. The program and every test build their editor here.
 
 #include "EditorSession.h"
 
@@ -10,34 +10,38 @@
 namespace kvo::ui {
 
 class Prompts;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
+class MainWindow;
+class TilePictureDialog;
+class JoinerWindow;
+class AboutBox;
+class SplashWindow;
 
 class Editor {
 public:
-    // `splashWaitMs`: how long the start-up splash stays (the program's kSplashWaitMs, 0 in tests).
-    Editor(Prompts& prompts, int splashWaitMs);
+    // `splashWaitMs`: how long the start-up splash stays (the program's kSplashWaitMs, 0 in
+    // tests); `programDir`: the folder of the settings file, with its trailing separator.
+    Editor(Prompts& prompts, int splashWaitMs, const QString& programDir);
     ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
     EditorSession& session() { return session_; }
-    TForm1& form1() { return *form1_; }
-    TForm2& form2() { return *form2_; }
-    TForm3& form3() { return *form3_; }
-    TForm4& form4() { return *form4_; }
-    TForm5& form5() { return *form5_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
+    TilePictureDialog& tilePictureDialog() { return *tilePictureDialog_; }
+    JoinerWindow& joinerWindow() { return *joinerWindow_; }
+    AboutBox& aboutBox() { return *aboutBox_; }
+    SplashWindow& splashWindow() { return *splashWindow_; }
+
+    // The running executable's folder with its trailing separator.
+    static QString executableDir();
 
 private:
     EditorSession session_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
-    std::unique_ptr<TForm5> form5_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<TilePictureDialog> tilePictureDialog_;
+    std::unique_ptr<JoinerWindow> joinerWindow_;
+    std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<SplashWindow> splashWindow_;
 };
 
 } // namespace kvo::ui

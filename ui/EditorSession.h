@@ -1,9 +1,11 @@
 #pragma once
-// The editing state of one run, owned by the editor and handed to its windows.
+// The editing state of one run, owned by the editor and handed to its windows: the document,
+// the prompts, the command guard and the command registry, and the program's folder.
 
-#include "Commands.h"
+#include "commands/CommandGuard.h"
+#include "commands/CommandRegistry.h"
 
-#include "kvo/MapGrid.h"
+#include "kvo/MapDocument.h"
 
 #include <QString>
 
@@ -11,13 +13,27 @@ namespace kvo::ui {
 
 class Prompts;
 
-struct EditorSession {
-    explicit EditorSession(Prompts& prompts) : prompts(prompts), guard(prompts) {}
+class EditorSession {
+public:
+    // `programDir`: the executable's folder with its trailing separator.
+    EditorSession(Prompts& prompts, QString programDir)
+        : prompts_(prompts), guard_(prompts), commands_(guard_), programDir_(std::move(programDir)) {}
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
 
-    Prompts& prompts;
-    CommandGuard guard;
-    kvo::MapGrid grid;
-    QString programDir; // the executable's folder, with its trailing separator
+    Prompts& prompts() { return prompts_; }
+    CommandGuard& guard() { return guard_; }
+    CommandRegistry& commands() { return commands_; }
+    kvo::MapDocument& document() { return document_; }
+    kvo::MapGrid& grid() { return document_.grid; }
+    const QString& programDir() const { return programDir_; }
+
+private:
+    Prompts& prompts_;
+    CommandGuard guard_;
+    CommandRegistry commands_;
+    kvo::MapDocument document_;
+    QString programDir_;
 };
 
 } // namespace kvo::ui

@@ -2,10 +2,10 @@
 
 #include "MapView.h"
 #include "PictureBox.h"
+#include "WidgetStyle.h"
 
 #include "kvo/BuiltinPictures.h"
 #include "kvo/MapScene.h"
-#include "kvo/TileCatalogue.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -14,17 +14,10 @@
 namespace kvo::ui {
 namespace {
 
-constexpr int kSurfaceWidth = 1642; // the right edge of Fim
-constexpr int kSurfaceHeight = 491; // the bottom edge of Panel1
+constexpr int kSurfaceWidth = 1642; // the right edge of the end block
+constexpr int kSurfaceHeight = 491; // the bottom edge of the palette panel
 
 QString tileSuffix(int index) { return QString(QLatin1Char(kvo::tileCharacter(index))); }
-
-void setBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QLabel* addLabel(QWidget* parent, const char* name, QPoint at, const QString& caption) {
     auto* label = new QLabel(caption, parent);
@@ -47,33 +40,35 @@ QScrollArea* buildClientArea(QWidget* window, QWidget*& surface) {
     area->setObjectName(QStringLiteral("clientArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
-    setBackground(area->viewport(), kvo::kSkyBlue);
+    fillBackground(area->viewport(), kvo::kSkyBlue);
     surface = new QWidget;
     surface->setObjectName(QStringLiteral("surface"));
     surface->resize(kSurfaceWidth, kSurfaceHeight);
-    setBackground(surface, kvo::kSkyBlue);
+    fillBackground(surface, kvo::kSkyBlue);
     area->setWidget(surface);
     return area;
 }
 
 void buildPalettePanel(MainControls& c) {
-    c.Panel1 = addFrame(c.surface, "Panel1", QRect(kPanelInset, 338, 692, 153),
-                        QFrame::Panel | QFrame::Raised);
-    setBackground(c.Panel1, c.Panel1->palette().color(QPalette::Button));
-    for (int i = 0; i < kTileCount; ++i) {
-        c.fe[i] = new PictureBox(c.Panel1, QLatin1String("fe") + tileSuffix(i),
-                                 QRect(8 + 40 * i, 8, 32, 32));
-        c.fe[i]->setCursor(Qt::PointingHandCursor);
-        c.fe[i]->setPicture(kvo::TilePicture(kvo::pictures::paletteTilePicture(i)));
+    c.palettePanel = addFrame(c.surface, "Panel1", QRect(kPanelInset, 338, 692, 153),
+                              QFrame::Panel | QFrame::Raised);
+    fillBackground(c.palettePanel, c.palettePanel->palette().color(QPalette::Button));
+    for (int i = 0; i < kvo::kTileKindCount; ++i) {
+        c.palette[i] = new PictureBox(c.palettePanel, QLatin1String("fe") + tileSuffix(i),
+                                      QRect(8 + 40 * i, 8, 32, 32));
+        c.palette[i]->setCursor(Qt::PointingHandCursor);
+        c.palette[i]->setPicture(kvo::TilePicture(kvo::pictures::paletteTilePicture(i)));
     }
-    c.Bevel8 = addFrame(c.Panel1, "Bevel8", QRect(4, 48, 103, 97), QFrame::Panel | QFrame::Sunken);
-    c.featual = new PictureBox(c.Panel1, QStringLiteral("featual"), QRect(24, 56, 64, 65),
-                               PictureBox::Fit::Stretched);
-    c.labels[4] = addLabel(c.Panel1, "Label5", {16, 128}, QStringLiteral("Ferramenta atual:"));
-    c.labels[0] = addLabel(c.Panel1, "Label1", {120, 69}, QStringLiteral("Ferramenta:"));
-    c.labels[1] = addLabel(c.Panel1, "Label2", {120, 85}, QString::fromUtf8("Sólido:"));
-    c.labels[2] = addLabel(c.Panel1, "Label3", {120, 101}, QString::fromUtf8("Função:"));
-    c.labels[3] = addLabel(c.Panel1, "Label4", {120, 117}, QStringLiteral("Valor:"));
+    c.currentToolFrame = addFrame(c.palettePanel, "Bevel8", QRect(4, 48, 103, 97),
+                                  QFrame::Panel | QFrame::Sunken);
+    c.currentTool = new PictureBox(c.palettePanel, QStringLiteral("featual"),
+                                   QRect(24, 56, 64, 65), PictureBox::Fit::Stretched);
+    c.currentToolCaption =
+        addLabel(c.palettePanel, "Label5", {16, 128}, QStringLiteral("Ferramenta atual:"));
+    c.toolTexts[0] = addLabel(c.palettePanel, "Label1", {120, 69}, QStringLiteral("Ferramenta:"));
+    c.toolTexts[1] = addLabel(c.palettePanel, "Label2", {120, 85}, QString::fromUtf8("Sólido:"));
+    c.toolTexts[2] = addLabel(c.palettePanel, "Label3", {120, 101}, QString::fromUtf8("Função:"));
+    c.toolTexts[3] = addLabel(c.palettePanel, "Label4", {120, 117}, QStringLiteral("Valor:"));
 }
 
 } // namespace
@@ -81,25 +76,25 @@ void buildPalettePanel(MainControls& c) {
 MainControls buildMainControls(QWidget* window) {
     MainControls c{};
     c.clientArea = buildClientArea(window, c.surface);
-    c.grid = new MapView(c.surface);
-    c.Label6 = addLabel(c.surface, "Label6", {1568, 323}, QStringLiteral("Fim..."));
-    QFont bold = c.Label6->font();
+    c.mapView = new MapView(c.surface);
+    c.endLabel = addLabel(c.surface, "Label6", {1568, 323}, QStringLiteral("Fim..."));
+    QFont bold = c.endLabel->font();
     bold.setBold(true);
-    c.Label6->setFont(bold);
-    c.Label6->adjustSize();
+    c.endLabel->setFont(bold);
+    c.endLabel->adjustSize();
     // On the viewport, not on the surface: the surface would clip it in a window wider
     // than the map.
-    c.mais = new PictureBox(c.clientArea->viewport(), QStringLiteral("mais"),
-                            QRect(704, 408, 32, 32));
-    c.mais->setPicture(kvo::TilePicture(kvo::pictures::helpHintPicture()));
-    c.mais->setCursor(Qt::WhatsThisCursor);
-    for (int i = 0; i < kTileCount; ++i) {
-        c.pad[i] = new PictureBox(c.surface, QLatin1String("pad") + tileSuffix(i),
-                                  QRect(8 + 32 * i, 400, 32, 32));
-        c.pad[i]->setPicture(kvo::TilePicture(kvo::pictures::defaultTilePicture(i)));
-        c.pad[i]->hide();
+    c.helpPicture = new PictureBox(c.clientArea->viewport(), QStringLiteral("mais"),
+                                   QRect(704, 408, 32, 32));
+    c.helpPicture->setPicture(kvo::TilePicture(kvo::pictures::helpHintPicture()));
+    c.helpPicture->setCursor(Qt::WhatsThisCursor);
+    for (int i = 0; i < kvo::kTileKindCount; ++i) {
+        c.defaultPictures[i] = new PictureBox(c.surface, QLatin1String("pad") + tileSuffix(i),
+                                              QRect(8 + 32 * i, 400, 32, 32));
+        c.defaultPictures[i]->setPicture(kvo::TilePicture(kvo::pictures::defaultTilePicture(i)));
+        c.defaultPictures[i]->hide();
     }
-    c.Fim = addFrame(c.surface, "Fim", QRect(1622, 0, 20, 321), QFrame::NoFrame);
+    c.endBlock = addFrame(c.surface, "Fim", QRect(1622, 0, 20, 321), QFrame::NoFrame);
     buildPalettePanel(c);
     return c;
 }

@@ -3,6 +3,8 @@
 // 1642 px wide that scrolls, with the map view, the end label, the hidden default pictures,
 // the invisible end block and the palette panel; the help picture sits on the viewport.
 
+#include "kvo/TileCatalogue.h"
+
 #include <array>
 
 class QFrame;
@@ -15,21 +17,20 @@ namespace kvo::ui {
 class MapView;
 class PictureBox;
 
-inline constexpr int kTileCount = 17;
-
 struct MainControls {
     QScrollArea* clientArea;
     QWidget* surface;
-    MapView* grid;
-    QLabel* Label6;
-    PictureBox* mais;
-    std::array<PictureBox*, kTileCount> pad;
-    QFrame* Fim;
-    QFrame* Panel1;
-    std::array<PictureBox*, kTileCount> fe;
-    QFrame* Bevel8;
-    PictureBox* featual;
-    std::array<QLabel*, 5> labels; // Label1 ... Label5
+    MapView* mapView;
+    QLabel* endLabel;
+    PictureBox* helpPicture;
+    std::array<PictureBox*, kvo::kTileKindCount> defaultPictures;
+    QFrame* endBlock;
+    QFrame* palettePanel;
+    std::array<PictureBox*, kvo::kTileKindCount> palette;
+    QFrame* currentToolFrame;
+    PictureBox* currentTool;
+    std::array<QLabel*, 4> toolTexts; // tool, solidity, function and value text
+    QLabel* currentToolCaption;
 };
 
 // Builds the controls inside `window` in their creation order and returns them.

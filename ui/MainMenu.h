@@ -9,17 +9,19 @@ class QMenuBar;
 
 namespace kvo::ui {
 
+inline constexpr int kRecentFileItems = 5;
+
 struct MainMenu {
-    QAction* Abrir1;
-    QAction* menusave;
-    QAction* Salvarcomo1;
-    QAction* rocarPalheta1;
-    QAction* Juntararquivos1;
-    QAction* Arquivosrecentes1;
-    std::array<QAction*, 5> REC; // REC0 ... REC4
-    QAction* Sair1;
-    QAction* Ajudadoprograma1;
-    QAction* Sobre1;
+    QAction* open;
+    QAction* save;
+    QAction* saveAs;
+    QAction* changePictures;
+    QAction* join;
+    QAction* recentFiles;
+    std::array<QAction*, kRecentFileItems> recentFileItems;
+    QAction* quit;
+    QAction* tutorial;
+    QAction* about;
 };
 
 MainMenu buildMainMenu(QMenuBar* bar);

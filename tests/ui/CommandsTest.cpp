@@ -1,7 +1,7 @@
-// The command guard: a failing command shows the error box, stops where it failed, and the
-// editor goes on; a command run by another stops that one too.
+// The command guard and the registry: a failing command shows the error box, stops where it
+// failed, and the editor goes on; a command run by another stops that one too.
 
-#include "Commands.h"
+#include "commands/CommandRegistry.h"
 #include "prompts/ScriptedPrompts.h"
 
 #include "kvo/Errors.h"
@@ -12,14 +12,17 @@
 
 namespace {
 
+using kvo::ui::Command;
 using Kind = kvo::ui::ShownPrompt::Kind;
 
 class CommandsTest : public testing::Test {
 protected:
+    CommandsTest() { commands.addActions(kvo::ui::CommandOwner::MainWindow, owner); }
+
     kvo::ui::ScriptedPrompts prompts;
     kvo::ui::CommandGuard guard{prompts};
+    kvo::ui::CommandRegistry commands{guard};
     QWidget owner;
-    kvo::ui::CommandSet commands{owner, guard};
     QStringList steps;
 };
 
@@ -29,14 +32,13 @@ TEST_F(CommandsTest, ErrorsOfEveryKindEndInTheErrorBoxAndTheEditorGoesOn) {
         [] { throw kvo::ConversionError('a'); },
         [] { throw std::runtime_error("I/O error 5"); },
     };
-    for (std::size_t k = 0; k < failures.size(); ++k) {
-        const QString name = QString("failing%1").arg(k);
-        commands.add(name, name, [&, k] {
+    for (const auto& failure : failures) {
+        commands.setBody(Command::OpenMap, [&] {
             steps << "before";
-            failures[k]();
+            failure();
             steps << "after";
         });
-        commands.click(name);
+        commands.run(Command::OpenMap);
     }
     EXPECT_EQ(steps, QStringList({"before", "before", "before"}));
     EXPECT_EQ(prompts.texts(Kind::Error),
@@ -44,33 +46,43 @@ TEST_F(CommandsTest, ErrorsOfEveryKindEndInTheErrorBoxAndTheEditorGoesOn) {
 }
 
 TEST_F(CommandsTest, ACommandRunByAnotherStopsBothAndShowsOneBox) {
-    commands.add("inner", "Inner", [&] {
+    commands.setBody(Command::PushRecentFile, [&] {
         steps << "inner";
         throw kvo::InOutError("File access denied", 13);
     });
-    commands.add("outer", "Outer", [&] {
+    commands.setBody(Command::OpenMap, [&] {
         steps << "outer";
-        commands.click("inner");
+        commands.run(Command::PushRecentFile);
         steps << "outer after inner";
     });
-    owner.findChild<QAction*>("outer")->trigger();
+    owner.findChild<QAction*>("abrir")->trigger();
     EXPECT_EQ(steps, QStringList({"outer", "inner"}));
     EXPECT_EQ(prompts.texts(Kind::Error), QStringList{"File access denied."});
-    commands.click("outer"); // the guard is ready again
+    commands.run(Command::OpenMap); // the guard is ready again
     EXPECT_EQ(prompts.texts(Kind::Error).size(), 2);
 }
 
-TEST_F(CommandsTest, EachCommandIsOneHiddenActionWithOneBody) {
+TEST_F(CommandsTest, EachCommandIsOneHiddenActionOfItsOwnerWithOneBody) {
     int runs = 0;
-    QAction* action = commands.add("atualizarmapa", "Atualiza mapa", [&] { ++runs; });
+    commands.setBody(Command::RedrawMap, [&] { ++runs; });
+    QAction* action = commands.action(Command::RedrawMap);
+    ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->objectName(), QString("atualizarmapa"));
     EXPECT_FALSE(action->isVisible());
-    commands.click("atualizarmapa");
+    commands.run(Command::RedrawMap);
     action->trigger();
     EXPECT_EQ(runs, 2);
-    commands.add("abrir", "Abrir");
-    commands.click("abrir"); // no body yet: nothing happens
+    EXPECT_EQ(commands.action(Command::StoreRecentFiles), nullptr); // the picture dialog's
+    commands.run(Command::JoinMaps); // no body yet: nothing happens
     EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(CommandsTest, AGuardedSignalHandlerEndsInTheErrorBox) {
+    QAction trigger;
+    kvo::ui::connectGuarded(guard, &trigger, &QAction::triggered, &owner,
+                            [&] { throw kvo::InOutError("Disk full", 28); });
+    trigger.trigger();
+    EXPECT_EQ(prompts.texts(Kind::Error), QStringList{"Disk full."});
 }
 
 } // namespace

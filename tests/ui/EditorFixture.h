@@ -5,8 +5,9 @@
 #include "Editor.h"
 #include "MapView.h"
 #include "PictureBox.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "prompts/ScriptedPrompts.h"
+#include "TempFolder.h"
 
 #include "kvo/BuiltinPictures.h"
 #include "kvo/TileCatalogue.h"
@@ -20,14 +21,16 @@
 class EditorFixture : public ::testing::Test {
 protected:
     kvo::ui::ScriptedPrompts prompts;
-    kvo::ui::Editor editor{prompts, 0};
+    TempFolder programDir;
+    kvo::ui::Editor editor{prompts, 0, QString::fromStdString(programDir.path().string() + "/")};
 
-    kvo::ui::TForm1& form1() { return editor.form1(); }
-    kvo::MapGrid& grid() { return editor.session().grid; }
+    kvo::ui::MainWindow& mainWindow() { return editor.mainWindow(); }
+    kvo::MapGrid& grid() { return editor.session().grid(); }
+    void runCommand(kvo::ui::Command id) { editor.session().commands().run(id); }
 
     template <typename T>
     T& child(const QString& name) {
-        T* found = form1().findChild<T*>(name);
+        T* found = mainWindow().findChild<T*>(name);
         if (!found) throw std::runtime_error("no control named " + name.toStdString());
         return *found;
     }

@@ -11,8 +11,8 @@ namespace {
 class LayoutTest : public EditorFixture {
 protected:
     void showWindow() {
-        form1().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1()));
+        mainWindow().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
     }
     QScrollBar& scrollBar() {
         return *child<QScrollArea>("clientArea").horizontalScrollBar();
@@ -55,9 +55,9 @@ TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces) {
 
 TEST_F(LayoutTest, OpensAtItsDesignedOuterSizeAndKeepsItsMinimum) {
     showWindow();
-    EXPECT_EQ(form1().frameGeometry().size(), QSize(788, 590));
-    form1().resize(100, 100);
-    EXPECT_EQ(form1().frameGeometry().size(), QSize(788, 555));
+    EXPECT_EQ(mainWindow().frameGeometry().size(), QSize(788, 590));
+    mainWindow().resize(100, 100);
+    EXPECT_EQ(mainWindow().frameGeometry().size(), QSize(788, 555));
 }
 
 TEST_F(LayoutTest, PanelAndHelpPictureFollowScrollingAndResizing) {
@@ -70,15 +70,15 @@ TEST_F(LayoutTest, PanelAndHelpPictureFollowScrollingAndResizing) {
                           {120, {800, 600}}, {0, {2000, 800}}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.scrollTo);
-        if (s.size.isValid()) form1().resize(s.size);
+        if (s.size.isValid()) mainWindow().resize(s.size);
         scrollBar().setValue(s.scrollTo < 0 ? scrollBar().maximum() : s.scrollTo);
         EXPECT_EQ(inClient("Panel1"), QPoint(5, 338));
-        const QSize outer = form1().frameGeometry().size();
+        const QSize outer = mainWindow().frameGeometry().size();
         EXPECT_EQ(inClient("mais"), QPoint(outer.width() - 72, outer.height() - 120));
         EXPECT_TRUE(child<QWidget>("mais").isVisible());
     }
     scrollBar().setValue(scrollBar().maximum());
-    form1().resize(788, 500);
+    mainWindow().resize(788, 500);
     EXPECT_EQ(viewport().width() + scrollBar().maximum(), 1642);
 }
 

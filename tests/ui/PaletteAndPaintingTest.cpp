@@ -85,17 +85,17 @@ TEST_F(PaintingTest, OnlyAPressAndReleaseOfTheLeftButtonOnOneCellPaints) {
     for (const Gesture& g : gestures) {
         SCOPED_TRACE(g.what);
         kvo::ui::ScriptedPrompts ownPrompts;
-        kvo::ui::Editor fresh(ownPrompts, 0);
-        auto* view = fresh.form1().findChild<kvo::ui::MapView*>("grid");
-        fresh.form1().findChild<kvo::ui::PictureBox*>("feB")->clicked();
+        kvo::ui::Editor fresh(ownPrompts, 0, QString::fromStdString(programDir.path().string() + "/"));
+        auto* view = fresh.mainWindow().findChild<kvo::ui::MapView*>("grid");
+        fresh.mainWindow().findChild<kvo::ui::PictureBox*>("feB")->clicked();
         const auto at = [](int cell) { return kvo::ui::MapView::cellRect(cell).center(); };
         QTest::mousePress(view, g.button, {}, at(g.path.front()));
         for (int cell : g.path) QTest::mouseMove(view, at(cell));
         QTest::mouseRelease(view, g.button, {}, at(g.path.back()));
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            ASSERT_EQ(fresh.session().grid.cellCodes()[cell], cell == g.painted ? 11 : 0)
+            ASSERT_EQ(fresh.session().grid().cellCodes()[cell], cell == g.painted ? 11 : 0)
                 << "cell " << cell;
-        EXPECT_EQ(fresh.session().grid.mapModified(), g.painted != 0);
+        EXPECT_EQ(fresh.session().grid().mapModified(), g.painted != 0);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(PaintingTest, CellsKeepTheirCopyUntilTheMapIsRedrawn) {
     clickCell(2);
     EXPECT_EQ(cellImage(2), replacement);
     EXPECT_EQ(cellImage(1), tileImage(11));
-    form1().commands().click("atualizarmapa");
+    runCommand(kvo::ui::Command::RedrawMap);
     EXPECT_EQ(cellImage(1), replacement);
     EXPECT_EQ(cellImage(3), tileImage(0));
     EXPECT_EQ(picture("featual").picture().source(), tileImage(11));
@@ -118,12 +118,12 @@ TEST_F(PaintingTest, CellsKeepTheirCopyUntilTheMapIsRedrawn) {
 
 // What the real window shows, from a grab of it.
 TEST_F(PaintingTest, TileZeroShowsSkyBlueAndGridLinesAndTileOneCoversItsCell) {
-    form1().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1()));
+    mainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
     clickPalette(1);
     clickCell(2);
-    const QImage shot = form1().grab().toImage();
-    const QPoint map = mapView().mapTo(&form1(), QPoint(0, 0));
+    const QImage shot = mainWindow().grab().toImage();
+    const QPoint map = mapView().mapTo(&mainWindow(), QPoint(0, 0));
     const auto at = [&](int x, int y) { return QColor(shot.pixel(map + QPoint(x, y))); };
     const QColor sky = kvo::kSkyBlue, line(224, 224, 224), dark(96, 96, 96);
     EXPECT_EQ(at(10, 10), sky);  // inside tile 0's frame

@@ -12,7 +12,7 @@ namespace {
 using StartupTest = EditorFixture;
 
 TEST_F(StartupTest, ShowsTileZeroEverywhereWithAnUnmodifiedMap) {
-    EXPECT_EQ(form1().windowTitle(), QString("KVO - Map Editor 1.0     Editor de mapas 2D"));
+    EXPECT_EQ(mainWindow().windowTitle(), QString("KVO - Map Editor 1.0     Editor de mapas 2D"));
     const QStringList texts = {"Ferramenta: Bloco vazio", QString::fromUtf8("Sólido: Não"),
                                QString::fromUtf8("Função: Transparente, mostra o cenário do game"),
                                "Valor: 0", "Ferramenta atual:"};
@@ -72,7 +72,7 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
             }
         }
     };
-    const QList<QAction*> bar = form1().menuBar()->actions();
+    const QList<QAction*> bar = mainWindow().menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
     EXPECT_EQ(bar[0]->text(), QString("Arquivo"));
     EXPECT_EQ(bar[1]->text(), QString("Ajuda"));
@@ -84,10 +84,10 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
 TEST_F(StartupTest, CommandsAreNamedActionsThatNoMenuShows) {
     const QStringList names = {"abrir", "saveto", "atualizarmapa", "juntarmapas", "OMRU", "ordmru"};
     for (const QString& name : names) {
-        QAction* command = form1().findChild<QAction*>(name);
+        QAction* command = mainWindow().findChild<QAction*>(name);
         ASSERT_NE(command, nullptr) << name.toStdString();
         EXPECT_FALSE(command->isVisible());
-        EXPECT_TRUE(command->associatedObjects().contains(&form1()));
+        EXPECT_TRUE(command->associatedObjects().contains(&mainWindow()));
         for (QObject* user : command->associatedObjects())
             EXPECT_EQ(qobject_cast<QMenu*>(user), nullptr) << name.toStdString();
     }

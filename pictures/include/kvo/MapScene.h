@@ -2,6 +2,7 @@
 // Drawing of the map view: the window's sky blue, the grid background over it, and each cell's
 // picture over that. The editor's map view and `kvo-map render` both draw through here.
 
+#include "kvo/MapGrid.h"
 #include "kvo/TilePicture.h"
 
 #include <QColor>
@@ -11,8 +12,8 @@
 namespace kvo {
 
 inline const QColor kSkyBlue(166, 202, 240);
-inline constexpr int kMapWidth = 1600;
-inline constexpr int kMapHeight = 320;
+inline constexpr int kMapWidth = MapGrid::kColumns * MapGrid::kCellPixels;
+inline constexpr int kMapHeight = MapGrid::kRows * MapGrid::kCellPixels;
 // The light grey of the grid lines along the right and bottom edge of every cell.
 inline const QColor kGridLineColour(224, 224, 224);
 

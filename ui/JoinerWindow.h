@@ -1,14 +1,14 @@
 #pragma once
-// TForm3, the map joiner window.
+// JoinerWindow, the map joiner window.
 
 #include <QDialog>
 
 namespace kvo::ui {
 
-class TForm3 : public QDialog {
+class JoinerWindow : public QDialog {
     Q_OBJECT
 public:
-    TForm3();
+    JoinerWindow();
 };
 
 } // namespace kvo::ui

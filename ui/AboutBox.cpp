@@ -1,8 +1,8 @@
-#include "Unit4.h"
+#include "AboutBox.h"
 
 namespace kvo::ui {
 
-TForm4::TForm4() {
+AboutBox::AboutBox() {
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_QuitOnClose, false);
 }

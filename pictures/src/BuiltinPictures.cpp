@@ -1,6 +1,7 @@
 #include "kvo/BuiltinPictures.h"
 
 #include "kvo/MapScene.h"
+#include "kvo/TileCatalogue.h"
 #include "kvo/TilePicture.h"
 
 #include <QPainter>
@@ -10,17 +11,15 @@ namespace kvo::pictures {
 
 namespace {
 
-constexpr int kTileKinds = 17;
 constexpr int kMenuImages = 10;
-constexpr char kTileCharacters[] = "0123456789ABCDEFG";
 
 QImage asset(const QString& fileName) {
     return QImage(QStringLiteral(":/kvo/assets/") + fileName);
 }
 
 QImage tileAsset(const char* prefix, int index) {
-    if (index < 0 || index >= kTileKinds) return {};
-    return asset(QString::fromLatin1(prefix) + QChar::fromLatin1(kTileCharacters[index]) +
+    if (index < 0 || index >= kTileKindCount) return {};
+    return asset(QString::fromLatin1(prefix) + QChar::fromLatin1(tileCharacter(index)) +
                  QStringLiteral(".bmp"));
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// TForm5, the splash: borderless, on top of other windows, centred, sized to its picture.
+// SplashWindow, the splash: borderless, on top of other windows, centred, sized to its picture.
 
 #include <QWidget>
 
 namespace kvo::ui {
 
-class TForm5 : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    TForm5();
+    SplashWindow();
 };
 
 // Shows a splash, paints it at once, then blocks for `waitMs` without processing any event

@@ -1,8 +1,8 @@
-#include "Unit3.h"
+#include "JoinerWindow.h"
 
 namespace kvo::ui {
 
-TForm3::TForm3() {
+JoinerWindow::JoinerWindow() {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_QuitOnClose, false);
 }

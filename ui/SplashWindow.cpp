@@ -1,4 +1,6 @@
-#include "Unit5.h"
+#include "SplashWindow.h"
+
+#include "WidgetStyle.h"
 
 #include "kvo/BuiltinPictures.h"
 
@@ -16,15 +18,12 @@ namespace {
 constexpr int kExposeDeadlineMs = 2000;
 } // namespace
 
-TForm5::TForm5()
+SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Map Editor"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
-    setAutoFillBackground(true);
+    fillBackground(this, palette().color(QPalette::Button));
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(QPixmap::fromImage(kvo::pictures::splashPicture()));
@@ -35,7 +34,7 @@ TForm5::TForm5()
 }
 
 void showSplash(int waitMs) {
-    TForm5 splash;
+    SplashWindow splash;
     splash.show();
     // The window system must have mapped the window before it can be painted; until then
     // only that system's own events are taken, never the user's.

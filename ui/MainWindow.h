@@ -1,0 +1,70 @@
+#pragma once
+// The main window: the scrolling map view, the palette, the menu and the main window's
+// commands. Painting and tool selection live here; the file, recent-file, picture and join
+// commands live with their features and reach this window through its public operations.
+
+#include "MainControls.h"
+#include "MainMenu.h"
+#include "prompts/Prompts.h"
+
+#include "kvo/TilePicture.h"
+
+#include <QMainWindow>
+
+namespace kvo::ui {
+
+class EditorSession;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(EditorSession& session);
+
+    // The creation steps, run once by the editor inside the command guard: the splash for
+    // `splashWaitMs`, the caption, the map reset, tile 0's texts and picture, the hints.
+    void create(int splashWaitMs);
+
+    // Palette entry `index` is selected: its texts and picture show, the grid takes the tool.
+    void selectTool(int index);
+    // Cell 1 ... 500 is clicked: it takes the current tool's picture and the grid its tile.
+    void paintCell(int cell);
+    // Every cell takes a copy of the palette picture of its tile index.
+    void redrawMap();
+
+    // The palette picture of tile index 0 ... 16 (what toolImages yields).
+    const kvo::TilePicture& palettePicture(int index) const;
+    void setPalettePicture(int index, const kvo::TilePicture& picture);
+    // The built-in picture of tile index 0 ... 16 (the hidden default pictures).
+    const kvo::TilePicture& defaultPicture(int index) const;
+    // The current tool's picture: keeps a copy of `picture`.
+    void setCurrentToolPicture(const kvo::TilePicture& picture);
+
+    MainMenu& menu() { return menu_; }
+    FileDialog& openDialog() { return openDialog_; }
+    FileDialog& saveDialog() { return saveDialog_; }
+
+signals:
+    // The main window has closed; the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectHandlers();
+    void showToolTexts(int index);
+    void keepPinnedControls();
+    void applyDesignedOuterSize();
+
+    EditorSession& session_;
+    MainControls controls_{};
+    MainMenu menu_{};
+    FileDialog openDialog_;
+    FileDialog saveDialog_;
+    std::array<PictureBox*, kvo::kTileKindCount> toolImages_{};
+    bool shownBefore_ = false;
+};
+
+} // namespace kvo::ui

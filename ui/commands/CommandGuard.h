@@ -1,0 +1,44 @@
+#pragma once
+// The editor's one error choke point. Every entry point (menu items, clicks, buttons, the close
+// request, the start-up steps) runs its handler through run(): the outermost run catches what
+// the handler throws (the editor's typed errors derive from std::exception), shows the error
+// box and returns, so the handler stops where the error arose and the editor goes on. Nested
+// runs let the error pass on, so a command that runs another stops as well.
+
+#include <QObject>
+
+#include <functional>
+#include <type_traits>
+
+namespace kvo::ui {
+
+class Prompts;
+
+class CommandGuard {
+public:
+    explicit CommandGuard(Prompts& prompts) : prompts_(prompts) {}
+
+    // Runs `handler`; true when it ended without an error.
+    bool run(const std::function<void()>& handler);
+
+private:
+    Prompts& prompts_;
+    int depth_ = 0;
+};
+
+// Connects `signal` of `sender` to `handler`, run through `guard`; the handler takes the
+// signal's arguments, or none (as a handler of QAction::triggered that ignores `checked`).
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connectGuarded(CommandGuard& guard, const Sender* sender, Signal signal,
+                                       const QObject* context, Handler handler) {
+    return QObject::connect(sender, signal, context, [&guard, handler](auto... arguments) {
+        guard.run([&] {
+            if constexpr (std::is_invocable_v<Handler, decltype(arguments)...>)
+                handler(arguments...);
+            else
+                handler();
+        });
+    });
+}
+
+} // namespace kvo::ui
