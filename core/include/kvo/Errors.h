@@ -35,6 +35,20 @@ private:
     char offending_;
 };
 
+// A picture file that cannot be loaded: "Unknown picture file extension (.%s)", "Bitmap image
+// is not valid", "JPEG error #%d", "Icon image is not valid", "Metafile is not valid",
+// "Cannot open file %s".
+class PictureError : public EditorError {
+public:
+    using EditorError::EditorError;
+};
+
+// The settings file cannot be written: "Unable to write to %s", or a value it cannot hold.
+class SettingsError : public EditorError {
+public:
+    using EditorError::EditorError;
+};
+
 // Builds the input/output error for errno `err` raised while working on `path`.
 // ENOENT is "Path not found" when a folder of the path is missing.
 InOutError inOutErrorFor(int err, const std::string& path);

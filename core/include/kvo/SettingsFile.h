@@ -1,0 +1,38 @@
+#pragma once
+// The settings file "config" beside the executable, in the INI format, read and written as the
+// private-profile functions do: every read goes to the file, every write changes it at once.
+
+#include <string>
+#include <string_view>
+
+namespace kvo {
+
+// What the recent files list and the tile pictures need of the settings: a key's value by
+// section and key, and writing one. Tests of those may hand in a store of their own.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The value, at most 2047 characters; the empty text for a missing file, section or key.
+    virtual std::string read(std::string_view section, std::string_view key) const = 0;
+    // Creates the file, the section and the key as needed; throws SettingsError on failure.
+    virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
+};
+
+class SettingsFile : public SettingsStore {
+public:
+    // Touches no file and cannot fail.
+    explicit SettingsFile(std::string path) : path_(std::move(path)) {}
+
+    const std::string& path() const { return path_; }
+
+    std::string read(std::string_view section, std::string_view key) const override;
+    void write(std::string_view section, std::string_view key, std::string_view value) override;
+
+private:
+    std::string path_;
+};
+
+// The settings file's name beside the executable.
+inline constexpr char kSettingsFileName[] = "config";
+
+} // namespace kvo
