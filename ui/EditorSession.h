@@ -1,11 +1,13 @@
 #pragma once
 // The editing state of one run, owned by the editor and handed to its windows: the document,
-// the prompts, the command guard and the command registry, and the program's folder.
+// the prompts, the command guard and the command registry, the program's folder and the
+// settings file beside it (which touches no file until it is read or written).
 
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
 
 #include "kvo/MapDocument.h"
+#include "kvo/SettingsFile.h"
 
 #include <QString>
 
@@ -17,7 +19,9 @@ class EditorSession {
 public:
     // `programDir`: the executable's folder with its trailing separator.
     EditorSession(Prompts& prompts, QString programDir)
-        : prompts_(prompts), guard_(prompts), commands_(guard_), programDir_(std::move(programDir)) {}
+        : prompts_(prompts), guard_(prompts), commands_(guard_),
+          programDir_(std::move(programDir)),
+          settings_((programDir_ + QLatin1String(kvo::kSettingsFileName)).toStdString()) {}
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
 
@@ -27,6 +31,7 @@ public:
     kvo::MapDocument& document() { return document_; }
     kvo::MapGrid& grid() { return document_.grid; }
     const QString& programDir() const { return programDir_; }
+    kvo::SettingsFile& settings() { return settings_; }
 
 private:
     Prompts& prompts_;
@@ -34,6 +39,7 @@ private:
     CommandRegistry commands_;
     kvo::MapDocument document_;
     QString programDir_;
+    kvo::SettingsFile settings_;
 };
 
 } // namespace kvo::ui
