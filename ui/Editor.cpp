@@ -6,6 +6,7 @@
 #include "SplashWindow.h"
 #include "TilePictureDialog.h"
 #include "commands/MapCommands.h"
+#include "commands/PictureCommands.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +20,7 @@ Editor::Editor(Prompts& prompts, int splashWaitMs, const QString& programDir)
     installMapCommands(session_.commands(), *mainWindow_);
     session_.guard().run([&] { mainWindow_->create(splashWaitMs); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
+    installPictureCommands(session_, *mainWindow_, *tilePictureDialog_);
     session_.guard().run([&] { tilePictureDialog_->create(); });
     joinerWindow_ = std::make_unique<JoinerWindow>();
     aboutBox_ = std::make_unique<AboutBox>();

@@ -1,20 +1,130 @@
 #include "TilePictureDialog.h"
 
+#include "Application.h"
 #include "EditorSession.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
+#include "WidgetStyle.h"
+
+#include "kvo/BuiltinPictures.h"
+#include "kvo/PictureFile.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 
 namespace kvo::ui {
+namespace {
+
+using kvo::pictures::Glyph;
+
+const QSize kClientSize(688, 112);
+
+QString previewName(int index) {
+    return QLatin1String("f") + QChar(QLatin1Char(kvo::tileCharacter(index))).toLower();
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QRect& geometry,
+                       const char* caption, Glyph glyph) {
+    auto* button = new QPushButton(kvo::pictures::glyphIcon(glyph), QString::fromUtf8(caption),
+                                   parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setIconSize(QSize(16, 16));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
 
 TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWindow)
     : session_(session), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A fixed dialog frame whose title bar holds the help button only: no system menu, so no
+    // close box either.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowContextHelpButtonHint);
+    setWindowTitle(QStringLiteral("Alterando as figuras:"));
+    setFixedSize(kClientSize); // with no parent, QDialog opens it centred on the screen
+    setFont(designFont());
+    fillBackground(this, palette().color(QPalette::Button));
+    openPicture_ = {FileDialog::Mode::OpenPicture, QString::fromUtf8(
+        "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+        "Ícones (*.ico)|*.ico|Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
+                    {}, {}, {}};
+    buildControls();
     session_.commands().addActions(CommandOwner::TilePictureDialog, *this);
 }
 
+void TilePictureDialog::buildControls() {
+    const QString hint = QStringLiteral("Clique para alterar a figura...");
+    for (int i = 0; i < kvo::kTileKindCount; ++i) {
+        previews_[i] = new PictureBox(this, previewName(i), QRect(8 + 40 * i, 8, 32, 32));
+        previews_[i]->setCursor(Qt::PointingHandCursor);
+        previews_[i]->setToolTip(hint);
+        previews_[i]->setToolTipDuration(kHintHidePauseMs);
+        previews_[i]->setPicture(kvo::TilePicture(kvo::pictures::defaultTilePicture(i)));
+        connectGuarded(session_.guard(), previews_[i], &PictureBox::clicked, this,
+                       [this, i] { pickPicture(i); });
+    }
+    auto* label = new QLabel(QStringLiteral("Clique nas imagens para altera-las..."), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(8, 48, 169, 13);
+    // Each visible button only runs the hidden command it stands for.
+    const struct {
+        const char* name;
+        QRect geometry;
+        const char* caption;
+        Glyph glyph;
+        Command runs;
+    } buttons[] = {
+        {"BitBtn1", {8, 80, 75, 25}, "Sair", Glyph::Close, Command::ClosePictures},
+        {"BitBtn2", {88, 80, 217, 25}, "Usar as figuras padrão do editor", Glyph::Defaults,
+         Command::DefaultPictures},
+        {"BitBtn3", {312, 80, 89, 25}, "Aplicar", Glyph::Apply, Command::ApplyPictures},
+    };
+    QWidget* previous = nullptr;
+    for (const auto& b : buttons) {
+        QPushButton* button = addButton(this, b.name, b.geometry, b.caption, b.glyph);
+        connect(button, &QPushButton::clicked, this,
+                [this, id = b.runs] { session_.commands().run(id); });
+        if (previous) setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
 void TilePictureDialog::create() {
+    openPicture_.initialDir = session_.programDir();
+    const kvo::TilePicturePaths stored = kvo::readTilePicturePaths(session_.settings());
+    for (int i = 0; i < kvo::kTileKindCount; ++i) {
+        if (!kvo::namesExistingFile(stored[i])) continue;
+        setPreview(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
+        mainWindow_.setPalettePicture(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
+    }
     mainWindow_.setCurrentToolPicture(mainWindow_.palettePicture(0));
     session_.commands().run(Command::RedrawMap);
+    session_.commands().run(Command::LoadRecentFiles);
+}
+
+void TilePictureDialog::pickPicture(int index) {
+    const bool chosen = session_.prompts().runFileDialog(openPicture_);
+    const std::string path = QFile::encodeName(openPicture_.fileName).toStdString();
+    if (!chosen || !kvo::namesExistingFile(path)) {
+        session_.prompts().showMessage(QString::fromUtf8(
+            "Nenhum nome foi digitado,\rnenhum arquivo foi escolhido,\rou arquivo inválido..."));
+        return;
+    }
+    setPreview(index, kvo::TilePicture(kvo::loadPictureFile(path)));
+    pendingFigures_[index] = path;
+}
+
+const kvo::TilePicture& TilePictureDialog::preview(int index) const {
+    return previews_.at(index)->picture();
+}
+
+void TilePictureDialog::setPreview(int index, const kvo::TilePicture& picture) {
+    previews_.at(index)->setPicture(picture);
 }
 
 } // namespace kvo::ui

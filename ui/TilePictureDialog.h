@@ -1,13 +1,23 @@
 #pragma once
-// The tile picture dialog. Its creation step puts the palette's picture 0 into the current
-// tool view and redraws the map, so every cell shows tile 0 when the editor first appears.
+// The tile picture dialog "Alterando as figuras:": one preview per tile kind, a click on a
+// preview picks a picture file for that kind, and the buttons run its commands (close, apply,
+// defaults; their bodies are in commands/PictureCommands.cpp). Its creation step puts the
+// pictures the settings name into the palette, redraws the map and loads the recent files.
+
+#include "prompts/Prompts.h"
+
+#include "kvo/TilePicture.h"
+#include "kvo/TilePictureSettings.h"
 
 #include <QDialog>
+
+#include <array>
 
 namespace kvo::ui {
 
 class EditorSession;
 class MainWindow;
+class PictureBox;
 
 class TilePictureDialog : public QDialog {
     Q_OBJECT
@@ -17,9 +27,23 @@ public:
     // The creation step, run once by the editor inside the command guard.
     void create();
 
+    // Preview `index` is clicked: the user picks a picture file for that tile kind.
+    void pickPicture(int index);
+
+    // The full path last picked for each tile kind in this run, empty where none was.
+    const kvo::TilePicturePaths& pendingFigures() const { return pendingFigures_; }
+    const kvo::TilePicture& preview(int index) const;
+    void setPreview(int index, const kvo::TilePicture& picture);
+    FileDialog& openPictureDialog() { return openPicture_; }
+
 private:
+    void buildControls();
+
     EditorSession& session_;
     MainWindow& mainWindow_;
+    std::array<PictureBox*, kvo::kTileKindCount> previews_{};
+    kvo::TilePicturePaths pendingFigures_{};
+    FileDialog openPicture_;
 };
 
 } // namespace kvo::ui

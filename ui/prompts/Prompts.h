@@ -12,7 +12,8 @@ enum class Confirmation { Yes, No, Closed };
 
 // One file dialog of a window, kept for the whole run so that it offers the last name again.
 struct FileDialog {
-    enum class Mode { Open, Save };
+    // OpenPicture: an open dialog with a pane that previews the selected picture and its size.
+    enum class Mode { Open, Save, OpenPicture };
     Mode mode = Mode::Open;
     QString filter;           // "Description|patterns|Description|patterns..."
     QString defaultExtension; // without the dot; empty for none

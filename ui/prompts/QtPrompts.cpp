@@ -1,9 +1,14 @@
 #include "QtPrompts.h"
 
+#include "kvo/PictureFile.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kvo::ui {
 namespace {
@@ -20,6 +25,55 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// The pane of the open-picture dialog: the selected file's picture, made smaller to fit when
+// it is larger than the pane, and its size in pixels; "no preview" when it does not load.
+class PicturePreviewPane : public QWidget {
+public:
+    explicit PicturePreviewPane(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("picturePreview"));
+        picture_ = new QLabel(this);
+        picture_->setObjectName(QStringLiteral("previewPicture"));
+        picture_->setFixedSize(kSide, kSide);
+        picture_->setAlignment(Qt::AlignCenter);
+        picture_->setFrameShape(QFrame::StyledPanel);
+        size_ = new QLabel(this);
+        size_->setObjectName(QStringLiteral("previewSize"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(picture_);
+        layout->addWidget(size_);
+        layout->addStretch();
+    }
+
+    void showPicture(const QString& path) {
+        QImage image;
+        try {
+            image = kvo::loadPictureFile(QFile::encodeName(path).toStdString());
+        } catch (const std::exception&) {
+            picture_->clear();
+            size_->setText(QStringLiteral("no preview"));
+            return;
+        }
+        size_->setText(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()));
+        if (image.width() > kSide || image.height() > kSide)
+            image = image.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture_->setPixmap(QPixmap::fromImage(image));
+    }
+
+private:
+    static constexpr int kSide = 128;
+    QLabel* picture_;
+    QLabel* size_;
+};
+
+void addPicturePreview(QFileDialog& box, const QString& initialName) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    auto* pane = new PicturePreviewPane(&box);
+    grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
+    QObject::connect(&box, &QFileDialog::currentChanged, pane, &PicturePreviewPane::showPicture);
+    pane->showPicture(initialName);
+}
 
 void showOkBox(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), screenText(text),
@@ -59,6 +113,10 @@ bool QtPrompts::runFileDialog(FileDialog& dialog) {
     box.setDefaultSuffix(dialog.defaultExtension);
     box.setDirectory(dialog.initialDir);
     if (!dialog.fileName.isEmpty()) box.selectFile(dialog.fileName);
+    if (dialog.mode == FileDialog::Mode::OpenPicture) {
+        box.setOption(QFileDialog::DontUseNativeDialog); // the pane needs Qt's own dialog
+        addPicturePreview(box, dialog.fileName);
+    }
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
     dialog.fileName = box.selectedFiles().constFirst();
     return true;
