@@ -28,6 +28,13 @@ protected:
     kvo::MapGrid& grid() { return editor.session().grid(); }
     void runCommand(kvo::ui::Command id) { editor.session().commands().run(id); }
 
+    // An error box that the test did not look at fails it.
+    void TearDown() override {
+        if (prompts.inspected()) return;
+        for (const QString& text : prompts.texts(kvo::ui::ShownPrompt::Kind::Error))
+            ADD_FAILURE() << "unexpected error box: " << text.toStdString();
+    }
+
     template <typename T>
     T& child(const QString& name) {
         T* found = mainWindow().findChild<T*>(name);
