@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "TilePictureDialog.h"
+#include "commands/HelpCommands.h"
 #include "commands/MapCommands.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,8 @@ namespace kvo::ui {
 
 // Each window's creation step runs inside the guard: an error there shows the error box, ends
 // that step, and the editor still starts.
-Editor::Editor(Prompts& prompts, int splashWaitMs, const QString& programDir)
+Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs,
+               const QString& programDir)
     : session_(prompts, programDir) {
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
@@ -22,6 +24,7 @@ Editor::Editor(Prompts& prompts, int splashWaitMs, const QString& programDir)
     session_.guard().run([&] { tilePictureDialog_->create(); });
     joinerWindow_ = std::make_unique<JoinerWindow>();
     aboutBox_ = std::make_unique<AboutBox>();
+    installHelpCommands(session_.guard(), urlOpener, mainWindow_->menu(), *aboutBox_);
     splashWindow_ = std::make_unique<SplashWindow>();
 }
 

@@ -7,6 +7,7 @@
 #include "PictureBox.h"
 #include "MainWindow.h"
 #include "prompts/ScriptedPrompts.h"
+#include "RecordingUrlOpener.h"
 #include "TempFolder.h"
 
 #include "kvo/BuiltinPictures.h"
@@ -21,8 +22,10 @@
 class EditorFixture : public ::testing::Test {
 protected:
     kvo::ui::ScriptedPrompts prompts;
+    RecordingUrlOpener urlOpener;
     TempFolder programDir;
-    kvo::ui::Editor editor{prompts, 0, QString::fromStdString(programDir.path().string() + "/")};
+    kvo::ui::Editor editor{prompts, urlOpener, 0,
+                           QString::fromStdString(programDir.path().string() + "/")};
 
     kvo::ui::MainWindow& mainWindow() { return editor.mainWindow(); }
     kvo::MapGrid& grid() { return editor.session().grid(); }
