@@ -65,7 +65,7 @@ TEST_P(RecentFilesSequence, LeavesTheSlotsAndTheKeys) {
     MemorySettings settings;
     list.load(settings);
     for (const std::string& path : c.opened) open(list, settings, path);
-    EXPECT_EQ(list.slots(), c.expected);
+    EXPECT_EQ(list.entries(), c.expected);
     EXPECT_EQ(settings.writes, c.writes);
     if (c.writes > 0) {
         EXPECT_EQ(settings.recent, keysOf(c.expected));
@@ -95,7 +95,7 @@ TEST(RecentFiles, LoadTakesEveryKeyAsItIsAndAMissingKeyAsEmpty) {
     settings.recent = {{"0", "/m/a"}, {"2", "/m/a"}, {"4", "/m/e"}};
     RecentFiles list;
     list.load(settings);
-    EXPECT_EQ(list.slots(), (Slots{"/m/a", "", "/m/a", "", "/m/e"}));
+    EXPECT_EQ(list.entries(), (Slots{"/m/a", "", "/m/a", "", "/m/e"}));
 }
 
 TEST(RecentFiles, AStoreOfALoadedListWithDuplicatesEmptiesTheOlderCopies) {
@@ -104,8 +104,8 @@ TEST(RecentFiles, AStoreOfALoadedListWithDuplicatesEmptiesTheOlderCopies) {
     RecentFiles list;
     list.load(settings);
     list.store(settings);
-    EXPECT_EQ(list.slots(), (Slots{"a", "b", "", "", "c"}));
-    EXPECT_EQ(settings.recent, keysOf(list.slots()));
+    EXPECT_EQ(list.entries(), (Slots{"a", "b", "", "", "c"}));
+    EXPECT_EQ(settings.recent, keysOf(list.entries()));
 }
 
 TEST(RecentFiles, ARefusedWriteStopsTheStoreAtThatKey) {
@@ -114,7 +114,7 @@ TEST(RecentFiles, ARefusedWriteStopsTheStoreAtThatKey) {
     for (const char* path : {"A", "B", "C"}) open(list, settings, path);
     settings.refusedKey = "1";
     EXPECT_THROW(open(list, settings, "D"), kvo::SettingsError);
-    EXPECT_EQ(list.slots(), (Slots{"D", "C", "B", "A", ""})); // moved, not read back
+    EXPECT_EQ(list.entries(), (Slots{"D", "C", "B", "A", ""})); // moved, not read back
     EXPECT_EQ(settings.recent, (keysOf({"D", "B", "A", "", ""}))); // key 0 only is new
 }
 

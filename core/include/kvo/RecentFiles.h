@@ -15,7 +15,7 @@ public:
     static constexpr int kSlots = 5;
     static constexpr char kSection[] = "RECENTES";
 
-    const std::array<std::string, kSlots>& slots() const { return slots_; }
+    const std::array<std::string, kSlots>& entries() const { return slots_; }
     const std::string& slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
 
     // Puts `path` in front, moving the others down and dropping the oldest, unless it already
