@@ -5,8 +5,10 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "TilePictureDialog.h"
+#include "commands/FileCommands.h"
 #include "commands/HelpCommands.h"
 #include "commands/MapCommands.h"
+#include "commands/RecentFileCommands.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +21,8 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs,
     : session_(prompts, programDir) {
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
+    installFileCommands(session_, *mainWindow_);
+    installRecentFileCommands(session_, *mainWindow_);
     session_.guard().run([&] { mainWindow_->create(splashWaitMs); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
     session_.guard().run([&] { tilePictureDialog_->create(); });

@@ -15,6 +15,7 @@ TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWin
 void TilePictureDialog::create() {
     mainWindow_.setCurrentToolPicture(mainWindow_.palettePicture(0));
     session_.commands().run(Command::RedrawMap);
+    session_.commands().run(Command::LoadRecentFiles);
 }
 
 } // namespace kvo::ui
