@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Editor.h"
 #include "MainWindow.h"
+#include "UrlOpener.h"
 #include "prompts/QtPrompts.h"
 
 #include <QApplication>
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
     app.setQuitOnLastWindowClosed(false);
 
     kvo::ui::QtPrompts prompts;
-    kvo::ui::Editor editor(prompts, kvo::ui::kSplashWaitMs, kvo::ui::Editor::executableDir());
+    kvo::ui::DesktopUrlOpener urlOpener;
+    kvo::ui::Editor editor(prompts, urlOpener, kvo::ui::kSplashWaitMs,
+                           kvo::ui::Editor::executableDir());
     QObject::connect(&editor.mainWindow(), &kvo::ui::MainWindow::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     editor.mainWindow().show();

@@ -1,5 +1,7 @@
 // Speed of reading and writing one map file, and of a reader fed a very large file.
 
+#include "TempFolder.h"
+
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
 
@@ -9,17 +11,6 @@
 #include <fstream>
 
 namespace {
-
-struct BenchFolder {
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvo-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path); }
-    std::string file(const char* name) const { return (path / name).string(); }
-    std::filesystem::path path;
-};
 
 kvo::MapGrid paintedMap() {
     kvo::MapGrid grid;
@@ -31,7 +22,7 @@ kvo::MapGrid paintedMap() {
 }
 
 void BM_ReadMapFile(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("map.txt");
     kvo::writeMapFile(paintedMap(), path);
     for (auto _ : state) {
@@ -44,7 +35,7 @@ BENCHMARK(BM_ReadMapFile);
 
 // A file of many megabytes costs no more than its first 550 tiles.
 void BM_ReadHugeFile(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("huge.txt");
     std::ofstream(path, std::ios::binary) << std::string(64 << 20, '1');
     for (auto _ : state) {
@@ -56,7 +47,7 @@ void BM_ReadHugeFile(benchmark::State& state) {
 BENCHMARK(BM_ReadHugeFile);
 
 void BM_WriteMapFile(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("map.txt");
     const kvo::MapGrid grid = paintedMap();
     for (auto _ : state) kvo::writeMapFile(grid, path);

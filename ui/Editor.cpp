@@ -5,8 +5,11 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "TilePictureDialog.h"
+#include "commands/FileCommands.h"
+#include "commands/HelpCommands.h"
 #include "commands/MapCommands.h"
 #include "commands/PictureCommands.h"
+#include "commands/RecentFileCommands.h"
 
 #include <QCoreApplication>
 
@@ -14,16 +17,20 @@ namespace kvo::ui {
 
 // Each window's creation step runs inside the guard: an error there shows the error box, ends
 // that step, and the editor still starts.
-Editor::Editor(Prompts& prompts, int splashWaitMs, const QString& programDir)
+Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs,
+               const QString& programDir)
     : session_(prompts, programDir) {
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
+    installFileCommands(session_, *mainWindow_);
+    installRecentFileCommands(session_, *mainWindow_);
     session_.guard().run([&] { mainWindow_->create(splashWaitMs); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
     installPictureCommands(session_, *mainWindow_, *tilePictureDialog_);
     session_.guard().run([&] { tilePictureDialog_->create(); });
     joinerWindow_ = std::make_unique<JoinerWindow>();
     aboutBox_ = std::make_unique<AboutBox>();
+    installHelpCommands(session_.guard(), urlOpener, mainWindow_->menu(), *aboutBox_);
     splashWindow_ = std::make_unique<SplashWindow>();
 }
 

@@ -15,12 +15,15 @@ class TilePictureDialog;
 class JoinerWindow;
 class AboutBox;
 class SplashWindow;
+class UrlOpener;
 
 class Editor {
 public:
-    // `splashWaitMs`: how long the start-up splash stays (the program's kSplashWaitMs, 0 in
-    // tests); `programDir`: the folder of the settings file, with its trailing separator.
-    Editor(Prompts& prompts, int splashWaitMs, const QString& programDir);
+    // `urlOpener`: hands web addresses to the browser (the desktop's in the program, a recorder
+    // in tests); `splashWaitMs`: how long the start-up splash stays (the program's
+    // kSplashWaitMs, 0 in tests); `programDir`: the folder of the settings file, with its
+    // trailing separator.
+    Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir);
     ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;

@@ -1,12 +1,14 @@
 #pragma once
 // The editing state of one run, owned by the editor and handed to its windows: the document,
-// the prompts, the command guard and the command registry, the program's folder and the
-// settings file beside it (which touches no file until it is read or written).
+// the prompts, the command guard and the command registry, the program's folder, the
+// settings file beside it (which touches no file until it is read or written) and the recent
+// files list.
 
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
 
 #include "kvo/MapDocument.h"
+#include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
 
 #include <QString>
@@ -32,6 +34,7 @@ public:
     kvo::MapGrid& grid() { return document_.grid; }
     const QString& programDir() const { return programDir_; }
     kvo::SettingsFile& settings() { return settings_; }
+    kvo::RecentFiles& recentFiles() { return recentFiles_; }
 
 private:
     Prompts& prompts_;
@@ -40,6 +43,7 @@ private:
     kvo::MapDocument document_;
     QString programDir_;
     kvo::SettingsFile settings_;
+    kvo::RecentFiles recentFiles_;
 };
 
 } // namespace kvo::ui

@@ -6,6 +6,7 @@
 #include "PictureBox.h"
 #include "SplashWindow.h"
 #include "WidgetStyle.h"
+#include "commands/UnsavedChangesGuard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -152,7 +153,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     keepPinnedControls();
 }
 
+// The close request of "Sair", the close box and the system. With unsaved changes it asks
+// first and, on Yes, stores the recent files list; No, a box closed without an answer or an
+// error while storing keeps the window open.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    session_.guard().run([&] {
+        if (session_.grid().mapModified()) {
+            if (!mayDiscardChanges(session_, DiscardAction::CloseProgram)) return;
+            session_.commands().run(Command::StoreRecentFiles);
+        }
+        mayClose = true;
+    });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) emit closed();
 }

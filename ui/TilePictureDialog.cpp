@@ -7,6 +7,7 @@
 #include "WidgetStyle.h"
 
 #include "kvo/BuiltinPictures.h"
+#include "kvo/FileSystem.h"
 #include "kvo/PictureFile.h"
 
 #include <QFile>
@@ -98,7 +99,7 @@ void TilePictureDialog::create() {
     openPicture_.initialDir = session_.programDir();
     const kvo::TilePicturePaths stored = kvo::readTilePicturePaths(session_.settings());
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
-        if (!kvo::namesExistingFile(stored[i])) continue;
+        if (!kvo::fileExists(stored[i])) continue;
         setPreview(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
         mainWindow_.setPalettePicture(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
     }
@@ -110,7 +111,7 @@ void TilePictureDialog::create() {
 void TilePictureDialog::pickPicture(int index) {
     const bool chosen = session_.prompts().runFileDialog(openPicture_);
     const std::string path = QFile::encodeName(openPicture_.fileName).toStdString();
-    if (!chosen || !kvo::namesExistingFile(path)) {
+    if (!chosen || !kvo::fileExists(path)) {
         session_.prompts().showMessage(QString::fromUtf8(
             "Nenhum nome foi digitado,\rnenhum arquivo foi escolhido,\rou arquivo inválido..."));
         return;

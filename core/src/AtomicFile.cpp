@@ -3,6 +3,8 @@
 #include "kvo/Errors.h"
 #include "kvo/TextFile.h"
 
+#include "WriteAll.h"
+
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -28,19 +30,6 @@ std::string finalTarget(const std::string& path) {
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
     throw inOutErrorFor(ELOOP, path);
-}
-
-// Writes all of `content`, looping over short writes; returns 0 or the errno of the failure.
-int writeAll(int fd, const std::string& content) {
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0) return errno;
-        if (put == 0) return ENOSPC;
-        done += static_cast<std::size_t>(put);
-    }
-    return 0;
 }
 
 std::string temporaryNameBeside(const fs::path& target) {
@@ -76,7 +65,7 @@ int replaceThroughTemporary(const fs::path& target, const struct stat* existing,
         createErrno = errno;
         return createErrno;
     }
-    int err = writeAll(fd, content);
+    int err = detail::writeAll(fd, content);
     if (!err && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && ::rename(name.c_str(), target.c_str()) != 0) err = errno;
@@ -88,7 +77,7 @@ int replaceThroughTemporary(const fs::path& target, const struct stat* existing,
 int rewriteInPlace(const fs::path& target, const std::string& content) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return errno;
-    int err = writeAll(fd, content);
+    int err = detail::writeAll(fd, content);
     if (!err && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0) err = errno;
     if (!err && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;

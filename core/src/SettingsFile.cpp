@@ -1,13 +1,175 @@
 #include "kvo/SettingsFile.h"
 
+#include "kvo/AtomicFile.h"
 #include "kvo/Errors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace kvo {
 
-std::string SettingsFile::read(std::string_view, std::string_view) const { return {}; }
+namespace {
 
-void SettingsFile::write(std::string_view, std::string_view, std::string_view) {
-    throw SettingsError("Unable to write to " + path_);
+constexpr std::size_t kLongestValue = 2047; // what a 2048-character buffer holds
+
+// One line of the file: its text and the line end that followed it ("\r\n", "\n" or none).
+struct Line {
+    std::string text;
+    std::string end;
+};
+
+std::vector<Line> splitLines(const std::string& content) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        const std::size_t lf = content.find('\n', start);
+        if (lf == std::string::npos) {
+            lines.push_back({content.substr(start), {}});
+            break;
+        }
+        const bool cr = lf > start && content[lf - 1] == '\r';
+        lines.push_back({content.substr(start, lf - start - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
+        start = lf + 1;
+    }
+    return lines;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    a = trimmed(a);
+    b = trimmed(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The section a line opens, if it is a section header "[name]".
+std::optional<std::string_view> sectionName(std::string_view line) {
+    line = trimmed(line);
+    if (line.size() < 2 || line.front() != '[') return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return line.substr(1, close - 1);
+}
+
+bool isEntryOf(std::string_view line, std::string_view key) {
+    const std::size_t equals = line.find('=');
+    return equals != std::string_view::npos && sameName(line.substr(0, equals), key);
+}
+
+// Where a section lies in the lines: its header and the line after its last line.
+struct SectionSpan {
+    std::size_t header;
+    std::size_t end;
+};
+
+std::optional<SectionSpan> findSection(const std::vector<Line>& lines, std::string_view section) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines[i].text);
+        if (!name || !sameName(*name, section)) continue;
+        std::size_t end = i + 1;
+        while (end < lines.size() && !sectionName(lines[end].text)) ++end;
+        return SectionSpan{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> findEntry(const std::vector<Line>& lines, SectionSpan span,
+                                     std::string_view key) {
+    for (std::size_t i = span.header + 1; i < span.end; ++i)
+        if (isEntryOf(lines[i].text, key)) return i;
+    return std::nullopt;
+}
+
+// The whole file; a missing file reads as empty when `missingIsEmpty`. Nothing on any other
+// failure (a folder, no permission, a read error).
+std::optional<std::string> readWhole(const std::string& path, bool missingIsEmpty) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (missingIsEmpty && errno == ENOENT) return std::string();
+        return std::nullopt;
+    }
+    std::optional<std::string> content;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode)) {
+        content.emplace();
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) content.reset();
+            if (got <= 0) break;
+            content->append(buffer, std::size_t(got));
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+std::string joined(const std::vector<Line>& lines) {
+    std::string content;
+    for (const Line& line : lines) content += line.text + line.end;
+    return content;
+}
+
+} // namespace
+
+std::string SettingsFile::read(std::string_view section, std::string_view key) const {
+    const std::optional<std::string> content = readWhole(path_, false);
+    if (!content) return {};
+    const std::vector<Line> lines = splitLines(*content);
+    const auto span = findSection(lines, section);
+    if (!span) return {};
+    const auto entry = findEntry(lines, *span, key);
+    if (!entry) return {};
+    const std::string& text = lines[*entry].text;
+    return text.substr(text.find('=') + 1, kLongestValue);
+}
+
+void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string unableToWrite = "Unable to write to " + path_;
+    // A line break would end the entry and start lines of the value's own making.
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        throw SettingsError(unableToWrite + ": a value cannot hold a line break");
+    const std::optional<std::string> content = readWhole(path_, true);
+    if (!content) throw SettingsError(unableToWrite);
+    std::vector<Line> lines = splitLines(*content);
+    const std::string entry = std::string(key) + "=" + std::string(value);
+    if (const auto span = findSection(lines, section)) {
+        if (const auto found = findEntry(lines, *span, key)) {
+            lines[*found].text = entry;
+        } else {
+            // After the section's last non-blank line, so blank lines between sections stay.
+            std::size_t at = span->end;
+            while (at > span->header + 1 && trimmed(lines[at - 1].text).empty()) --at;
+            if (lines[at - 1].end.empty()) lines[at - 1].end = "\r\n";
+            lines.insert(lines.begin() + std::ptrdiff_t(at), Line{entry, "\r\n"});
+        }
+    } else {
+        if (!lines.empty() && lines.back().end.empty()) lines.back().end = "\r\n";
+        std::string header = "[";
+        header.append(section).append("]");
+        lines.push_back({std::move(header), "\r\n"});
+        lines.push_back({entry, "\r\n"});
+    }
+    try {
+        replaceFileContent(path_, joined(lines));
+    } catch (const InOutError&) {
+        throw SettingsError(unableToWrite);
+    }
 }
 
 } // namespace kvo

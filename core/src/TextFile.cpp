@@ -2,6 +2,8 @@
 
 #include "kvo/Errors.h"
 
+#include "WriteAll.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -92,20 +94,13 @@ void TextFileWriter::writeString(const std::string& s) {
 
 void TextFileWriter::writeLineEnd() { writeString("\r\n"); }
 
-// Loops over short writes: a short write without an error is no success.
 void TextFileWriter::flush() {
-    std::size_t done = 0;
-    while (done < pending_.size()) {
-        const ssize_t put = ::write(fd_, pending_.data() + done, pending_.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            if (put == 0) errno = ENOSPC;
-            pending_.clear();
-            fail(path_);
-        }
-        done += static_cast<std::size_t>(put);
-    }
+    const int err = detail::writeAll(fd_, pending_);
     pending_.clear();
+    if (err != 0) {
+        errno = err;
+        fail(path_);
+    }
 }
 
 void TextFileWriter::close() {

@@ -1,10 +1,8 @@
 #include "kvo/BuiltinPictures.h"
 
-#include "kvo/MapScene.h"
 #include "kvo/TileCatalogue.h"
 #include "kvo/TilePicture.h"
 
-#include <QPainter>
 #include <QPixmap>
 
 namespace kvo::pictures {
@@ -32,14 +30,6 @@ QIcon keyedIcon(const QImage& picture) {
 QImage defaultTilePicture(int index) { return tileAsset("pad", index); }
 
 QImage paletteTilePicture(int index) { return tileAsset("fe", index); }
-
-QImage gridBackground() {
-    QImage grid(kMapWidth, kMapHeight + 1, QImage::Format_RGB888);
-    grid.fill(QColor(255, 0, 255));
-    QPainter painter(&grid);
-    drawGridLines(painter, grid.rect());
-    return grid;
-}
 
 QImage helpHintPicture() { return asset(QStringLiteral("mais.bmp")); }
 

@@ -3,11 +3,11 @@
 namespace kvo {
 
 namespace {
-constexpr int kCell = 32;
-constexpr int kColumns = 50;
-constexpr int kRows = 10;
-} // namespace
+constexpr int kCell = MapGrid::kCellPixels;
+constexpr int kColumns = MapGrid::kColumns;
+constexpr int kRows = MapGrid::kRows;
 
+// Paints the grid lines (x = 32k + 31 and y = 32k + 31 inside the map) that fall into `exposed`.
 void drawGridLines(QPainter& painter, const QRect& exposed) {
     const QRect area = exposed.intersected(QRect(0, 0, kMapWidth, kMapHeight));
     if (area.isEmpty()) return;
@@ -16,6 +16,8 @@ void drawGridLines(QPainter& painter, const QRect& exposed) {
     for (int k = area.top() / kCell; k < kRows && kCell * k + kCell - 1 <= area.bottom(); ++k)
         painter.fillRect(area.left(), kCell * k + kCell - 1, area.width(), 1, kGridLineColour);
 }
+
+} // namespace
 
 void drawMapScene(QPainter& painter, const QRect& exposed, const CellPictureLookup& cellPicture,
                   bool fillSky) {

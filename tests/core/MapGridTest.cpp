@@ -57,3 +57,17 @@ TEST(MapGrid, RowsAndColumnsNumberCellsRowByRow) {
     EXPECT_EQ(MapGrid::columnOf(51), 1);
     EXPECT_EQ(MapGrid::cellAt(10, 50), 500);
 }
+
+TEST(MapGrid, ResetTouchesOnlyTheCharactersOfEverySlot) {
+    MapGrid grid;
+    grid.selectTool(13);
+    grid.paintCell(1);
+    grid.storeReadTile(550, 'B', 11);
+    grid.resetMap();
+    for (int slot = 1; slot <= MapGrid::kSlots; ++slot) ASSERT_EQ(grid.cellChars()[slot], '0');
+    EXPECT_EQ(grid.cellCodes()[1], 13);
+    EXPECT_EQ(grid.cellCodes()[550], 11);
+    EXPECT_EQ(grid.currentTool(), 13);
+    EXPECT_EQ(grid.currentToolChar(), 'D');
+    EXPECT_TRUE(grid.mapModified());
+}

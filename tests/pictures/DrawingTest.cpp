@@ -70,13 +70,16 @@ TEST(Drawing, CurrentToolViewStretchesTheWholePictureWithoutSmoothing) {
     }
 }
 
-TEST(Drawing, GridBackgroundFollowsItsRule) {
-    const QImage grid = kvo::pictures::gridBackground();
-    ASSERT_EQ(grid.size(), QSize(1600, 321));
-    for (int y = 0; y < 321; ++y) {
+// What the map view and kvo-map render draw before any cell has a picture: the window's sky
+// blue with a light grey line along the right and bottom edge of every cell.
+TEST(Drawing, EmptyMapSceneShowsTheGridLinesOverTheSky) {
+    const QImage scene = kvo::renderMapScene([](int) { return nullptr; });
+    ASSERT_EQ(scene.size(), QSize(1600, 320));
+    for (int y = 0; y < 320; ++y) {
         for (int x = 0; x < 1600; ++x) {
-            const bool line = y < 320 && (x % 32 == 31 || y % 32 == 31);
-            ASSERT_EQ(grid.pixel(x, y), line ? qRgb(224, 224, 224) : qRgb(255, 0, 255)) << x << "," << y;
+            const bool line = x % 32 == 31 || y % 32 == 31;
+            ASSERT_EQ(scene.pixel(x, y), line ? qRgb(224, 224, 224) : kvo::kSkyBlue.rgb())
+                << x << "," << y;
         }
     }
 }

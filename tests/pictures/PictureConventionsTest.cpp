@@ -65,7 +65,6 @@ TEST(PictureConventions, EveryApiPictureHasItsSize) {
         {aboutPicture(), {176, 180}},        {glyph(Glyph::Close), {16, 16}},
         {glyph(Glyph::Defaults), {16, 16}},  {glyph(Glyph::Apply), {16, 16}},
         {glyph(Glyph::OpenFolder), {16, 16}}, {glyph(Glyph::Join), {16, 16}},
-        {gridBackground(), {1600, 321}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].first.size(), cases[i].second) << "case " << i;
     for (int k = 0; k < 10; ++k) EXPECT_EQ(menuImage(k).size(), QSize(16, 16)) << "menu image " << k;

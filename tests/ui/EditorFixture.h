@@ -7,6 +7,7 @@
 #include "PictureBox.h"
 #include "MainWindow.h"
 #include "prompts/ScriptedPrompts.h"
+#include "RecordingUrlOpener.h"
 #include "TempFolder.h"
 
 #include "kvo/BuiltinPictures.h"
@@ -21,12 +22,21 @@
 class EditorFixture : public ::testing::Test {
 protected:
     kvo::ui::ScriptedPrompts prompts;
+    RecordingUrlOpener urlOpener;
     TempFolder programDir;
-    kvo::ui::Editor editor{prompts, 0, QString::fromStdString(programDir.path().string() + "/")};
+    kvo::ui::Editor editor{prompts, urlOpener, 0,
+                           QString::fromStdString(programDir.path().string() + "/")};
 
     kvo::ui::MainWindow& mainWindow() { return editor.mainWindow(); }
     kvo::MapGrid& grid() { return editor.session().grid(); }
     void runCommand(kvo::ui::Command id) { editor.session().commands().run(id); }
+
+    // An error box that the test did not look at fails it.
+    void TearDown() override {
+        if (prompts.inspected()) return;
+        for (const QString& text : prompts.texts(kvo::ui::ShownPrompt::Kind::Error))
+            ADD_FAILURE() << "unexpected error box: " << text.toStdString();
+    }
 
     template <typename T>
     T& child(const QString& name) {

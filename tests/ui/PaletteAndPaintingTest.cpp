@@ -85,7 +85,8 @@ TEST_F(PaintingTest, OnlyAPressAndReleaseOfTheLeftButtonOnOneCellPaints) {
     for (const Gesture& g : gestures) {
         SCOPED_TRACE(g.what);
         kvo::ui::ScriptedPrompts ownPrompts;
-        kvo::ui::Editor fresh(ownPrompts, 0, QString::fromStdString(programDir.path().string() + "/"));
+        kvo::ui::Editor fresh(ownPrompts, urlOpener, 0,
+                              QString::fromStdString(programDir.path().string() + "/"));
         auto* view = fresh.mainWindow().findChild<kvo::ui::MapView*>("grid");
         fresh.mainWindow().findChild<kvo::ui::PictureBox*>("feB")->clicked();
         const auto at = [](int cell) { return kvo::ui::MapView::cellRect(cell).center(); };

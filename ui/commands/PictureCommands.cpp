@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "TilePictureDialog.h"
 
+#include "kvo/FileSystem.h"
 #include "kvo/PictureFile.h"
 
 #include <QAction>
@@ -18,7 +19,7 @@ void applyPictures(EditorSession& session, MainWindow& mainWindow, TilePictureDi
     const kvo::TilePicturePaths& pending = dialog.pendingFigures();
     kvo::writeTilePicturePaths(session.settings(), pending);
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
-        if (kvo::namesExistingFile(pending[i]))
+        if (kvo::fileExists(pending[i]))
             mainWindow.setPalettePicture(i, kvo::TilePicture(kvo::loadPictureFile(pending[i])));
         else if (!pending[i].empty())
             session.prompts().showMessage(

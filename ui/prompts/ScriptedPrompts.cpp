@@ -5,6 +5,7 @@
 namespace kvo::ui {
 
 QStringList ScriptedPrompts::texts(ShownPrompt::Kind kind) const {
+    inspected_ = true;
     QStringList result;
     for (const ShownPrompt& prompt : shown_)
         if (prompt.kind == kind) result << prompt.text;

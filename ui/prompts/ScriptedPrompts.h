@@ -23,9 +23,14 @@ public:
     // A file name the user accepts, or std::nullopt for Cancel.
     void answerFileDialog(std::optional<QString> fileName) { fileNames_.push_back(fileName); }
 
-    const std::vector<ShownPrompt>& shown() const { return shown_; }
+    const std::vector<ShownPrompt>& shown() const {
+        inspected_ = true;
+        return shown_;
+    }
     // The texts of the prompts of one kind, in the order they were shown.
     QStringList texts(ShownPrompt::Kind kind) const;
+    // Whether a test has looked at what was shown; an error box nobody looked at is unexpected.
+    bool inspected() const { return inspected_; }
 
     void showMessage(const QString& text) override;
     // Without a scripted answer these throw std::logic_error, which a command guard turns into
@@ -38,6 +43,7 @@ protected:
 
 private:
     std::vector<ShownPrompt> shown_;
+    mutable bool inspected_ = false;
     std::deque<Confirmation> confirmations_;
     std::deque<std::optional<QString>> fileNames_;
 };

@@ -20,7 +20,4 @@ TilePicturePaths readTilePicturePaths(const SettingsStore& settings);
 // Writes all 17 keys in tile index order; an empty path leaves its key with an empty value.
 void writeTilePicturePaths(SettingsStore& settings, const TilePicturePaths& paths);
 
-// True when `path` names something that exists and is not a folder.
-bool namesExistingFile(const std::string& path);
-
 } // namespace kvo

@@ -13,9 +13,6 @@ QImage defaultTilePicture(int index);
 // The palette's starting picture of tile index 0 ... 16 (fe0 ... feG); 2 and 4 lack the edge
 // line below the grass.
 QImage paletteTilePicture(int index);
-// 1600 x 321: magenta with light grey lines along the right and bottom edge of every cell,
-// drawn from its rule (see drawGridLines).
-QImage gridBackground();
 // 32 x 32 help hint picture (mais), on magenta.
 QImage helpHintPicture();
 // Image k (0 ... 9) of the main menu's image list, 16 x 16 on magenta.

@@ -20,10 +20,6 @@ inline const QColor kGridLineColour(224, 224, 224);
 // The picture of cell 1 ... 500, or nullptr for a cell that has none yet.
 using CellPictureLookup = std::function<const TilePicture*(int cell)>;
 
-// Paints the grid lines (x = 32k + 31 and y = 32k + 31 inside the map) that fall into `exposed`:
-// what the grid background shows when it is drawn transparently.
-void drawGridLines(QPainter& painter, const QRect& exposed);
-
 // Paints the part `exposed` of the map area (map coordinates) with `painter`.
 // `fillSky` paints the sky blue first (off when the widget's own background already is).
 void drawMapScene(QPainter& painter, const QRect& exposed, const CellPictureLookup& cellPicture,

@@ -1,0 +1,12 @@
+#include "kvo/FileSystem.h"
+
+#include <sys/stat.h>
+
+namespace kvo {
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+} // namespace kvo

@@ -1,0 +1,123 @@
+// The settings file: reads that never fail, writes that change one line and keep the rest byte
+// for byte, and the write error with the file's path.
+
+#include "TempFolder.h"
+
+#include "kvo/Errors.h"
+#include "kvo/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using kvo::SettingsFile;
+
+struct ReadCase {
+    const char* name;
+    const char* content; // nullptr: no file at all
+    const char* section;
+    const char* key;
+    std::string expected;
+};
+
+class SettingsReadTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(SettingsReadTest, GivesTheValueOrTheEmptyText) {
+    const ReadCase& c = GetParam();
+    TempFolder folder;
+    if (c.content) folder.write("config", c.content);
+    EXPECT_EQ(SettingsFile(folder.file("config")).read(c.section, c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsReadTest,
+    testing::Values(
+        ReadCase{"MissingFile", nullptr, "FIGURAS", "0", ""},
+        ReadCase{"MissingSection", "[RECENTES]\r\n0=a.txt\r\n", "FIGURAS", "0", ""},
+        ReadCase{"MissingKey", "[FIGURAS]\r\n1=a.bmp\r\n", "FIGURAS", "0", ""},
+        ReadCase{"EmptyValue", "[FIGURAS]\r\n0=\r\n", "FIGURAS", "0", ""},
+        ReadCase{"KeyOfAnotherSection", "[RECENTES]\r\n0=a\r\n[FIGURAS]\r\n", "FIGURAS", "0", ""},
+        ReadCase{"Value", "[FIGURAS]\r\n0=\r\n11=/t/water.bmp\r\n", "FIGURAS", "11",
+                 "/t/water.bmp"},
+        ReadCase{"LetterCaseOfNames", "[figuras]\r\n1=a.bmp\r\n", "FIGURAS", "1", "a.bmp"},
+        ReadCase{"BlanksAroundNames", "  [ FIGURAS ]  \r\n  1 \t=a.bmp\r\n", "FIGURAS", "1",
+                 "a.bmp"},
+        ReadCase{"ValueIsTheRestOfTheLine", "[R]\r\n0= a = b \r\n", "R", "0", " a = b "},
+        ReadCase{"LineFeedEndings", "[A]\n0=x\n[B]\n0=y\n", "B", "0", "y"},
+        ReadCase{"NoLineEndAtAll", "[A]\r\n0=last", "A", "0", "last"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsFileTest, AValueLongerThan2047CharactersReadsBackAsItsStart) {
+    TempFolder folder;
+    SettingsFile settings(folder.file("config"));
+    const std::string longValue(3000, 'x');
+    settings.write("RECENTES", "0", longValue);
+    EXPECT_EQ(settings.read("RECENTES", "0"), longValue.substr(0, 2047));
+}
+
+struct WriteCase {
+    const char* name;
+    const char* before; // nullptr: no file
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+class SettingsWriteTest : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(SettingsWriteTest, ChangesOneLineAndKeepsEveryOther) {
+    const WriteCase& c = GetParam();
+    TempFolder folder;
+    if (c.before) folder.write("config", c.before);
+    SettingsFile(folder.file("config")).write(c.section, c.key, c.value);
+    EXPECT_EQ(readBytes(folder.file("config")), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsWriteTest,
+    testing::Values(
+        WriteCase{"CreatesTheFile", nullptr, "FIGURAS", "0", "", "[FIGURAS]\r\n0=\r\n"},
+        WriteCase{"ReplacesInPlace",
+                  "; mine\r\n[FIGURAS]\r\n0=old\r\nnot an entry\r\n\r\n[RECENTES]\n0=x\n",
+                  "FIGURAS", "0", "/new.bmp",
+                  "; mine\r\n[FIGURAS]\r\n0=/new.bmp\r\nnot an entry\r\n\r\n[RECENTES]\n0=x\n"},
+        WriteCase{"ReplacesWhateverTheLetterCase", "[figuras]\r\n 0 =old\r\n", "FIGURAS", "0",
+                  "new", "[figuras]\r\n0=new\r\n"},
+        WriteCase{"AddsAKeyAfterTheSectionsLastEntry",
+                  "[FIGURAS]\r\n0=\r\n\r\n[RECENTES]\r\n0=a\r\n", "FIGURAS", "1", "b.bmp",
+                  "[FIGURAS]\r\n0=\r\n1=b.bmp\r\n\r\n[RECENTES]\r\n0=a\r\n"},
+        WriteCase{"AppendsANewSection", "[FIGURAS]\r\n0=", "RECENTES", "0", "/m.txt",
+                  "[FIGURAS]\r\n0=\r\n[RECENTES]\r\n0=/m.txt\r\n"},
+        WriteCase{"EmptyValueKeepsTheKey", "[RECENTES]\r\n0=/m.txt\r\n", "RECENTES", "0", "",
+                  "[RECENTES]\r\n0=\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsFileTest, AFailedWriteNamesTheFileAndLeavesItAsItWas) {
+    TempFolder folder;
+    const std::string missingFolder = folder.file("gone/config");
+    try {
+        SettingsFile(missingFolder).write("FIGURAS", "0", "");
+        FAIL() << "no error";
+    } catch (const kvo::SettingsError& error) {
+        EXPECT_STREQ(error.what(), ("Unable to write to " + missingFolder).c_str());
+    }
+    std::filesystem::create_directory(folder.file("config")); // a folder where the file belongs
+    EXPECT_EQ(SettingsFile(folder.file("config")).read("FIGURAS", "0"), "");
+    EXPECT_THROW(SettingsFile(folder.file("config")).write("FIGURAS", "0", ""), kvo::SettingsError);
+}
+
+TEST(SettingsFileTest, AValueWithALineBreakIsRefusedAndNothingIsWritten) {
+    TempFolder folder;
+    const std::string before = "[RECENTES]\r\n0=/a.txt\r\n";
+    folder.write("config", before);
+    SettingsFile settings(folder.file("config"));
+    for (const char* value : {"/x\r\n[FIGURAS]\r\n0=/evil.bmp", "/x\ny", "/x\r"}) {
+        EXPECT_THROW(settings.write("RECENTES", "1", value), kvo::SettingsError);
+        EXPECT_EQ(readBytes(folder.file("config")), before);
+    }
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The file commands of the main window: Abrir, Salvar, Salvar como, and the steps of opening a
+// map file that Abrir shares with reopening a recent file. Paths are kept as the file system
+// names them; Qt sees them only through the two conversions below.
+
+#include <QString>
+
+#include <string>
+
+namespace kvo::ui {
+
+class EditorSession;
+class MainWindow;
+
+void installFileCommands(EditorSession& session, MainWindow& mainWindow);
+
+// Makes `path` the current file and reads it into the map, which is not reset first: Salvar
+// enabled, the map counted as saved, the caption naming it; then the map view is redrawn. A
+// read error redraws the view too, so the screen shows what Salvar would write, and passes on.
+void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path);
+
+// A path for the screen: bytes that are no UTF-8 show as replacement characters.
+QString shownPath(const std::string& path);
+// The file system's bytes of a path that Qt holds.
+std::string fileSystemPath(const QString& path);
+
+} // namespace kvo::ui
