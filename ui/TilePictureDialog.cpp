@@ -42,8 +42,9 @@ TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWin
     : session_(session), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    // A fixed dialog frame whose title bar holds the help button only: no system menu, so no
-    // close box either.
+    // A fixed dialog frame whose title bar holds the help button and no close box. (Qt adds its
+    // system-menu hint to a help button by itself; what takes the close box away is the
+    // missing close-button hint.)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowContextHelpButtonHint);
     setWindowTitle(QStringLiteral("Alterando as figuras:"));

@@ -2,6 +2,7 @@
 // dialog answered as a user would.
 
 #include "prompts/QtPrompts.h"
+#include "WhenModalAppears.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,23 +50,6 @@ TEST(FileDialogFilters, BecomeQtNameFiltersThatMatchEveryFileForStarDotStar) {
               QStringList({"Imagens Bitmaps (*.bmp)"}));
     EXPECT_EQ(kvo::ui::qtNameFilters("Pictures|*.bmp;*.jpg"), QStringList({"Pictures (*.bmp *.jpg)"}));
     EXPECT_EQ(kvo::ui::screenText("one\rtwo\r\nthree"), QString("one\ntwo\nthree"));
-}
-
-// Runs `act` on the next modal window once it is up; a dialog that never comes fails the test
-// instead of hanging it.
-void whenModalAppears(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    auto remaining = std::make_shared<int>(500);
-    QObject::connect(poll, &QTimer::timeout, [poll, remaining, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            act(modal);
-        } else if (--*remaining == 0) {
-            poll->deleteLater();
-            ADD_FAILURE() << "no dialog appeared";
-        }
-    });
-    poll->start(10);
 }
 
 TEST(QtPromptsTest, ConfirmationTellsYesNoAndClosedApart) {

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,6 +73,12 @@ void addPicturePreview(QFileDialog& box, const QString& initialName) {
     auto* pane = new PicturePreviewPane(&box);
     grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&box, &QFileDialog::currentChanged, pane, &PicturePreviewPane::showPicture);
+    // A name typed or completed in the name field changes no current file of the list, so the
+    // pane follows the field as well.
+    if (auto* name = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QObject::connect(name, &QLineEdit::textChanged, pane, [&box, pane](const QString& text) {
+            pane->showPicture(box.directory().absoluteFilePath(text));
+        });
     pane->showPicture(initialName);
 }
 
