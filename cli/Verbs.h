@@ -2,6 +2,7 @@
 // The verbs of kvo-map. Each verb is one function taking its operands and returning the exit
 // status: 0 done, 1 failed (the error text on stderr), 2 usage error.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,19 @@ namespace kvo::cli {
 
 using Operands = std::vector<std::string>;
 
+// What a verb runs with: its operands and the value of its option when one was given.
+struct Invocation {
+    Operands operands;
+    std::optional<std::string> option;
+};
+
 struct Verb {
     const char* name;
     const char* operands; // as the usage line shows them
     const char* summary;
     std::size_t operandCount;
-    int (*run)(const Operands&);
+    const char* option; // the one option taking a value that the verb accepts, or nullptr
+    int (*run)(const Invocation&);
 };
 
 const std::vector<Verb>& verbs();
@@ -33,8 +41,8 @@ bool loadMap(MapGrid& grid, const std::string& path);
 // Prints the error text of the exception being handled on stderr; returns kFailed.
 int reportFailure();
 
-int checkVerb(const Operands& operands);
-int normalizeVerb(const Operands& operands);
-int renderVerb(const Operands& operands);
+int checkVerb(const Invocation& invocation);
+int normalizeVerb(const Invocation& invocation);
+int renderVerb(const Invocation& invocation);
 
 } // namespace kvo::cli

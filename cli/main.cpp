@@ -30,6 +30,21 @@ const Verb* findVerb(const std::string& name) {
     return it == table.end() ? nullptr : &*it;
 }
 
+// Splits the arguments after the verb into its operands and its option's value; false when
+// the option is repeated or lacks its value, or the number of operands is wrong.
+bool parseArguments(const Verb& verb, const std::vector<std::string>& args,
+                    kvo::cli::Invocation& invocation) {
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        if (verb.option && args[k] == verb.option) {
+            if (invocation.option || k + 1 == args.size()) return false;
+            invocation.option = args[++k];
+        } else {
+            invocation.operands.push_back(args[k]);
+        }
+    }
+    return invocation.operands.size() == verb.operandCount;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,14 +63,15 @@ int main(int argc, char** argv) {
         printUsage(std::cerr);
         return kvo::cli::kUsage;
     }
-    const kvo::cli::Operands operands(args.begin() + 1, args.end());
-    if (operands.size() == 1 && (operands[0] == "--help" || operands[0] == "-h")) {
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
         printVerbUsage(std::cout, *verb);
         return kvo::cli::kDone;
     }
-    if (operands.size() != verb->operandCount) {
+    kvo::cli::Invocation invocation;
+    if (!parseArguments(*verb, rest, invocation)) {
         printVerbUsage(std::cerr, *verb);
         return kvo::cli::kUsage;
     }
-    return verb->run(operands);
+    return verb->run(invocation);
 }

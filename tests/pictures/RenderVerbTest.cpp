@@ -96,6 +96,56 @@ TEST_F(RenderVerb, ReadErrorsWriteNothing) {
 
 TEST_F(RenderVerb, WrongNumberOfOperandsIsAUsageError) {
     EXPECT_EQ(render({path("map.txt")}).exitCode, 2);
+    EXPECT_EQ(render({path("map.txt"), path("out.png"), "--settings"}).exitCode, 2);
+    EXPECT_EQ(render({path("map.txt"), path("out.png"), "--settings", path("a"), "--settings",
+                      path("b")}).exitCode, 2);
+}
+
+// A picture in `colour` with a magenta bottom row, 40 x 40 so that only its top-left part shows.
+void writePicture(const QString& file, QRgb colour) {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(colour);
+    for (int x = 0; x < 40; ++x) picture.setPixel(x, 39, kMagenta);
+    ASSERT_TRUE(picture.save(file, "BMP"));
+}
+
+TEST_F(RenderVerb, DrawsThePicturesTheSettingsNameAndSkipsMissingOnes) {
+    writeFile(path("map.txt"), everyKindMap());
+    writePicture(path("red.bmp"), qRgb(200, 0, 0));
+    writeFile(path("config"), "[FIGURAS]\r\n1=" + path("red.bmp").toUtf8() + "\r\n2=" +
+                                  path("missing.bmp").toUtf8() + "\r\n3=\r\n");
+    const ToolResult run = render({path("map.txt"), path("out.png"), "--settings", path("config")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, QString());
+    const QImage scene(path("out.png"));
+    EXPECT_EQ(scene.pixel(32 + 31, 31), qRgb(200, 0, 0)); // its top-left 32 x 32 only
+    for (int kind : {2, 3})
+        EXPECT_EQ(scene.pixel(32 * kind + 16, 16), kvo::pictures::paletteTilePicture(kind).pixel(16, 16));
+}
+
+TEST_F(RenderVerb, APictureThatFailsIsReportedAndNothingIsWritten) {
+    writeFile(path("map.txt"), everyKindMap());
+    writeFile(path("damaged.bmp"), "BM damaged");
+    writeFile(path("tile.png"), "png");
+    writeFile(path("damaged.emf"), "not a metafile");
+    const struct { const char* picture; const char* message; } cases[] = {
+        {"damaged.bmp", "Bitmap image is not valid\n"},
+        {"tile.png", "Unknown picture file extension (.png)\n"},
+        {"damaged.emf", nullptr}, // through the offscreen application object, with no display
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        writeFile(path("config"), "[FIGURAS]\r\n5=" + path(c.picture).toUtf8() + "\r\n");
+        const ToolResult run =
+            render({path("map.txt"), path("out.png"), "--settings", path("config")});
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        if (c.message) {
+            EXPECT_EQ(run.errors, QString::fromUtf8(c.message));
+        } else {
+            EXPECT_FALSE(run.errors.isEmpty());
+        }
+        EXPECT_FALSE(QFile::exists(path("out.png")));
+    }
 }
 
 } // namespace
