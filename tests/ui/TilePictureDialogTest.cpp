@@ -401,16 +401,22 @@ TEST(OpenPictureDialog, PreviewsTheSelectedPictureWithItsSize) {
         auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(size, nullptr);
         ASSERT_NE(name, nullptr);
-        for (const char* typed : {"small.bmp", "small.png", "", "small.bmp"}) {
-            name->setText(typed);
-            sizes << size->text();
+        // The dialog's list follows the name field on its own time, so each step waits for
+        // the pane to settle.
+        const struct { const char* typed; const char* shown; } steps[] = {
+            {"small.png", "no preview"}, {"small.bmp", "3 x 5"}, {"missing.bmp", "no preview"},
+            {"small.bmp", "3 x 5"}};
+        for (const auto& step : steps) {
+            name->setText(step.typed);
+            if (!QTest::qWaitFor([&] { return size->text() == step.shown; }, 2000))
+                sizes << step.typed + (": " + size->text());
         }
         QTest::keyClick(name, Qt::Key_Return);
     });
     kvo::ui::QtPrompts prompts;
     ASSERT_TRUE(prompts.runFileDialog(openp));
     EXPECT_EQ(openp.fileName, bmp);
-    EXPECT_EQ(sizes, QStringList({"3 x 5", "no preview", "no preview", "3 x 5"}));
+    EXPECT_EQ(sizes, QStringList()); // the steps whose pane showed something else
 }
 
 } // namespace
