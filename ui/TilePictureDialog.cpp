@@ -72,7 +72,10 @@ void TilePictureDialog::buildControls() {
     }
     auto* label = new QLabel(QStringLiteral("Clique nas imagens para altera-las..."), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(8, 48, 169, 13);
+    // Sized to its text, as the designed 169 x 13 was for the designed font: at that fixed
+    // size a wider stand-in font would cut the text.
+    label->move(8, 48);
+    label->adjustSize();
     // Each visible button only runs the hidden command it stands for.
     const struct {
         const char* name;

@@ -121,7 +121,8 @@ TEST_F(TilePictureDialogTest, IsLaidOutAsDesigned) {
     }
     EXPECT_EQ(preview(16).objectName(), QString("fg"));
     auto& label = in<QLabel>(dialog(), "Label1");
-    EXPECT_EQ(label.geometry(), QRect(8, 48, 169, 13));
+    EXPECT_EQ(label.pos(), QPoint(8, 48));
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
     EXPECT_EQ(label.text(), QString("Clique nas imagens para altera-las..."));
 
     const struct {
