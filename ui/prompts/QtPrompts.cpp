@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,16 @@ protected:
     }
 };
 
+// The picture at `path`, or a null image when it is no plain file or does not load.
+QImage loadForPreview(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
+    try {
+        return kvo::loadPictureFile(QFile::encodeName(path).toStdString());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 // The pane of the open-picture dialog: the selected file's picture, made smaller to fit when
 // it is larger than the pane, and its size in pixels; "no preview" when it does not load.
 class PicturePreviewPane : public QWidget {
@@ -47,10 +58,8 @@ public:
     }
 
     void showPicture(const QString& path) {
-        QImage image;
-        try {
-            image = kvo::loadPictureFile(QFile::encodeName(path).toStdString());
-        } catch (const std::exception&) {
+        QImage image = loadForPreview(path);
+        if (image.isNull()) {
             picture_->clear();
             size_->setText(QStringLiteral("no preview"));
             return;
