@@ -27,12 +27,14 @@ bool loadMap(MapGrid& grid, const std::string& path) {
     }
 }
 
-int checkVerb(const Operands& operands) {
+int checkVerb(const Invocation& invocation) {
+    const Operands& operands = invocation.operands;
     MapGrid grid;
     return loadMap(grid, operands[0]) ? kDone : kFailed;
 }
 
-int normalizeVerb(const Operands& operands) {
+int normalizeVerb(const Invocation& invocation) {
+    const Operands& operands = invocation.operands;
     MapGrid grid;
     if (!loadMap(grid, operands[0])) return kFailed;
     try {

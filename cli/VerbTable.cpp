@@ -4,12 +4,18 @@ namespace kvo::cli {
 
 const std::vector<Verb>& verbs() {
     static const std::vector<Verb> table{
-        {"check", "FILE", "read FILE as the editor opens a map; report the first error", 1, checkVerb},
+        {"check", "FILE", "read FILE as the editor opens a map; report the first error", 1, 1,
+         nullptr, checkVerb},
         {"normalize", "IN OUT", "read IN as the editor does and write it to OUT as a 510-byte map", 2,
-         normalizeVerb},
-        {"render", "MAP OUT.png",
-         "draw MAP as the editor's map view shows it after opening it, as a 1600 x 320 PNG", 2,
-         renderVerb},
+         2, nullptr, normalizeVerb},
+        {"render", "[--joined] MAP OUT.png",
+         "draw MAP as the editor's map view shows it after opening it, as a 1600 x 320 PNG;\n"
+         "      with --joined, MAP is a joined map of n maps, drawn 1600n x 320",
+         2, 2, "--joined", renderVerb},
+        {"join", "[--line-breaks] OUT [IN1 ... IN10]",
+         "join the maps IN1 ... IN10 row by row into OUT as the editor's joiner does (an empty\n"
+         "      argument is an empty slot); rows end in '*', or in line breaks with --line-breaks",
+         1, 11, "--line-breaks", joinVerb},
     };
     return table;
 }

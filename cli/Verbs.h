@@ -13,12 +13,20 @@ namespace kvo::cli {
 
 using Operands = std::vector<std::string>;
 
+// A verb's operands, and whether its one option was given before them.
+struct Invocation {
+    Operands operands;
+    bool option = false;
+};
+
 struct Verb {
     const char* name;
     const char* operands; // as the usage line shows them
     const char* summary;
-    std::size_t operandCount;
-    int (*run)(const Operands&);
+    std::size_t minOperands;
+    std::size_t maxOperands;
+    const char* option; // the one option the verb takes as its first argument, or nullptr
+    int (*run)(const Invocation&);
 };
 
 const std::vector<Verb>& verbs();
@@ -33,8 +41,9 @@ bool loadMap(MapGrid& grid, const std::string& path);
 // Prints the error text of the exception being handled on stderr; returns kFailed.
 int reportFailure();
 
-int checkVerb(const Operands& operands);
-int normalizeVerb(const Operands& operands);
-int renderVerb(const Operands& operands);
+int checkVerb(const Invocation& invocation);
+int normalizeVerb(const Invocation& invocation);
+int renderVerb(const Invocation& invocation);
+int joinVerb(const Invocation& invocation);
 
 } // namespace kvo::cli

@@ -48,14 +48,19 @@ int main(int argc, char** argv) {
         printUsage(std::cerr);
         return kvo::cli::kUsage;
     }
-    const kvo::cli::Operands operands(args.begin() + 1, args.end());
+    kvo::cli::Invocation invocation{{args.begin() + 1, args.end()}};
+    kvo::cli::Operands& operands = invocation.operands;
     if (operands.size() == 1 && (operands[0] == "--help" || operands[0] == "-h")) {
         printVerbUsage(std::cout, *verb);
         return kvo::cli::kDone;
     }
-    if (operands.size() != verb->operandCount) {
+    if (verb->option && !operands.empty() && operands[0] == verb->option) {
+        invocation.option = true;
+        operands.erase(operands.begin());
+    }
+    if (operands.size() < verb->minOperands || operands.size() > verb->maxOperands) {
         printVerbUsage(std::cerr, *verb);
         return kvo::cli::kUsage;
     }
-    return verb->run(operands);
+    return verb->run(invocation);
 }
