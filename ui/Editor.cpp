@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "TilePictureDialog.h"
+#include "commands/JoinCommands.h"
 #include "commands/MapCommands.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,9 @@ Editor::Editor(Prompts& prompts, int splashWaitMs, const QString& programDir)
     session_.guard().run([&] { mainWindow_->create(splashWaitMs); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
     session_.guard().run([&] { tilePictureDialog_->create(); });
-    joinerWindow_ = std::make_unique<JoinerWindow>();
+    joinerWindow_ = std::make_unique<JoinerWindow>(session_);
+    installJoinCommands(session_, *mainWindow_, *joinerWindow_);
+    session_.guard().run([&] { joinerWindow_->create(); });
     aboutBox_ = std::make_unique<AboutBox>();
     splashWindow_ = std::make_unique<SplashWindow>();
 }
