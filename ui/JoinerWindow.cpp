@@ -70,6 +70,9 @@ JoinerWindow::JoinerWindow(EditorSession& session)
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Unir arquivos"));
+    // Modal, but shown without a nested event loop: nothing follows its showing, and its
+    // handlers then run as entry points of their own, each inside the command guard.
+    setModal(true);
     setFont(designFont());
     setFixedSize(kClientSize);
     fillBackground(this, palette().color(QPalette::Button));
@@ -156,8 +159,8 @@ void JoinerWindow::join() {
         prompts.showMessage(QString::fromStdString(kvo::joinWrittenMessage(request.output)));
 }
 
-// Accepting the close hides the window, which ends its modal run; the main window's close
-// follows, inside the guard like every entry point.
+// The close is accepted, and the main window's close follows inside the guard like every
+// entry point.
 void JoinerWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     session_.guard().run([this] { emit leaveRequested(); });

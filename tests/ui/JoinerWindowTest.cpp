@@ -6,14 +6,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QToolButton>
 
-#include <functional>
 
 namespace {
 
@@ -47,27 +44,6 @@ protected:
     void clickJoin() { control<QPushButton>("BitBtn2").click(); }
     QString written(const std::string& path) {
         return "O arquivo: " + QString::fromStdString(path) + "\rfoi gravado...";
-    }
-
-    // Runs `step` once the joiner is the active modal window, while the command that showed it
-    // waits in its modal run. Should it never appear, the deadline fails the test and hides
-    // whatever modal window there is, so the test cannot hang.
-    void whenJoinerShown(std::function<void()> step) {
-        auto deadline = std::make_shared<QDeadlineTimer>(5000);
-        auto* poll = new QTimer(&joiner());
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, deadline, step] {
-            if (QApplication::activeModalWidget() == &joiner()) {
-                poll->stop();
-                poll->deleteLater();
-                step();
-            } else if (deadline->hasExpired()) {
-                poll->stop();
-                poll->deleteLater();
-                ADD_FAILURE() << "the joiner was not shown modally";
-                if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
-            }
-        });
-        poll->start(10);
     }
 };
 
@@ -218,25 +194,30 @@ TEST_P(LeavingTheJoiner, ClosesTheMainWindowWhichEndsTheProgram) {
     clickCell(1);
     prompts.answerConfirmation(kvo::ui::Confirmation::Yes);
     QSignalSpy programEnds(&mainWindow(), &kvo::ui::MainWindow::closed);
-    bool shownAsEntered = false;
-    whenJoinerShown([&] {
-        QTest::keyClick(&joiner(), Qt::Key_Escape); // does not leave
-        shownAsEntered = joiner().isModal() && joiner().isVisible() && !mainWindow().isVisible() &&
-                         !grid().mapModified() && programEnds.isEmpty();
-        if (QString(GetParam()) == "Sair")
-            control<QPushButton>("BitBtn1").click();
-        else
-            joiner().close();
-    });
-    mainWindow().menu().join->trigger(); // returns once the joiner has been left
-    EXPECT_TRUE(shownAsEntered);
-    EXPECT_FALSE(joiner().isVisible());
+    mainWindow().menu().join->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), &joiner());
     EXPECT_FALSE(mainWindow().isVisible());
-    EXPECT_EQ(programEnds.count(), 1);
+    EXPECT_FALSE(grid().mapModified());
     const QStringList messages = prompts.texts(Kind::Message);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("L E M B R E T E:\r\r"));
     EXPECT_TRUE(messages[0].endsWith("deixe vazios os demais campos..."));
+
+    // While the joiner is open an error ends in the error box, and Escape does not leave.
+    edit(11).setText(QString::fromStdString(programDir.file("no/out.txt")));
+    clickJoin();
+    EXPECT_EQ(prompts.texts(Kind::Error), QStringList{"Path not found."});
+    QTest::keyClick(&joiner(), Qt::Key_Escape);
+    EXPECT_TRUE(joiner().isVisible());
+    EXPECT_TRUE(programEnds.isEmpty());
+
+    if (QString(GetParam()) == "Sair")
+        control<QPushButton>("BitBtn1").click();
+    else
+        joiner().close();
+    EXPECT_FALSE(joiner().isVisible());
+    EXPECT_FALSE(mainWindow().isVisible());
+    EXPECT_EQ(programEnds.count(), 1);
     EXPECT_EQ(prompts.texts(Kind::Confirmation).size(), 1); // the close asked nothing
 }
 

@@ -36,7 +36,7 @@ void installJoinCommands(EditorSession& session, MainWindow& mainWindow, JoinerW
         session.prompts().showMessage(QString::fromUtf8(kReminder));
         session.grid().setMapModified(false);
         mainWindow.hide();
-        joiner.exec();
+        joiner.show();
     });
     QObject::connect(&joiner, &JoinerWindow::leaveRequested, &mainWindow, &QWidget::close);
 }
