@@ -38,10 +38,7 @@ std::string joinedText(const std::array<SlotRows, kJoinSlots>& rows, RowEnding r
     return text;
 }
 
-std::string twoDigits(int slot) {
-    return std::string(1, static_cast<char>('0' + slot / 10)) +
-           static_cast<char>('0' + slot % 10);
-}
+std::string twoDigits(int slot) { return (slot < 10 ? "0" : "") + std::to_string(slot); }
 
 } // namespace
 
