@@ -38,7 +38,11 @@ std::string joinedText(const std::array<SlotRows, kJoinSlots>& rows, RowEnding r
     return text;
 }
 
-std::string twoDigits(int slot) { return (slot < 10 ? "0" : "") + std::to_string(slot); }
+std::string twoDigits(int slot) {
+    std::string digits = std::to_string(slot);
+    if (digits.size() < 2) digits.insert(digits.begin(), '0');
+    return digits;
+}
 
 } // namespace
 
