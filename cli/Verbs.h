@@ -2,8 +2,9 @@
 // The verbs of kvo-map. Each verb is one function taking its operands and returning the exit
 // status: 0 done, 1 failed (the error text on stderr), 2 usage error.
 
-#include <optional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvo {
@@ -14,18 +15,32 @@ namespace kvo::cli {
 
 using Operands = std::vector<std::string>;
 
-// What a verb runs with: its operands and the value of its option when one was given.
+// An option a verb accepts: a flag, or an option followed by its value.
+struct Option {
+    const char* name;
+    bool takesValue;
+};
+
+// What a verb runs with: its operands and the options given, a flag with an empty value.
 struct Invocation {
     Operands operands;
-    std::optional<std::string> option;
+    std::map<std::string, std::string, std::less<>> options;
+
+    bool has(std::string_view name) const { return options.find(name) != options.end(); }
+    // The value of option `name`, or nullptr when it was not given.
+    const std::string* value(std::string_view name) const {
+        const auto found = options.find(name);
+        return found == options.end() ? nullptr : &found->second;
+    }
 };
 
 struct Verb {
     const char* name;
     const char* operands; // as the usage line shows them
     const char* summary;
-    std::size_t operandCount;
-    const char* option; // the one option taking a value that the verb accepts, or nullptr
+    std::size_t minOperands;
+    std::size_t maxOperands;
+    std::vector<Option> options;
     int (*run)(const Invocation&);
 };
 
@@ -44,5 +59,6 @@ int reportFailure();
 int checkVerb(const Invocation& invocation);
 int normalizeVerb(const Invocation& invocation);
 int renderVerb(const Invocation& invocation);
+int joinVerb(const Invocation& invocation);
 
 } // namespace kvo::cli

@@ -30,19 +30,33 @@ const Verb* findVerb(const std::string& name) {
     return it == table.end() ? nullptr : &*it;
 }
 
-// Splits the arguments after the verb into its operands and its option's value; false when
-// the option is repeated or lacks its value, or the number of operands is wrong.
+const kvo::cli::Option* findOption(const Verb& verb, const std::string& name) {
+    const auto it = std::find_if(verb.options.begin(), verb.options.end(),
+                                 [&](const kvo::cli::Option& option) { return name == option.name; });
+    return it == verb.options.end() ? nullptr : &*it;
+}
+
+// Splits the arguments after the verb into its operands and its options; after "--" every
+// argument is an operand. False when an option is repeated or lacks its value, or the number
+// of operands is wrong.
 bool parseArguments(const Verb& verb, const std::vector<std::string>& args,
                     kvo::cli::Invocation& invocation) {
+    bool optionsEnded = false;
     for (std::size_t k = 0; k < args.size(); ++k) {
-        if (verb.option && args[k] == verb.option) {
-            if (invocation.option || k + 1 == args.size()) return false;
-            invocation.option = args[++k];
-        } else {
+        const kvo::cli::Option* option = optionsEnded ? nullptr : findOption(verb, args[k]);
+        if (!optionsEnded && args[k] == "--") {
+            optionsEnded = true;
+        } else if (!option) {
             invocation.operands.push_back(args[k]);
+        } else {
+            if (invocation.has(args[k]) || (option->takesValue && k + 1 == args.size()))
+                return false;
+            const std::string& name = args[k];
+            invocation.options[name] = option->takesValue ? args[++k] : std::string();
         }
     }
-    return invocation.operands.size() == verb.operandCount;
+    const std::size_t count = invocation.operands.size();
+    return count >= verb.minOperands && count <= verb.maxOperands;
 }
 
 } // namespace

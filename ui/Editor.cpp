@@ -7,6 +7,7 @@
 #include "TilePictureDialog.h"
 #include "commands/FileCommands.h"
 #include "commands/HelpCommands.h"
+#include "commands/JoinCommands.h"
 #include "commands/MapCommands.h"
 #include "commands/PictureCommands.h"
 #include "commands/RecentFileCommands.h"
@@ -28,7 +29,9 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs,
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
     installPictureCommands(session_, *mainWindow_, *tilePictureDialog_);
     session_.guard().run([&] { tilePictureDialog_->create(); });
-    joinerWindow_ = std::make_unique<JoinerWindow>();
+    joinerWindow_ = std::make_unique<JoinerWindow>(session_);
+    installJoinCommands(session_, *mainWindow_, *joinerWindow_);
+    session_.guard().run([&] { joinerWindow_->create(); });
     aboutBox_ = std::make_unique<AboutBox>();
     installHelpCommands(session_.guard(), urlOpener, mainWindow_->menu(), *aboutBox_);
     splashWindow_ = std::make_unique<SplashWindow>();

@@ -94,6 +94,70 @@ TEST_F(RenderVerb, ReadErrorsWriteNothing) {
     }
 }
 
+// Map `seed`: cell n holds tile (seed + n) mod 17, so every map and every cell differ.
+QByteArray seededMap(int seed) {
+    static const char tiles[] = "0123456789ABCDEFG";
+    QByteArray text;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 50; ++column) text += tiles[(seed + 50 * row + column) % 17];
+        text += '*';
+    }
+    return text;
+}
+
+// Row `row` (0 ... 9) of every map of `maps`, side by side, each joined row followed by `end`.
+QByteArray joinedRows(const std::vector<QByteArray>& maps, const QByteArray& end) {
+    QByteArray text;
+    for (int row = 0; row < 10; ++row) {
+        for (const QByteArray& map : maps) text += map.mid(51 * row, 50);
+        text += end;
+    }
+    return text;
+}
+
+TEST_F(RenderVerb, AJoinedMapIsTheSingleRendersSideBySide) {
+    const std::vector<QByteArray> maps = {seededMap(0), seededMap(5), everyKindMap()};
+    QImage singles[3];
+    for (int k = 0; k < 3; ++k) {
+        writeFile(path("single.txt"), maps[static_cast<std::size_t>(k)]);
+        ASSERT_EQ(render({path("single.txt"), path("single.png")}).exitCode, 0);
+        singles[k] = QImage(path("single.png"));
+    }
+    for (const QByteArray& end : {QByteArray("*"), QByteArray("\r\n")}) {
+        writeFile(path("joined.txt"), joinedRows(maps, end));
+        const ToolResult run = render({QStringLiteral("--joined"), path("joined.txt"), path("joined.png")});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const QImage joined(path("joined.png"));
+        ASSERT_EQ(joined.size(), QSize(4800, 320));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(joined.copy(1600 * k, 0, 1600, 320), singles[k]) << "map " << k << end.size();
+    }
+}
+
+TEST_F(RenderVerb, AJoinedMapOfTheWrongShapeNamesTheRowAndColumn) {
+    const QByteArray two = joinedRows({seededMap(1), seededMap(2)}, "*");
+    QByteArray shortRow = two;
+    shortRow.remove(101 * 3 + 40, 1); // row 4 loses a tile
+    QByteArray notATile = two;
+    notATile[101 * 2 + 7] = 'x';
+    const struct { const char* name; QByteArray content; const char* message; } cases[] = {
+        {"short.txt", shortRow, "row 4, column 100: the row ends after 99 tiles; row 1 holds 100"},
+        {"tile.txt", notATile, "row 3, column 8: 'x' is not a tile character"},
+        {"lf.txt", joinedRows({seededMap(1)}, "\n"), "row 1, column 51: the byte 0x0A is not a tile"},
+        {"odd.txt", joinedRows({seededMap(1).left(30)}, "*"), "row 1, column 31: the row ends after 30"},
+        {"rows.txt", two.left(101 * 9), "row 10, column 1: the file ends"},
+        {"extra.txt", two + "0", "row 11, column 1: a joined map ends after its tenth row"},
+        {"nostars.txt", QByteArray(500, '3'), "row 1, column 501: the file ends"},
+    };
+    for (const auto& c : cases) {
+        writeFile(path(c.name), c.content);
+        const ToolResult run = render({QStringLiteral("--joined"), path(c.name), path("out.png")});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(path("out.png"))) << c.name;
+    }
+}
+
 TEST_F(RenderVerb, WrongNumberOfOperandsIsAUsageError) {
     EXPECT_EQ(render({path("map.txt")}).exitCode, 2);
     EXPECT_EQ(render({path("map.txt"), path("out.png"), "--settings"}).exitCode, 2);

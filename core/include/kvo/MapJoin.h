@@ -1,0 +1,48 @@
+#pragma once
+// The map joiner: up to ten map files placed side by side, row r of the joined file being row r
+// of every input in slot order. A window and kvo-map join both run it.
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace kvo {
+
+inline constexpr int kJoinSlots = 10;
+inline constexpr int kJoinRows = 10;
+// Every input is read for exactly this many characters: ten rows of 50 tiles and a "*" each.
+inline constexpr int kJoinReadLength = 510;
+
+enum class RowEnding { Star, LineBreak };
+enum class JoinOutcome { NoOutputPath, Written };
+
+struct JoinRequest {
+    std::array<std::string, kJoinSlots> inputs; // slot k at index k - 1; empty: slot not used
+    std::string output;
+    RowEnding rowEnding = RowEnding::Star;
+};
+
+// Slot 1 ... 10 whose non-empty path names no file (a wrong name, a folder).
+using RejectedSlotReport = std::function<void(int slot)>;
+
+// True when `path` names something that exists and is not a folder.
+bool isExistingFile(const std::string& path);
+
+// Reads the slots in order, 510 characters each through the text-file layer (a 0x1A or the end
+// of the file gives 0x1A from then on; line-break bytes are characters like any other); "*"
+// moves to the next row, every other character goes to the current row. Characters after an
+// input's tenth "*" have no row and are dropped. `rejected` hears of each bad slot before later
+// slots are read. Once every input is read and closed the output is replaced atomically, so it
+// may name one of the inputs and a failed write leaves the earlier file as it was.
+// An InOutError of any input or of the output ends the join; nothing is written then.
+JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejected);
+
+// The joiner's texts, UTF-8, with "\r" where the line breaks.
+// "Arquivo 02: Nome de arquivo ou diretório inválido..." for slot 2.
+std::string rejectedSlotMessage(int slot);
+// "Verifique o nome do arquivo a ser gravado..."
+std::string noOutputPathMessage();
+// "O arquivo: " + path + "\r" + "foi gravado..."
+std::string joinWrittenMessage(const std::string& output);
+
+} // namespace kvo

@@ -1,0 +1,79 @@
+#include "kvo/MapJoin.h"
+
+#include "kvo/AtomicFile.h"
+#include "kvo/TextFile.h"
+
+#include <filesystem>
+
+namespace kvo {
+
+namespace {
+
+using SlotRows = std::array<std::string, kJoinRows>;
+
+constexpr char kRowEnd = '*';
+
+SlotRows readSlot(const std::string& path) {
+    SlotRows rows;
+    TextFileReader file(path);
+    int row = 0;
+    for (int n = 0; n < kJoinReadLength; ++n) {
+        const char c = file.readChar();
+        if (c == kRowEnd)
+            ++row;
+        else if (row < kJoinRows)
+            rows[static_cast<std::size_t>(row)] += c;
+    }
+    file.close();
+    return rows;
+}
+
+// Row r of the joined file is row r of every slot in slot order, then the row ending.
+std::string joinedText(const std::array<SlotRows, kJoinSlots>& rows, RowEnding rowEnding) {
+    std::string text;
+    for (std::size_t r = 0; r < kJoinRows; ++r) {
+        for (const SlotRows& slot : rows) text += slot[r];
+        text += rowEnding == RowEnding::LineBreak ? "\r\n" : "*";
+    }
+    return text;
+}
+
+std::string twoDigits(int slot) {
+    std::string digits = std::to_string(slot);
+    if (digits.size() < 2) digits.insert(digits.begin(), '0');
+    return digits;
+}
+
+} // namespace
+
+bool isExistingFile(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejected) {
+    std::array<SlotRows, kJoinSlots> rows;
+    for (int slot = 1; slot <= kJoinSlots; ++slot) {
+        const std::string& path = request.inputs[static_cast<std::size_t>(slot - 1)];
+        if (isExistingFile(path))
+            rows[static_cast<std::size_t>(slot - 1)] = readSlot(path);
+        else if (!path.empty())
+            rejected(slot);
+    }
+    if (request.output.empty()) return JoinOutcome::NoOutputPath;
+    replaceFileContent(request.output, joinedText(rows, request.rowEnding));
+    return JoinOutcome::Written;
+}
+
+std::string rejectedSlotMessage(int slot) {
+    return "Arquivo " + twoDigits(slot) + ": Nome de arquivo ou diretório inválido...";
+}
+
+std::string noOutputPathMessage() { return "Verifique o nome do arquivo a ser gravado..."; }
+
+std::string joinWrittenMessage(const std::string& output) {
+    return "O arquivo: " + output + "\rfoi gravado...";
+}
+
+} // namespace kvo

@@ -1,0 +1,13 @@
+#pragma once
+// The way into the map joiner: the menu item "Unir arquivos" with the unsaved-changes guard,
+// and the command juntarmapas, which hides the main window for good and shows the joiner.
+
+namespace kvo::ui {
+
+class EditorSession;
+class JoinerWindow;
+class MainWindow;
+
+void installJoinCommands(EditorSession& session, MainWindow& mainWindow, JoinerWindow& joiner);
+
+} // namespace kvo::ui
