@@ -57,6 +57,9 @@ struct SequenceCase {
     int writes; // five for every store
 };
 
+// ctest lists a case by its name.
+void PrintTo(const SequenceCase& c, std::ostream* out) { *out << c.name; }
+
 class RecentFilesSequence : public testing::TestWithParam<SequenceCase> {};
 
 TEST_P(RecentFilesSequence, LeavesTheSlotsAndTheKeys) {

@@ -22,6 +22,9 @@ struct ReadCase {
     std::string expected;
 };
 
+// ctest lists a case by its name.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
 class SettingsReadTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(SettingsReadTest, GivesTheValueOrTheEmptyText) {
@@ -65,6 +68,9 @@ struct WriteCase {
     const char* value;
     const char* after;
 };
+
+// ctest lists a case by its name.
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsWriteTest : public testing::TestWithParam<WriteCase> {};
 

@@ -260,6 +260,9 @@ struct CloseCase {
     bool closes;
 };
 
+// ctest lists a case by its name.
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
 class CloseRequestTest : public FileFlowFixture,
                          public testing::WithParamInterface<CloseCase> {};
 

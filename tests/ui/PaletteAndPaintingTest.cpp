@@ -45,6 +45,8 @@ struct PaintCase {
     QRect place;
 };
 
+void PrintTo(const PaintCase& c, std::ostream* out) { *out << "tool " << c.tool << ", cell " << c.cell; }
+
 class PaintCellTest : public EditorFixture, public testing::WithParamInterface<PaintCase> {};
 
 TEST_P(PaintCellTest, ClickPaintsThatCellOnlyAndMarksTheMap) {
