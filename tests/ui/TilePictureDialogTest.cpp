@@ -412,7 +412,12 @@ TEST(OpenPictureDialog, PreviewsTheSelectedPictureWithItsSize) {
             if (!QTest::qWaitFor([&] { return size->text() == step.shown; }, 2000))
                 sizes << step.typed + (": " + size->text());
         }
-        QTest::keyClick(name, Qt::Key_Return);
+        // Accepting directly: a Return could meet the name completer's popup, which under load
+        // may still offer the earlier "small.png".
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QStringLiteral("small.bmp"));
+        QMetaObject::invokeMethod(dialog, &QDialog::accept);
     });
     kvo::ui::QtPrompts prompts;
     ASSERT_TRUE(prompts.runFileDialog(openp));
