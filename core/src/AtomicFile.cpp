@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,13 +43,26 @@ std::string temporaryNameBeside(const fs::path& target) {
     return (target.parent_path() / name).string();
 }
 
-// Creates a fresh temporary file beside the target, with the target's permission bits.
+// Gives the temporary file the target's owner and group where the process may: the owner
+// needs privilege, but a user may give a file any group they are in. A group that cannot be
+// kept gets the permission bits of others, so that no other group gains access. The bits come
+// after the owner, since a change of owner clears the set-user-ID and set-group-ID bits.
+void takeOwnerAndMode(int fd, const struct stat& existing) {
+    mode_t mode = existing.st_mode & 07777;
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0)
+        mode = (mode & 07707) | ((mode & 07) << 3);
+    ::fchmod(fd, mode);
+}
+
+// Creates a fresh temporary file beside the target, with the target's owner, group and
+// permission bits.
 int createTemporary(const fs::path& target, const struct stat* existing, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = temporaryNameBeside(target);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            if (existing) ::fchmod(fd, existing->st_mode & 07777);
+            if (existing) takeOwnerAndMode(fd, *existing);
             return fd;
         }
         if (errno != EEXIST) return -1;
@@ -73,13 +87,47 @@ int replaceThroughTemporary(const fs::path& target, const struct stat* existing,
     return err;
 }
 
-// Rewrites the target in place, for a folder that takes no new file.
+// The in-place rewrite keeps the earlier content in memory to put it back; a larger file is
+// not rewritten in place (maps and settings files are a few hundred bytes).
+constexpr std::size_t kEarlierContentLimit = 4u << 20;
+
+// What rewriteInPlace gives when it cannot keep the earlier content, having changed nothing.
+constexpr int kEarlierNotKept = -1;
+
+// Reads the whole earlier content of `fd`; false when it is unreadable or over the limit.
+bool keepEarlierContent(int fd, std::string& earlier) {
+    std::string chunk(64 * 1024, '\0');
+    for (;;) {
+        const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(earlier.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (earlier.size() + static_cast<std::size_t>(got) > kEarlierContentLimit) return false;
+        earlier.append(chunk, 0, static_cast<std::size_t>(got));
+    }
+}
+
+// Writes `bytes` over the file from its start and cuts it to their length.
+int writeOver(int fd, std::string_view bytes) {
+    if (::lseek(fd, 0, SEEK_SET) < 0) return errno;
+    if (const int err = detail::writeAll(fd, bytes)) return err;
+    return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 ? 0 : errno;
+}
+
+// Rewrites the target in place, so that its inode, and with it its other hard links, owner and
+// permission bits, stays. When the rewrite fails midway (a full disk, a file-size limit), the
+// earlier content is written back before the failure is reported.
 int rewriteInPlace(const fs::path& target, const std::string& content) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int err = detail::writeAll(fd, content);
-    if (!err && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0) err = errno;
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES ? kEarlierNotKept : errno;
+    std::string earlier;
+    if (!keepEarlierContent(fd, earlier)) {
+        ::close(fd);
+        return kEarlierNotKept;
+    }
+    int err = writeOver(fd, content);
     if (!err && ::fsync(fd) != 0) err = errno;
+    if (err && writeOver(fd, earlier) == 0) ::fsync(fd); // best effort: the failure is reported
     if (::close(fd) != 0 && !err) err = errno;
     return err;
 }
@@ -107,11 +155,20 @@ void replaceFileContent(const std::string& path, const std::string& content) {
         return;
     }
 
+    if (st.st_nlink > 1) {
+        // Renaming over a hard-linked file would part it from its other names.
+        const int err = rewriteInPlace(target, content);
+        if (err == 0) return;
+        if (err != kEarlierNotKept) throw inOutErrorFor(err, path);
+    }
+
     int createErrno = 0;
     int err = replaceThroughTemporary(target, exists ? &st : nullptr, content, createErrno);
     const bool folderRefused = createErrno == EACCES || createErrno == EPERM || createErrno == EROFS;
-    if (err && folderRefused && exists && S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) == 0)
+    if (err && folderRefused && exists && st.st_nlink == 1 && ::access(target.c_str(), W_OK) == 0) {
         err = rewriteInPlace(target, content);
+        if (err == kEarlierNotKept) err = createErrno;
+    }
     if (err) throw inOutErrorFor(err, path);
     syncFolder(target);
 }

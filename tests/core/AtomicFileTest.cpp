@@ -1,15 +1,19 @@
 #include "TempFolder.h"
+#include "kvo/AtomicFile.h"
 #include "kvo/Errors.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
 
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace kvo;
 namespace fs = std::filesystem;
@@ -36,18 +40,54 @@ std::string writeError(const MapGrid& grid, const std::string& path) {
     return "";
 }
 
-// Runs `body` in a child process (as `nobody` when the test runs as root, since root ignores
+// Who a child process runs as: user, group and supplementary groups.
+struct Identity {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+const Identity kNobody{65534, 65534, {}};
+
+// Runs `body` in a child process (as `who` when the test runs as root, since root ignores
 // permission bits) and returns the child's exit status.
 template <typename Body>
-int inChild(Body body, bool dropRoot) {
+int inChild(Body body, const std::optional<Identity>& who = std::nullopt) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (dropRoot && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        if (who && geteuid() == 0 &&
+            (setgroups(who->groups.size(), who->groups.data()) != 0 || setgid(who->gid) != 0 ||
+             setuid(who->uid) != 0))
+            _exit(90);
         _exit(body());
     }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+std::string replaceError(const std::string& path, const std::string& content) {
+    try {
+        replaceFileContent(path, content);
+    } catch (const InOutError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// In a child process: replaces the content under a file-size limit of `limit` bytes (the
+// signal that would end the process ignored, so the write fails with EFBIG) and gives 0 when
+// the replacement failed with Disk full.
+int replaceUnderSizeLimit(const std::string& path, const std::string& content, rlim_t limit) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    return replaceError(path, content) == "Disk full" ? 0 : 1;
+}
+
+struct stat statOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) ADD_FAILURE() << "cannot stat " << path;
+    return st;
 }
 
 } // namespace
@@ -99,8 +139,7 @@ TEST(AtomicWrite, AFailedWriteLeavesTheEarlierFileIntact) {
             const rlimit limit{100, 100};
             setrlimit(RLIMIT_FSIZE, &limit);
             return writeError(mapOf(1), path) == "Disk full" ? 0 : 1;
-        },
-        false);
+        });
     EXPECT_EQ(status, 0) << "the write did not fail with Disk full";
     EXPECT_EQ(readBytes(path), earlier);
     EXPECT_EQ(entriesIn(folder.path()), 1u);
@@ -113,9 +152,11 @@ TEST(AtomicWrite, WritesInPlaceWhereTheFolderTakesNoNewFile) {
     fs::permissions(path, fs::perms(0666));
     fs::permissions(folder.path(), fs::perms(0755));
     fs::permissions(folder.file("locked"), fs::perms(0555));
-    const int status = inChild([&] { return writeError(mapOf(9), path).empty() ? 0 : 1; }, true);
+    const ino_t inode = statOf(path).st_ino;
+    const int status = inChild([&] { return writeError(mapOf(9), path).empty() ? 0 : 1; }, kNobody);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(path), mapFileText(mapOf(9)));
+    EXPECT_EQ(statOf(path).st_ino, inode);
     fs::permissions(folder.file("locked"), fs::perms(0755));
 }
 
@@ -129,8 +170,151 @@ TEST(AtomicWrite, RefusedTargetsGiveTheirMessages) {
     fs::permissions(folder.file("readonly"), fs::perms(0555));
     fs::permissions(path, fs::perms(0444));
     const int status = inChild(
-        [&] { return writeError(MapGrid(), path) == "File access denied" ? 0 : 1; }, true);
+        [&] { return writeError(MapGrid(), path) == "File access denied" ? 0 : 1; }, kNobody);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(path), "old");
     fs::permissions(folder.file("readonly"), fs::perms(0755));
+}
+
+// Saving a file owned by someone else: the owner stays where the saver may give it (root),
+// else the group alone stays where the saver is in it, else the group's bits become the bits
+// of others, so no group the file never had gains access.
+struct OwnerCase {
+    const char* name;
+    Identity saver;
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    uid_t keptUid;
+    gid_t keptGid;
+    mode_t keptMode;
+};
+
+class AtomicWriteOwner : public testing::TestWithParam<OwnerCase> {};
+
+TEST_P(AtomicWriteOwner, KeepsWhatTheSaverMayKeep) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving files to other users needs root";
+    const OwnerCase& c = GetParam();
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms(0777));
+    const std::string path = folder.write("map.txt", "old");
+    ASSERT_EQ(chown(path.c_str(), c.uid, c.gid), 0);
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    const int status = inChild([&] { return replaceError(path, "new").empty() ? 0 : 1; }, c.saver);
+    EXPECT_EQ(status, 0);
+    const struct stat st = statOf(path);
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(st.st_uid, c.keptUid);
+    EXPECT_EQ(st.st_gid, c.keptGid);
+    EXPECT_EQ(st.st_mode & 07777, c.keptMode);
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+constexpr gid_t kUsers = 100;
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, AtomicWriteOwner,
+    testing::Values(
+        OwnerCase{"RootKeepsOwnerAndGroup", {0, 0, {}}, 65534, 65534, 0640, 65534, 65534, 0640},
+        OwnerCase{"MemberKeepsTheGroup", {65534, 65534, {kUsers}}, 0, kUsers, 0664, 65534, kUsers,
+                  0664},
+        OwnerCase{"OutsiderGivesTheGroupOthersBits", kNobody, 0, kUsers, 0640, 65534, 65534, 0600}),
+    [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
+
+// A hard-linked file is rewritten in place: both names keep one inode and see the new content.
+struct LinkedCase {
+    const char* name;
+    std::string earlier;
+    std::string replacement;
+};
+
+class AtomicWriteHardLink : public testing::TestWithParam<LinkedCase> {};
+
+TEST_P(AtomicWriteHardLink, BothNamesStayLinkedAndSeeTheNewContent) {
+    const LinkedCase& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder.write("map.txt", c.earlier);
+    const std::string other = folder.file("other.txt");
+    fs::create_hard_link(path, other);
+    const ino_t inode = statOf(path).st_ino;
+    replaceFileContent(path, c.replacement);
+    EXPECT_EQ(readBytes(path), c.replacement);
+    EXPECT_EQ(readBytes(other), c.replacement);
+    EXPECT_EQ(statOf(path).st_ino, inode);
+    EXPECT_EQ(statOf(other).st_ino, inode);
+    EXPECT_EQ(statOf(path).st_nlink, 2u);
+    EXPECT_EQ(entriesIn(folder.path()), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, AtomicWriteHardLink,
+    testing::Values(LinkedCase{"Longer", "old", mapFileText(mapOf(3))},
+                    LinkedCase{"Shorter", mapFileText(mapOf(3)), "new"},
+                    LinkedCase{"Empty", "old", ""}),
+    [](const testing::TestParamInfo<LinkedCase>& info) { return std::string(info.param.name); });
+
+// The in-place rewrite under a file-size limit between the earlier and the new length: the
+// write fails midway and the earlier content is written back.
+struct InPlaceCase {
+    const char* name;
+    bool hardLinked;   // else the only name in a folder that takes no new file
+};
+
+class AtomicWriteInPlaceFailure : public testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(AtomicWriteInPlaceFailure, LeavesTheEarlierContentByteForByte) {
+    const InPlaceCase& c = GetParam();
+    TempFolder folder;
+    fs::create_directory(folder.file("maps"));
+    std::string earlier;
+    for (int i = 0; i < 20; ++i) earlier += "earlier " + std::to_string(i) + "\r\n";
+    const std::string replacement = mapFileText(mapOf(1));
+    ASSERT_LT(earlier.size(), 300u);
+    const std::string path = folder.write("maps/map.txt", earlier);
+    if (c.hardLinked) fs::create_hard_link(path, folder.file("maps/other.txt"));
+    const std::size_t entries = entriesIn(folder.file("maps"));
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(folder.path(), fs::perms(0755));
+    if (!c.hardLinked) fs::permissions(folder.file("maps"), fs::perms(0555));
+    const ino_t inode = statOf(path).st_ino;
+    const int status = inChild([&] { return replaceUnderSizeLimit(path, replacement, 300); },
+                               c.hardLinked ? std::nullopt : std::optional(kNobody));
+    EXPECT_EQ(status, 0) << "the write did not fail with Disk full";
+    EXPECT_EQ(readBytes(path), earlier);
+    EXPECT_EQ(statOf(path).st_ino, inode);
+    EXPECT_EQ(entriesIn(folder.file("maps")), entries);
+    fs::permissions(folder.file("maps"), fs::perms(0755));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, AtomicWriteInPlaceFailure,
+    testing::Values(InPlaceCase{"HardLinked", true}, InPlaceCase{"FolderTakesNoNewFile", false}),
+    [](const testing::TestParamInfo<InPlaceCase>& info) { return std::string(info.param.name); });
+
+// Past the 4 MiB the writer keeps in memory, the earlier content cannot be put back.
+std::string tooLargeToKeep() { return std::string((4u << 20) + 1, 'x'); }
+
+TEST(AtomicWrite, AHardLinkedFileTooLargeToKeepIsRenamedOver) {
+    TempFolder folder;
+    const std::string path = folder.write("map.txt", tooLargeToKeep());
+    const std::string other = folder.file("other.txt");
+    fs::create_hard_link(path, other);
+    replaceFileContent(path, "new");
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(readBytes(other), tooLargeToKeep());
+    EXPECT_EQ(entriesIn(folder.path()), 2u);
+}
+
+TEST(AtomicWrite, AFileTooLargeToKeepIsRefusedWhereTheFolderTakesNoNewFile) {
+    TempFolder folder;
+    fs::create_directory(folder.file("locked"));
+    const std::string path = folder.write("locked/map.txt", tooLargeToKeep());
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(folder.path(), fs::perms(0755));
+    fs::permissions(folder.file("locked"), fs::perms(0555));
+    const int status = inChild(
+        [&] { return replaceError(path, "new") == "File access denied" ? 0 : 1; }, kNobody);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readBytes(path), tooLargeToKeep());
+    fs::permissions(folder.file("locked"), fs::perms(0755));
 }
