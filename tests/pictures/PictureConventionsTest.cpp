@@ -87,18 +87,20 @@ TEST(PictureConventions, ProgramIconShipsEverySize) {
 
 TEST(PictureConventions, LargeIconsEnlargeADrawnSizeByWholePixels) {
     // (size, drawn size it enlarges): every pixel of the drawn design becomes a sharp square.
-    for (const auto& [size, drawn] : {std::pair{48, 24}, std::pair{64, 32}, std::pair{128, 32}, std::pair{256, 32}}) {
+    const std::pair<int, int> cases[] = {{48, 24}, {64, 32}, {128, 32}, {256, 32}};
+    for (const auto& [size, drawn] : cases) {
         const QImage big = iconFile(size);
         const QImage small = iconFile(drawn);
         const int factor = size / drawn;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
-                ASSERT_EQ(big.pixel(x, y), small.pixel(x / factor, y / factor)) << size << " at " << x << "," << y;
+                ASSERT_EQ(big.pixel(x, y), small.pixel(x / factor, y / factor))
+                    << size << " at " << x << "," << y;
     }
     // The small sizes are drawn for their size, not shrunk from the 32 design.
     for (int size : {16, 24}) {
-        EXPECT_NE(iconFile(size), iconFile(32).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)) << size;
-        EXPECT_NE(iconFile(size), iconFile(32).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) << size;
+        for (Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation})
+            EXPECT_NE(iconFile(size), iconFile(32).scaled(size, size, Qt::IgnoreAspectRatio, mode)) << size;
     }
 }
 

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE declared first
 #include <cstdlib>
-#include <cstdio>
 #include <vector>
 
 #include <jpeglib.h>
@@ -53,7 +53,8 @@ bool encode(const QImage& rgb, int quality, std::vector<unsigned char>& bytes) {
     info.dct_method = JDCT_ISLOW; // exact integer arithmetic: the same bytes on every machine
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        JSAMPROW row =
+            const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -71,7 +72,8 @@ bool writeJpeg(const QImage& picture, const QString& path, int quality) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     const auto length = static_cast<qint64>(bytes.size());
-    return file.write(reinterpret_cast<const char*>(bytes.data()), length) == length && file.flush();
+    return file.write(reinterpret_cast<const char*>(bytes.data()), length) == length &&
+           file.flush();
 }
 
 } // namespace kvo::art

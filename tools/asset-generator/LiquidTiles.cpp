@@ -19,29 +19,30 @@ int lavaSurface(int x) { return 5 + wave(x + 8); }
 // Gentle ripples: wavy lines eight rows apart, bent along x by a slow wave and broken into
 // short dashes by a second, slanted wave.
 double rippleLine(int x, int y) {
-    return std::sin(kTurn * (4 * y) + 0.9 * std::sin(kTurn * (2 * x) + 0.6 * std::sin(kTurn * (x + 2 * y))));
+    return std::sin(kTurn * (4 * y) +
+                    0.9 * std::sin(kTurn * (2 * x) + 0.6 * std::sin(kTurn * (x + 2 * y))));
 }
 double rippleBreak(int x, int y) { return std::sin(kTurn * (3 * x - 4 * y) + 1.1); }
 
 QRgb waterColour(int x, int y) {
     const double line = rippleLine(x, y), gap = rippleBreak(x, y);
-    if (line > 0.93 && gap > 0.1) return kWaterLight;
-    if (line > 0.8 && gap > -0.4) return kWaterGlint;
+    if (line > 0.95 && gap > 0.35) return kWaterLight;
+    if (line > 0.85 && gap > -0.3) return kWaterGlint;
     return kWater;
 }
 
-// Slow flowing streaks: two broad bands a cell, bent by a long wave and thickened and
-// thinned by a slanted one, so hot and cooling rock run into one another.
+// Slow molten streaks: two broad bands a cell, gently bent by one long wave and swelled and
+// thinned by a slanted one, so hot and cooling rock flow into one another.
 double heatField(int x, int y) {
-    const double bend = 0.9 * std::sin(kTurn * x + 0.6 * std::sin(kTurn * (x + 2 * y)));
-    return std::sin(kTurn * (2 * y) + bend) + 0.35 * std::sin(kTurn * (2 * x + 2 * y) + 0.6);
+    return std::sin(kTurn * (2 * y) + 0.8 * std::sin(kTurn * x + 0.4)) +
+           0.4 * std::sin(kTurn * (x + y) + 0.6);
 }
 
 QRgb lavaColour(int x, int y) {
     const double heat = heatField(x, y);
     if (heat > 1.1) return kLavaYellow;
-    if (heat > 0.35) return kLavaAmber;
-    if (heat > -1.05) return kLavaOrange;
+    if (heat > 0.4) return kLavaAmber;
+    if (heat > -1.1) return kLavaOrange;
     return kLavaRed;
 }
 

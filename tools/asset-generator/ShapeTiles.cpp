@@ -42,11 +42,11 @@ QImage spikeTile() {
     // face catches the light, the right face is in shade, a dark outline sets it off the sky.
     constexpr int kTip = 1;
     constexpr int kAxis = 15;
-    constexpr int kBaseHalf = 6; // thirteen pixels wide at the bottom edge
+    constexpr int kBaseHalf = 7; // fifteen pixels wide at the bottom edge
     QImage tile = blankTile();
     for (int y = kTip; y < kTileSize; ++y) {
         const double along = double(y - kTip) / (kLast - kTip);
-        const int half = static_cast<int>(std::lround(kBaseHalf * std::pow(along, 1.3)));
+        const int half = static_cast<int>(std::lround(kBaseHalf * std::pow(along, 1.15)));
         for (int x = kAxis - half; x <= kAxis + half; ++x) {
             tile.setPixel(x, y, y == kTip ? kWhite : spikeShade(x - kAxis, half));
         }
