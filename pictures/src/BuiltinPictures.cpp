@@ -42,7 +42,7 @@ QIcon menuIcon(int k) { return keyedIcon(menuImage(k)); }
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/kvo/assets/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -73,11 +73,57 @@ TEST(PictureConventions, EveryApiPictureHasItsSize) {
     EXPECT_TRUE(paletteTilePicture(-1).isNull());
 }
 
+QImage iconFile(int size) {
+    return QImage(QStringLiteral(KVO_ASSETS_DIR "/icon-%1.png").arg(size)).convertToFormat(QImage::Format_RGB32);
+}
+
 TEST(PictureConventions, ProgramIconShipsEverySize) {
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QImage icon(QStringLiteral(KVO_ASSETS_DIR "/icon-%1.png").arg(size));
         EXPECT_EQ(icon.size(), QSize(size, size));
         EXPECT_FALSE(icon.hasAlphaChannel()) << size;
+    }
+}
+
+TEST(PictureConventions, LargeIconsEnlargeADrawnSizeByWholePixels) {
+    // (size, drawn size it enlarges): every pixel of the drawn design becomes a sharp square.
+    const std::pair<int, int> cases[] = {{48, 24}, {64, 32}, {128, 32}, {256, 32}};
+    for (const auto& [size, drawn] : cases) {
+        const QImage big = iconFile(size);
+        const QImage small = iconFile(drawn);
+        const int factor = size / drawn;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                ASSERT_EQ(big.pixel(x, y), small.pixel(x / factor, y / factor))
+                    << size << " at " << x << "," << y;
+    }
+    // The small sizes are drawn for their size, not shrunk from the 32 design.
+    for (int size : {16, 24}) {
+        for (Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation})
+            EXPECT_NE(iconFile(size), iconFile(32).scaled(size, size, Qt::IgnoreAspectRatio, mode)) << size;
+    }
+}
+
+// The sampling factors of each colour component in a baseline JPEG's frame header.
+std::vector<int> samplingFactors(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = file.readAll();
+    const qsizetype frame = data.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0 || frame + 10 > data.size()) return {};
+    const int components = static_cast<unsigned char>(data[frame + 9]);
+    std::vector<int> factors;
+    for (int c = 0; c < components && frame + 11 + 3 * c < data.size(); ++c)
+        factors.push_back(static_cast<unsigned char>(data[frame + 11 + 3 * c]));
+    return factors;
+}
+
+TEST(PictureConventions, TitlePicturesKeepColourAtFullResolution) {
+    // 0x11 for all three components: no chroma subsampling, so coloured letter edges stay crisp.
+    for (const char* name : {"splash.jpg", "about.jpg"}) {
+        EXPECT_EQ(samplingFactors(QStringLiteral(KVO_ASSETS_DIR "/") + QLatin1String(name)),
+                  (std::vector<int>{0x11, 0x11, 0x11}))
+            << name;
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +103,45 @@ TEST(TileShapes, TransparencyShowsWhereEachKindLetsTheBackgroundThrough) {
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) ASSERT_NE(tile.pixel(x, y), kMagenta) << i << " covers its cell";
     }
+}
+
+TEST(TileShapes, GrassTopsAreLitAlongTheirWholeUpperOutline) {
+    // The first covered pixel of every column is the light grass, round the corners too.
+    constexpr QRgb kGrassLight = qRgb(150, 228, 84);
+    for (int index : {2, 3, 4}) {
+        const QImage tile = defaultTilePicture(index);
+        for (int x = 0; x < 32; ++x) {
+            int top = 0;
+            while (top < 32 && tile.pixel(x, top) == kMagenta) ++top;
+            ASSERT_LT(top, 32) << index << " column " << x;
+            EXPECT_EQ(tile.pixel(x, top), kGrassLight) << index << " column " << x;
+        }
+    }
+}
+
+TEST(TileShapes, SpikeRisesFromTheBottomEdgeToOneLitPixel) {
+    const QImage tile = defaultTilePicture(15);
+    std::vector<int> covered; // how many pixels each row covers
+    int brightest = 0;
+    for (int y = 0; y < 32; ++y) {
+        int count = 0;
+        for (int x = 0; x < 32; ++x) {
+            if (tile.pixel(x, y) == kMagenta) continue;
+            ++count;
+            brightest = std::max(brightest, qGray(tile.pixel(x, y)));
+        }
+        covered.push_back(count);
+    }
+    const auto tip = std::find_if(covered.begin(), covered.end(), [](int n) { return n > 0; });
+    ASSERT_NE(tip, covered.end());
+    EXPECT_EQ(*tip, 1) << "one-pixel point";
+    EXPECT_TRUE(std::is_sorted(tip, covered.end())) << "widens steadily towards the bottom edge";
+    EXPECT_GT(covered.back(), 1) << "stands on the bottom edge";
+    EXPECT_LE(covered.back(), 16) << "a narrow spike";
+    const int tipRow = static_cast<int>(tip - covered.begin());
+    int tipColumn = 0;
+    while (tile.pixel(tipColumn, tipRow) == kMagenta) ++tipColumn;
+    EXPECT_EQ(qGray(tile.pixel(tipColumn, tipRow)), brightest) << "the point is lit";
 }
 
 TEST(TileShapes, AllSeventeenKindsLookDifferent) {

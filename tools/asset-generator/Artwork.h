@@ -25,7 +25,8 @@ QImage joinGlyph();
 // 32 x 32 on magenta.
 QImage helpHintPicture();
 
-// Opaque square pictures.
+// Opaque square pictures: 16, 24 and 32 are drawn each for its size; a multiple of one of
+// them is that design enlarged by whole pixels (a null picture for any other size).
 QImage programIcon(int size);
 
 QImage splashPicture(); // 339 x 189

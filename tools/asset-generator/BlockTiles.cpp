@@ -61,7 +61,8 @@ QImage blockTile(const BlockShape& shape, QRgb light, QRgb dark) {
             const CornerZone zone = cornerZone(x, y, shape);
             if (zone == CornerZone::Outside) continue;
             if (shape.grass && y < kGrassDepth[x % 16]) {
-                tile.setPixel(x, y, grassColour(x, y));
+                // The light top rows of the grass bend round a rounded corner.
+                tile.setPixel(x, y, zone == CornerZone::Rim ? kGrassLight : grassColour(x, y));
                 continue;
             }
             const bool darkSquare = (x / kSquare + y / kSquare) % 2 == 1;

@@ -25,8 +25,10 @@ inline constexpr QRgb kWater = qRgb(0, 144, 224);
 inline constexpr QRgb kWaterLight = qRgb(72, 184, 240);
 inline constexpr QRgb kWaterFoam = qRgb(192, 232, 255);
 inline constexpr QRgb kWaterDeep = qRgb(0, 112, 192);
+inline constexpr QRgb kWaterGlint = qRgb(36, 164, 232); // between the water and its light
 
 inline constexpr QRgb kLavaYellow = qRgb(255, 224, 64);
+inline constexpr QRgb kLavaAmber = qRgb(252, 180, 32); // between the yellow and the orange
 inline constexpr QRgb kLavaOrange = qRgb(248, 136, 0);
 inline constexpr QRgb kLavaRed = qRgb(216, 48, 0);
 inline constexpr QRgb kLavaDarkRed = qRgb(128, 16, 0);

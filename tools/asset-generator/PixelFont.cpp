@@ -9,10 +9,12 @@ namespace {
 
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphHeight = 7;
+constexpr int kDescender = 2; // rows below the line that a letter such as "p" reaches into
 
 struct Letter {
     char character;
     const char* rows[kGlyphHeight];
+    int drop = 0; // rows the letter sits lower than the others
 };
 
 constexpr Letter kLetters[] = {
@@ -22,8 +24,9 @@ constexpr Letter kLetters[] = {
     {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
     {'*', {".....", "#.#.#", ".###.", "#####", ".###.", "#.#.#", "....."}},
     {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
-    {'a', {".....", ".....", ".###.", "....#", ".####", "#...#", ".####"}},
-    {'p', {".....", ".....", "####.", "#...#", "####.", "#....", "#...."}},
+    // Lower-case bowls get three rows of room, so the outline cannot close them.
+    {'a', {".....", ".....", ".####", "#...#", "#...#", "#..##", ".##.#"}},
+    {'p', {"####.", "#...#", "#...#", "#...#", "####.", "#....", "#...."}, kDescender},
     {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
     {'d', {"....#", "....#", ".####", "#...#", "#...#", "#...#", ".####"}},
     {'i', {"..#..", ".....", ".##..", "..#..", "..#..", "..#..", ".###."}},
@@ -31,7 +34,7 @@ constexpr Letter kLetters[] = {
     {'o', {".....", ".....", ".###.", "#...#", "#...#", "#...#", ".###."}},
     {'r', {".....", ".....", "#.##.", "##..#", "#....", "#....", "#...."}},
     {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
-    {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {'V', {"#...#", "#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#.."}},
     {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
     {' ', {".....", ".....", ".....", ".....", ".....", ".....", "....."}},
 };
@@ -48,14 +51,14 @@ TextMask textMask(const char* text, int scale) {
     const int letters = static_cast<int>(std::strlen(text));
     TextMask mask;
     mask.width = (letters * (kGlyphWidth + 1) - 1) * scale;
-    mask.height = kGlyphHeight * scale;
+    mask.height = (kGlyphHeight + kDescender) * scale;
     mask.covered.assign(static_cast<std::size_t>(mask.width * mask.height), false);
     for (int i = 0; i < letters; ++i) {
         const Letter& glyph = letter(text[i]);
-        for (int y = 0; y < mask.height; ++y)
+        for (int y = 0; y < kGlyphHeight * scale; ++y)
             for (int x = 0; x < kGlyphWidth * scale; ++x)
                 if (glyph.rows[y / scale][x / scale] == '#')
-                    mask.covered[y * mask.width + i * (kGlyphWidth + 1) * scale + x] = true;
+                    mask.covered[(y + glyph.drop * scale) * mask.width + i * (kGlyphWidth + 1) * scale + x] = true;
     }
     return mask;
 }

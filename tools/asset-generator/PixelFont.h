@@ -1,6 +1,6 @@
 #pragma once
-// A 5 x 7 block letter font for the titles, drawn without any system font so the pictures
-// come out the same on every machine.
+// A 5 x 7 block letter font for the titles, with two rows below the line for descenders,
+// drawn without any system font so the pictures come out the same on every machine.
 
 #include <QImage>
 #include <QString>

@@ -8,8 +8,19 @@
 namespace kvo::art {
 
 namespace {
+
 constexpr int kLast = kTileSize - 1;
+
+// The colour `offset` pixels right of the spike's axis in a row `half` pixels wide each side.
+QRgb spikeShade(int offset, int half) {
+    if (half == 0) return kSteelLight;
+    if (offset == half) return kSteelDark;
+    if (offset == -half) return half > 1 ? kSteelDark : kSteel;
+    if (offset == -1) return kSteelLight;
+    return offset < 0 ? kSteel : kSteelShade;
 }
+
+} // namespace
 
 QImage emptyTile() {
     // Dark along the top and left, light along the bottom and right: a sunken cell.
@@ -26,18 +37,18 @@ QImage emptyTile() {
 }
 
 QImage spikeTile() {
-    // One narrow spike, its tip at row 3, widening to ten pixels at the bottom edge; the left
-    // face catches the light.
-    constexpr int kTip = 3;
-    constexpr int kCentre = 16; // first column right of the spike's axis
+    // One narrow spike on a single-column axis: its sides curve in towards a one-pixel point
+    // at row 1, lit from the top left, so it reads as sharp even at its real size. The left
+    // face catches the light, the right face is in shade, a dark outline sets it off the sky.
+    constexpr int kTip = 1;
+    constexpr int kAxis = 15;
+    constexpr int kBaseHalf = 7; // fifteen pixels wide at the bottom edge
     QImage tile = blankTile();
     for (int y = kTip; y < kTileSize; ++y) {
-        const int half = 1 + (y - kTip) * 4 / (kLast - kTip);
-        for (int x = kCentre - half; x < kCentre + half; ++x) {
-            const bool outline = x == kCentre - half || x == kCentre + half - 1 || y == kTip;
-            const bool leftFace = x < kCentre;
-            QRgb colour = leftFace ? (x == kCentre - half + 1 ? kSteelLight : kSteel) : kSteelShade;
-            tile.setPixel(x, y, outline ? kSteelDark : colour);
+        const double along = double(y - kTip) / (kLast - kTip);
+        const int half = static_cast<int>(std::lround(kBaseHalf * std::pow(along, 1.15)));
+        for (int x = kAxis - half; x <= kAxis + half; ++x) {
+            tile.setPixel(x, y, y == kTip ? kWhite : spikeShade(x - kAxis, half));
         }
     }
     return tile;

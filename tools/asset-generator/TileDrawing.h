@@ -24,7 +24,7 @@ QImage emptyTile();
 QImage spikeTile();
 QImage bonusTile();
 
-// A periodic offset of 0 ... 3 pixels used by water and lava surfaces and streaks.
+// A periodic offset of 0 ... 3 pixels that shapes the water and lava surfaces.
 int wave(int x);
 
 } // namespace kvo::art

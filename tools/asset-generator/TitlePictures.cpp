@@ -6,6 +6,7 @@
 #include "PixelFont.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kvo::art {
 
@@ -28,6 +29,58 @@ QImage halfTile(int index) {
     return half;
 }
 
+// The icon's design at the two sizes of title bars and menus, drawn pixel by pixel: the
+// tile characters above a grass block beside a pool of water.
+QImage icon16() {
+    return fromRows({
+        "hhhhhhhhhhhhhhhh",
+        "hkkkhhkhhhkhhkkh",
+        "hkhkhkkhhkhkhkhk",
+        "hkhkhhkhhkkkhkkh",
+        "hkhkhhkhhkhkhkhk",
+        "hkkkhkkkhkhkhkkh",
+        "hhhhhhhhhhhhhhhh",
+        "hhhhhhhhhhhhhhhh",
+        "llllllllhhhhhhhh",
+        "gglgggllhwwhhhww",
+        "GsgGsGsGwccwwwcc",
+        "ooorrrooaaaaaaaa",
+        "ooorrrooaaacaaaa",
+        "ooorrrooaaaaaaaa",
+        "rrrooorraaaaaaca",
+        "rrrooorraaaaaaaa",
+    }, glyphColours());
+}
+
+QImage icon24() {
+    return fromRows({
+        "hhhhhhhhhhhhhhhhhhhhhhhh",
+        "hhhhhhhhhhhhhhhhhhhhhhhh",
+        "hhkkkhhkhhhkhhkkhhkhkhhh",
+        "hhkhkhkkhhkhkhkhkhhkhhhh",
+        "hhkhkhhkhhkkkhkkhhkkkhhh",
+        "hhkhkhhkhhkhkhkhkhhkhhhh",
+        "hhkkkhkkkhkhkhkkhhkhkhhh",
+        "hhhhhhhhhhhhhhhhhhhhhhhh",
+        "hhhhhhhhhhhhhhhhhhhhhhhh",
+        "llllllllllllhhhhhhhhhhhh",
+        "ggglggglggglhhwwwhhhhwww",
+        "gsgGgsgGgsgGwwcccwwwwccc",
+        "GsGrsGGrGsGrcccaaacccaaa",
+        "oooorrrrooooaaaaaaaaaaaa",
+        "oooorrrrooooaaaaaaaaaaaa",
+        "oooorrrrooooaaaaaaacccaa",
+        "oooorrrrooooaaaaaaaaaaaa",
+        "rrrroooorrrraaaaaaaaaaaa",
+        "rrrroooorrrraaacccaaaaaa",
+        "rrrroooorrrraaaaaaaaaaaa",
+        "rrrroooorrrraaaaaaaaaaaa",
+        "oooorrrrooooaaaaaaaaccca",
+        "oooorrrrooooaaaaaaaaaaaa",
+        "oooorrrrooooaaaaaaaaaaaa",
+    }, glyphColours());
+}
+
 QImage icon32() {
     QImage icon = opaque(32, 32, kSkyBlue);
     paintText(icon, textMask("01AB*", 1), 1, 3, {kInk, kNavy, kSkyBlue, kSkyBlue, 0, 0});
@@ -42,22 +95,6 @@ QImage enlarged(const QImage& picture, int factor) {
     for (int y = 0; y < big.height(); ++y)
         for (int x = 0; x < big.width(); ++x) big.setPixel(x, y, picture.pixel(x / factor, y / factor));
     return big;
-}
-
-// Each pixel the mean of a 2 x 2 block, in integers.
-QImage halved(const QImage& picture) {
-    QImage half(picture.width() / 2, picture.height() / 2, QImage::Format_RGB32);
-    for (int y = 0; y < half.height(); ++y) {
-        for (int x = 0; x < half.width(); ++x) {
-            int r = 0, g = 0, b = 0;
-            for (int i = 0; i < 4; ++i) {
-                const QRgb p = picture.pixel(2 * x + i % 2, 2 * y + i / 2);
-                r += qRed(p), g += qGreen(p), b += qBlue(p);
-            }
-            half.setPixel(x, y, qRgb((r + 2) / 4, (g + 2) / 4, (b + 2) / 4));
-        }
-    }
-    return half;
 }
 
 QRgb mix(QRgb a, QRgb b, double t) {
@@ -98,9 +135,12 @@ void drawTileRow(QImage& picture, std::initializer_list<int> tiles, int top) {
 } // namespace
 
 QImage programIcon(int size) {
-    const QImage icon = icon32();
-    if (size == 48) return halved(enlarged(icon, 3));
-    return size % 32 == 0 ? enlarged(icon, size / 32) : icon.scaled(size, size);
+    // Larger sizes enlarge the biggest design that fits a whole number of times, so every
+    // pixel stays a sharp square: 48 is the 24 design doubled, 64 and up the 32 design.
+    using Design = QImage (*)();
+    for (const auto& [base, design] : {std::pair<int, Design>{32, icon32}, {24, icon24}, {16, icon16}})
+        if (size % base == 0) return enlarged(design(), size / base);
+    return {};
 }
 
 QImage splashPicture() {

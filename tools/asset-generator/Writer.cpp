@@ -1,5 +1,6 @@
 #include "Writer.h"
 #include "Artwork.h"
+#include "JpegWriter.h"
 
 #include <QDir>
 
@@ -8,8 +9,9 @@ namespace kvo::art {
 namespace {
 
 constexpr char kTileCharacters[] = "0123456789ABCDEFG";
-// Fixed, so a regenerated JPEG is the same file byte for byte.
-constexpr int kJpegQuality = 90;
+// Fixed, so a regenerated JPEG is the same file byte for byte; high, so the pixel letters
+// keep clean edges.
+constexpr int kJpegQuality = 95;
 
 struct Output {
     QString name;
@@ -19,7 +21,7 @@ struct Output {
 bool save(const QDir& folder, const Output& output) {
     const QString path = folder.filePath(output.name);
     if (output.name.endsWith(QStringLiteral(".jpg")))
-        return output.picture.convertToFormat(QImage::Format_RGB888).save(path, "JPG", kJpegQuality);
+        return writeJpeg(output.picture, path, kJpegQuality);
     // Opaque RGB888 gives 24-bit bitmaps and PNGs without an alpha channel.
     return output.picture.convertToFormat(QImage::Format_RGB888).save(path);
 }
@@ -38,7 +40,7 @@ std::vector<Output> allPictures() {
     outputs.push_back({QStringLiteral("glyph-defaults.bmp"), defaultsGlyph()});
     outputs.push_back({QStringLiteral("glyph-apply.bmp"), applyGlyph()});
     outputs.push_back({QStringLiteral("glyph-join.bmp"), joinGlyph()});
-    for (int size : {32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
         outputs.push_back({QStringLiteral("icon-%1.png").arg(size), programIcon(size)});
     outputs.push_back({QStringLiteral("splash.jpg"), splashPicture()});
     outputs.push_back({QStringLiteral("about.jpg"), aboutPicture()});

@@ -19,7 +19,7 @@ QImage helpHintPicture();
 QImage menuImage(int k);
 // Menu image k with its bottom-left colour made transparent, ready for a menu item.
 QIcon menuIcon(int k);
-// The program icon in every size it ships (32, 48, 64, 128, 256).
+// The program icon in every size it ships (16, 24, 32, 48, 64, 128, 256).
 QIcon programIcon();
 
 enum class Glyph {
