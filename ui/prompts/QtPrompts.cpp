@@ -1,5 +1,7 @@
 #include "QtPrompts.h"
 
+#include "Application.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -22,7 +24,7 @@ protected:
 };
 
 void showOkBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), screenText(text),
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), screenText(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
