@@ -16,6 +16,12 @@
 #include <X11/keysym.h>
 
 #include <functional>
+#include <ostream>
+
+// Titles, sizes and places print readably when a check fails.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << 'x' << size.height(); }
+void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
 
 namespace {
 
@@ -198,6 +204,8 @@ struct Closing {
     const char* name;
     std::function<void(kvo::xdriver::XDriver&, const ScreenWindow&, QPoint map)> close;
 };
+
+void PrintTo(const Closing& closing, std::ostream* out) { *out << closing.name; }
 
 class ClosingOnScreenTest : public EditorOnScreenTest,
                             public testing::WithParamInterface<Closing> {};
