@@ -164,6 +164,7 @@ void MainWindow::followFrame() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     followFrame();
+    keepPinnedControls();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
