@@ -21,7 +21,9 @@
 // Titles, sizes and places print readably when a check fails.
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << 'x' << size.height(); }
-void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
+void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
 
 namespace {
 

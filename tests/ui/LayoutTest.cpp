@@ -64,9 +64,12 @@ TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces) {
 TEST_F(LayoutTest, EveryWindowIsSetInLiberationSansAtElevenPixels) {
     QMessageBox box;
     const std::pair<const char*, QWidget*> windows[] = {
-        {"main window", &mainWindow()},         {"tile picture dialog", &editor.tilePictureDialog()},
-        {"joiner", &editor.joinerWindow()},     {"about box", &editor.aboutBox()},
-        {"splash", &editor.splashWindow()},     {"message box", &box}};
+        {"main window", &mainWindow()},
+        {"tile picture dialog", &editor.tilePictureDialog()},
+        {"joiner", &editor.joinerWindow()},
+        {"about box", &editor.aboutBox()},
+        {"splash", &editor.splashWindow()},
+        {"message box", &box}};
     for (const auto& [what, window] : windows) {
         SCOPED_TRACE(what);
         const QFontInfo font(window->font());

@@ -41,10 +41,11 @@ void readProperty(Display* display, Window window, const char* name, Atom type, 
 
 std::vector<unsigned long> numbers(Display* display, Window window, const char* name, Atom type) {
     std::vector<unsigned long> items;
-    readProperty(display, window, name, type, [&](int format, unsigned char* data, unsigned long n) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        if (format == 32) items.assign(values, values + n);
-    });
+    readProperty(display, window, name, type,
+                 [&](int format, unsigned char* data, unsigned long n) {
+                     const auto* values = reinterpret_cast<const unsigned long*>(data);
+                     if (format == 32) items.assign(values, values + n);
+                 });
     return items;
 }
 
