@@ -1,8 +1,11 @@
 #include "Application.h"
 
+#include "WidgetStyle.h"
+
 #include "kvo/BuiltinPictures.h"
 
 #include <QApplication>
+#include <QFont>
 
 namespace kvo::ui {
 
@@ -12,8 +15,9 @@ void prepareApplication() {
 }
 
 void initialiseApplication(QApplication& app) {
-    app.setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     app.setWindowIcon(kvo::pictures::programIcon());
+    // Every window, box and dialog is set in the designed font.
+    QApplication::setFont(designFont());
 }
 
 } // namespace kvo::ui

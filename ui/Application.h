@@ -7,6 +7,8 @@ class QApplication;
 
 namespace kvo::ui {
 
+// The caption of every message box. It is not Qt's application display name: the xcb backend
+// would append that to every window title.
 inline constexpr char kApplicationTitle[] = "KVO - Map Editor 1.0";
 inline constexpr char kVersionText[] = "1.0";
 inline constexpr int kSplashWaitMs = 1500;
@@ -16,7 +18,7 @@ inline constexpr int kHintHidePauseMs = 5000;
 
 // Settings Qt reads while the application object is built: call before constructing it.
 void prepareApplication();
-// Title and icon of the application, after it is built.
+// Icon and font of the application, after it is built.
 void initialiseApplication(QApplication& app);
 
 } // namespace kvo::ui

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
+#include <QWindow>
 
 namespace kvo::ui {
 namespace {
@@ -42,6 +43,7 @@ MainWindow::MainWindow(EditorSession& session) : session_(session) {
                    QStringLiteral("txt"), QStringLiteral("C:\\"), {}};
     session_.commands().addActions(CommandOwner::MainWindow, *this);
     connectHandlers();
+    applyDesignedOuterSize(QMargins(), true);
 }
 
 void MainWindow::connectHandlers() {
@@ -121,35 +123,59 @@ void MainWindow::setCurrentToolPicture(const kvo::TilePicture& picture) {
 }
 
 // Keeps the palette panel 5 px from the visible left edge and the help picture near the
-// bottom-right corner; runs on scroll, resize and show, so the idle editor never wakes up.
+// bottom-right corner; runs on scroll, resize, show and frame changes, so the idle editor never
+// wakes up.
 void MainWindow::keepPinnedControls() {
     const int scrolled = controls_.clientArea->horizontalScrollBar()->value();
     controls_.palettePanel->move(scrolled + kPanelInset, controls_.palettePanel->y());
-    const QSize outer = frameGeometry().size();
+    const QSize outer = size().grownBy(frameMargins());
     controls_.helpPicture->move(outer.width() - kHelpFromRight, outer.height() - kHelpFromBottom);
 }
 
-// The designed sizes are outer sizes; the frame is known only once the window exists.
-void MainWindow::applyDesignedOuterSize() {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setMinimumSize(kMinimumOuterSize - frame);
-    resize(kOuterSize - frame);
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() -
-             QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
+QMargins MainWindow::frameMargins() const {
+    const QWindow* shown = windowHandle();
+    return shown ? shown->frameMargins() : QMargins();
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        applyDesignedOuterSize();
+// The designed sizes are outer sizes. Placed before the window exists, the position is the
+// frame's: a window manager frames the window there and moves the client by the frame's
+// left and top, and only then reports the frame.
+void MainWindow::applyDesignedOuterSize(const QMargins& frame, bool sizeAndPlaceToo) {
+    sizedForFrame_ = frame;
+    setMinimumSize(kMinimumOuterSize.shrunkBy(frame));
+    if (sizeAndPlaceToo) {
+        resize(kOuterSize.shrunkBy(frame));
+        if (const QScreen* shown = screen()) {
+            const QRect available = shown->availableGeometry();
+            move(available.topLeft() + QPoint((available.width() - kOuterSize.width()) / 2,
+                                              (available.height() - kOuterSize.height()) / 2));
+        }
     }
     keepPinnedControls();
 }
 
+// On every change of the frame the minimum follows it; the designed size and the centred place
+// are given again while the window still has the size given last (the user has not resized it).
+void MainWindow::followFrame() {
+    const QMargins frame = frameMargins();
+    if (frame == sizedForFrame_) return;
+    applyDesignedOuterSize(frame, size() == kOuterSize.shrunkBy(sizedForFrame_));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    followFrame();
+    keepPinnedControls();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    followFrame();
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    followFrame();
     keepPinnedControls();
 }
 

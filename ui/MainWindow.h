@@ -10,6 +10,7 @@
 #include "kvo/TilePicture.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 namespace kvo::ui {
 
@@ -49,6 +50,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -56,7 +58,9 @@ private:
     void connectHandlers();
     void showToolTexts(int index);
     void keepPinnedControls();
-    void applyDesignedOuterSize();
+    QMargins frameMargins() const;
+    void applyDesignedOuterSize(const QMargins& frame, bool sizeAndPlaceToo);
+    void followFrame();
 
     EditorSession& session_;
     MainControls controls_{};
@@ -64,7 +68,8 @@ private:
     FileDialog openDialog_;
     FileDialog saveDialog_;
     std::array<PictureBox*, kvo::kTileKindCount> toolImages_{};
-    bool shownBefore_ = false;
+    // The frame the window was last sized for.
+    QMargins sizedForFrame_;
 };
 
 } // namespace kvo::ui

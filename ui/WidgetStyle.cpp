@@ -1,6 +1,5 @@
 #include "WidgetStyle.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
@@ -15,7 +14,10 @@ void fillBackground(QWidget* widget, const QColor& colour) {
 }
 
 QFont designFont(int pixelSize) {
-    QFont font = QApplication::font(); // the default sans stands in for "MS Sans Serif"
+    // Liberation Sans has the widths of the common Windows sans the windows were laid out
+    // with; the default sans (DejaVu) runs texts past their frames.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
 }

@@ -3,6 +3,14 @@
 
 #include "EditorFixture.h"
 
+#include "AboutBox.h"
+#include "JoinerWindow.h"
+#include "SplashWindow.h"
+#include "TilePictureDialog.h"
+
+#include <QFontInfo>
+#include <QFrame>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -51,6 +59,49 @@ TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces) {
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         EXPECT_TRUE(picture(QLatin1String("pad") + QLatin1Char(kvo::tileCharacter(i))).isHidden());
     EXPECT_EQ(child<QWidget>("surface").width(), 1642);
+}
+
+TEST_F(LayoutTest, EveryWindowIsSetInLiberationSansAtElevenPixels) {
+    QMessageBox box;
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"main window", &mainWindow()},
+        {"tile picture dialog", &editor.tilePictureDialog()},
+        {"joiner", &editor.joinerWindow()},
+        {"about box", &editor.aboutBox()},
+        {"splash", &editor.splashWindow()},
+        {"message box", &box}};
+    for (const auto& [what, window] : windows) {
+        SCOPED_TRACE(what);
+        const QFontInfo font(window->font());
+        EXPECT_EQ(font.family(), QString("Liberation Sans"));
+        EXPECT_EQ(font.pixelSize(), 11);
+    }
+}
+
+// A label holds its text when the space its text needs lies inside the box the layout leaves it.
+TEST_F(LayoutTest, EveryLabelHoldsItsTextInItsDesignedBox) {
+    const auto needs = [this](const QString& name) {
+        const QLabel& label = child<QLabel>(name);
+        return QRect(label.pos(), label.sizeHint());
+    };
+    const auto inside = [this](const QString& name) {
+        const QFrame& frame = child<QFrame>(name);
+        return frame.contentsRect().translated(frame.pos());
+    };
+    EXPECT_TRUE(QRect(1568, 323, 32, 13).contains(needs("Label6"))) << "Fim...";
+    EXPECT_TRUE(child<QLabel>("Label6").font().bold());
+    EXPECT_TRUE(inside("Bevel8").contains(needs("Label5"))) << "Ferramenta atual:";
+    // The four texts of every tile, each on its own 16-pixel line inside the palette panel.
+    const QRect panel = child<QFrame>("Panel1").contentsRect();
+    for (int index = 0; index < kvo::kTileKindCount; ++index) {
+        clickPalette(index);
+        for (int k = 1; k <= 4; ++k) {
+            const QString name = QString("Label%1").arg(k);
+            const QRect line(120, 69 + 16 * (k - 1), panel.right() + 1 - 120, 16);
+            EXPECT_TRUE(line.intersected(panel).contains(needs(name)))
+                << child<QLabel>(name).text().toStdString();
+        }
+    }
 }
 
 TEST_F(LayoutTest, OpensAtItsDesignedOuterSizeAndKeepsItsMinimum) {

@@ -8,63 +8,120 @@
 #include <X11/Xutil.h>
 
 #include <stdexcept>
+#include <vector>
 
-// The two calls of the XTest library used here (libXtst).
+// The calls of the XTest library used here (libXtst).
 extern "C" {
 int XTestFakeMotionEvent(Display* display, int screen, int x, int y, unsigned long delay);
 int XTestFakeButtonEvent(Display* display, unsigned int button, Bool isPress,
                          unsigned long delay);
+int XTestFakeKeyEvent(Display* display, unsigned int keycode, Bool isPress, unsigned long delay);
 }
 
 namespace kvo::xdriver {
 namespace {
 
-QString windowTitle(Display* display, Window window) {
-    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
+constexpr int kFrameDepth = 3; // how deep a window manager nests a program's window
+
+// Hands `read` the items of `window`'s property `name` of `type`: their size in bits (8 or
+// 32; Xlib holds 32-bit items in longs), the items and their count.
+template <typename Read>
+void readProperty(Display* display, Window window, const char* name, Atom type, Read read) {
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format,
-                           &count, &remaining, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                           type, &actualType, &format, &count, &remaining, &data) == Success &&
         data) {
-        title = QString::fromUtf8(reinterpret_cast<const char*>(data), int(count));
+        read(format, data, count);
         XFree(data);
     }
+}
+
+std::vector<unsigned long> numbers(Display* display, Window window, const char* name, Atom type) {
+    std::vector<unsigned long> items;
+    readProperty(display, window, name, type,
+                 [&](int format, unsigned char* data, unsigned long n) {
+                     const auto* values = reinterpret_cast<const unsigned long*>(data);
+                     if (format == 32) items.assign(values, values + n);
+                 });
+    return items;
+}
+
+QString windowTitle(Display* display, Window window) {
+    QString title;
+    readProperty(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False),
+                 [&](int format, unsigned char* data, unsigned long n) {
+                     if (format == 8)
+                         title = QString::fromUtf8(reinterpret_cast<const char*>(data), int(n));
+                 });
     return title;
 }
+
+std::vector<Window> childrenOf(Display* display, Window window) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) && children) {
+        found.assign(children, children + count);
+        XFree(children);
+    }
+    return found;
+}
+
+// Windows of other programs come and go while they are looked at: a call on a window that
+// has just gone fails (and returns so) instead of ending this program, as Xlib's own handler would.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 } // namespace
 
 XDriver::XDriver() : display_(XOpenDisplay(nullptr)) {
     if (!display_) throw std::runtime_error("no X display to connect to");
+    XSetErrorHandler(ignoreError);
 }
 
 XDriver::~XDriver() { XCloseDisplay(display_); }
 
-std::optional<QRect> XDriver::findWindow(const QString& titlePart) {
-    Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return std::nullopt;
-    std::optional<QRect> found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display_, children[i], &attributes) ||
-            attributes.map_state != IsViewable ||
-            !windowTitle(display_, children[i]).contains(titlePart))
-            continue;
+std::optional<ScreenWindow> XDriver::findIn(unsigned long window, const QString& titlePart,
+                                            int depth) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes) ||
+        attributes.map_state != IsViewable)
+        return std::nullopt;
+    const QString title = windowTitle(display_, window);
+    if (!title.isEmpty() && title.contains(titlePart)) {
         int x = 0, y = 0;
         Window child = 0;
-        XTranslateCoordinates(display_, children[i], root, 0, 0, &x, &y, &child);
-        found = QRect(x, y, attributes.width, attributes.height);
+        XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+        const QRect area(x, y, attributes.width, attributes.height);
+        const auto extents = numbers(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        const QMargins frame = extents.size() == 4 ? QMargins(int(extents[0]), int(extents[2]),
+                                                              int(extents[1]), int(extents[3]))
+                                                   : QMargins();
+        return ScreenWindow{window, title, area, area, frame};
     }
-    if (children) XFree(children);
-    return found;
+    if (depth == 0) return std::nullopt;
+    for (Window child : childrenOf(display_, window))
+        if (auto found = findIn(child, titlePart, depth - 1)) return found;
+    return std::nullopt;
 }
 
-std::optional<QRect> XDriver::waitForWindow(const QString& titlePart, int deadlineMs) {
+std::optional<ScreenWindow> XDriver::findWindow(const QString& titlePart) {
+    for (Window top : childrenOf(display_, DefaultRootWindow(display_))) {
+        auto found = findIn(top, titlePart, kFrameDepth);
+        if (!found) continue;
+        // A framed window's outer edge is that of its top-level ancestor, the frame.
+        XWindowAttributes frame;
+        if (XGetWindowAttributes(display_, top, &frame))
+            found->outer = QRect(frame.x, frame.y, frame.width + 2 * frame.border_width,
+                                 frame.height + 2 * frame.border_width);
+        return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScreenWindow> XDriver::waitForWindow(const QString& titlePart, int deadlineMs) {
     const QDeadlineTimer deadline(deadlineMs);
     for (;;) {
         if (auto found = findWindow(titlePart)) return found;
@@ -73,10 +130,60 @@ std::optional<QRect> XDriver::waitForWindow(const QString& titlePart, int deadli
     }
 }
 
+std::optional<QRect> XDriver::findPopup() {
+    for (Window top : childrenOf(display_, DefaultRootWindow(display_))) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, top, &attributes) &&
+            attributes.map_state == IsViewable && attributes.override_redirect &&
+            attributes.width > 1 && attributes.height > 1)
+            return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+    }
+    return std::nullopt;
+}
+
+std::optional<QSize> XDriver::minimumSize(const ScreenWindow& window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display_, window.id, &hints, &supplied) || !(hints.flags & PMinSize))
+        return std::nullopt;
+    return QSize(hints.min_width, hints.min_height);
+}
+
+QString XDriver::windowManagerName() {
+    const auto check = numbers(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK",
+                               XA_WINDOW);
+    return check.empty() ? QString() : windowTitle(display_, Window(check[0]));
+}
+
 void XDriver::click(QPoint point) {
     XTestFakeMotionEvent(display_, -1, point.x(), point.y(), 0);
     XTestFakeButtonEvent(display_, 1, True, 0);
     XTestFakeButtonEvent(display_, 1, False, 0);
+    XSync(display_, False);
+}
+
+void XDriver::pressKey(unsigned long keysym) {
+    const unsigned int code = XKeysymToKeycode(display_, KeySym(keysym));
+    XTestFakeKeyEvent(display_, code, True, 0);
+    XTestFakeKeyEvent(display_, code, False, 0);
+    XSync(display_, False);
+}
+
+void XDriver::requestSize(const ScreenWindow& window, QSize size) {
+    XResizeWindow(display_, window.id, unsigned(size.width()), unsigned(size.height()));
+    XSync(display_, False);
+}
+
+void XDriver::requestClose(const ScreenWindow& window) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window.id;
+    request.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = CurrentTime;
+    request.xclient.data.l[1] = 2; // asked for by the user, through a tool
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
     XSync(display_, False);
 }
 

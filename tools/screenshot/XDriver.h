@@ -1,8 +1,10 @@
 #pragma once
 // Drives a program from outside on an X display, as a user would: finds its windows by
-// title, clicks with the XTest extension and grabs what the screen shows.
+// title, clicks and types with the XTest extension, asks the window manager what a user asks
+// of it (a new size, a close), and grabs what the screen shows.
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -12,6 +14,15 @@ struct _XDisplay;
 
 namespace kvo::xdriver {
 
+// A program's top-level window as the screen shows it.
+struct ScreenWindow {
+    unsigned long id;  // the program's own X window
+    QString title;     // its _NET_WM_NAME, what a title bar shows
+    QRect area;        // the program's window on the screen, inside any frame
+    QRect outer;       // with the window manager's frame (the area itself without one)
+    QMargins frame;    // the frame the window manager reports (_NET_FRAME_EXTENTS)
+};
+
 class XDriver {
 public:
     // Connects to $DISPLAY; throws std::runtime_error when there is none.
@@ -20,18 +31,33 @@ public:
     XDriver(const XDriver&) = delete;
     XDriver& operator=(const XDriver&) = delete;
 
-    // The screen rectangle of the first viewable top-level window whose title contains
-    // `titlePart`, or nothing.
-    std::optional<QRect> findWindow(const QString& titlePart);
+    // The first viewable program window, framed or not, whose title contains `titlePart`.
+    std::optional<ScreenWindow> findWindow(const QString& titlePart);
     // Waits until such a window is viewable or `deadlineMs` has passed.
-    std::optional<QRect> waitForWindow(const QString& titlePart, int deadlineMs);
+    std::optional<ScreenWindow> waitForWindow(const QString& titlePart, int deadlineMs);
+    // The first viewable window that no window manager frames (a menu, a tooltip), or nothing.
+    std::optional<QRect> findPopup();
+    // The smallest size `window` asks the window manager for, inside the frame.
+    std::optional<QSize> minimumSize(const ScreenWindow& window);
+    // The name of the running window manager, empty when none runs.
+    QString windowManagerName();
+
     // A left click at `point` in screen coordinates.
     void click(QPoint point);
+    // A press and release of the key `keysym` (an X keysym, XK_...).
+    void pressKey(unsigned long keysym);
+    // Asks for a new size of the window's area, as a program or a drag of the frame does; the
+    // window manager applies its rules.
+    void requestSize(const ScreenWindow& window, QSize size);
+    // Asks the window manager to close the window, as its close button does.
+    void requestClose(const ScreenWindow& window);
+
     // What the screen shows inside `area`.
     QImage grab(const QRect& area);
     QRect screenRect();
 
 private:
+    std::optional<ScreenWindow> findIn(unsigned long window, const QString& titlePart, int depth);
     _XDisplay* display_;
 };
 

@@ -44,15 +44,15 @@ int main(int argc, char* argv[]) {
     const auto window = x.waitForWindow(QStringLiteral("Editor de mapas 2D"), kStartDeadlineMs);
     if (!window) return fail("no main window appeared");
     QThread::msleep(500); // let the first paint reach the screen
-    const auto origin = kvo::xdriver::findMapOrigin(x.grab(*window));
+    const auto origin = kvo::xdriver::findMapOrigin(x.grab(window->area));
     if (!origin) return fail("the map is not on the screen");
-    const QPoint map = window->topLeft() + *origin;
+    const QPoint map = window->area.topLeft() + *origin;
     for (const auto& [tile, cells] : kScene) {
         x.click(map + kvo::xdriver::paletteEntryCentre(tile));
         for (int cell : cells) x.click(map + kvo::xdriver::cellCentre(cell));
     }
     QThread::msleep(500);
-    const bool saved = x.grab(*window).save(QString::fromLocal8Bit(argv[2]));
+    const bool saved = x.grab(window->area).save(QString::fromLocal8Bit(argv[2]));
     editor.terminate();
     editor.waitForFinished();
     return saved ? 0 : fail("the picture could not be saved");

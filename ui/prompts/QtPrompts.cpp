@@ -1,5 +1,7 @@
 #include "QtPrompts.h"
 
+#include "Application.h"
+
 #include "kvo/PictureFile.h"
 
 #include <QApplication>
@@ -92,7 +94,7 @@ void addPicturePreview(QFileDialog& box, const QString& initialName) {
 }
 
 void showOkBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), screenText(text),
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), screenText(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
