@@ -39,6 +39,10 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs,
 
 Editor::~Editor() = default;
 
+void Editor::openMapNamed(const std::string& path) {
+    session_.guard().run([&] { openNamedMap(session_, *mainWindow_, path); });
+}
+
 QString Editor::executableDir() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
 } // namespace kvo::ui

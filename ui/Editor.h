@@ -6,6 +6,7 @@
 #include "EditorSession.h"
 
 #include <memory>
+#include <string>
 
 namespace kvo::ui {
 
@@ -34,6 +35,10 @@ public:
     JoinerWindow& joinerWindow() { return *joinerWindow_; }
     AboutBox& aboutBox() { return *aboutBox_; }
     SplashWindow& splashWindow() { return *splashWindow_; }
+
+    // Opens the map file `path` as Abrir opens a chosen file, inside the command guard: what
+    // the program does for a map named on its command line once it has started.
+    void openMapNamed(const std::string& path);
 
     // The running executable's folder with its trailing separator.
     static QString executableDir();

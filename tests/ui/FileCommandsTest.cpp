@@ -53,6 +53,35 @@ TEST_F(FileCommandsTest, AbrirReadsTheFilePushesItAndNamesItInTheCaption) {
                            "(hidden)"}));
 }
 
+// What the program does for `kvo-map-editor level1.txt`: Abrir's steps without its dialog.
+TEST_F(FileCommandsTest, AMapNamedOnTheCommandLineOpensAsAbrirWould) {
+    const std::string first = writeMap("first.txt", '1');
+    const std::string named = writeMap("level1.txt", 'B');
+    prompts.answerFileDialog(QString::fromStdString(first));
+    trigger("Abrir1");
+    editor.openMapNamed(named);
+    EXPECT_EQ(shownLog(), QStringList{"open"});
+    EXPECT_EQ(caption(), captionFor(QString::fromStdString(named)));
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_EQ(document().currentFileName, named);
+    EXPECT_EQ(document().captionFileName, named);
+    EXPECT_TRUE(gridHoldsEveryCellAs('B'));
+    EXPECT_TRUE(viewShowsEveryCellAs('B'));
+    EXPECT_EQ(settingsText(), recentSection({named, first}));
+}
+
+TEST_F(FileCommandsTest, AMissingOrEmptyNameOnTheCommandLineGivesAbrirsMessage) {
+    for (const std::string& named : {maps.file("missing.txt"), std::string()}) {
+        editor.openMapNamed(named);
+        EXPECT_EQ(shownLog().constLast(), kNoFileOpened);
+    }
+    EXPECT_EQ(shownLog().size(), 2);
+    EXPECT_EQ(caption(), kStartCaption);
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_TRUE(document().currentFileName.empty());
+    EXPECT_FALSE(settingsExist());
+}
+
 TEST_F(FileCommandsTest, AbrirWithChangesAnsweredNoOrClosedShowsNoDialogAndChangesNothing) {
     for (const auto answer : {kvo::ui::Confirmation::No, kvo::ui::Confirmation::Closed}) {
         paint(3, {1});

@@ -33,17 +33,7 @@ void writeMap(EditorSession& session, const std::string& path) {
 void openMap(EditorSession& session, MainWindow& mainWindow) {
     FileDialog& dialog = mainWindow.openDialog();
     const bool chosen = session.prompts().runFileDialog(dialog);
-    const std::string path = chosen ? fileSystemPath(dialog.fileName) : std::string();
-    if (!kvo::fileExists(path)) {
-        session.prompts().showMessage(text("Nenhum nome foi digitado,\rnenhum arquivo foi "
-                                           "escolhido,\rou arquivo inválido..."));
-        return;
-    }
-    kvo::MapDocument& document = session.document();
-    document.openCandidate = path;
-    session.commands().run(Command::PushRecentFile);
-    document.captionFileName = path;
-    openMapFile(session, mainWindow, path);
+    openNamedMap(session, mainWindow, chosen ? fileSystemPath(dialog.fileName) : std::string());
 }
 
 void saveMapAs(EditorSession& session, MainWindow& mainWindow) {
@@ -87,6 +77,19 @@ QString shownPath(const std::string& path) {
 }
 
 std::string fileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::string& path) {
+    if (!kvo::fileExists(path)) {
+        session.prompts().showMessage(text("Nenhum nome foi digitado,\rnenhum arquivo foi "
+                                           "escolhido,\rou arquivo inválido..."));
+        return;
+    }
+    kvo::MapDocument& document = session.document();
+    document.openCandidate = path;
+    session.commands().run(Command::PushRecentFile);
+    document.captionFileName = path;
+    openMapFile(session, mainWindow, path);
+}
 
 void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path) {
     session.document().currentFileName = path;

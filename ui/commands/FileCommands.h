@@ -14,6 +14,11 @@ class MainWindow;
 
 void installFileCommands(EditorSession& session, MainWindow& mainWindow);
 
+// Abrir's steps after its dialog: a missing file (or an empty path) shows the no-file message;
+// otherwise `path` goes to the front of the recent files list and is opened (openMapFile).
+// The program runs it too for a map named on its command line.
+void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::string& path);
+
 // Makes `path` the current file and reads it into the map, which is not reset first: Salvar
 // enabled, the map counted as saved, the caption naming it; then the map view is redrawn. A
 // read error redraws the view too, so the screen shows what Salvar would write, and passes on.
