@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# check-install.sh CMAKE BUILD_DIR SOURCE_DIR DESKTOP_FILE_VALIDATE APPSTREAMCLI
+# Runs `cmake --install` into a fresh temporary prefix and checks what landed there.
+set -euo pipefail
+cmake=$1 build=$2 source=$3 desktop_file_validate=$4 appstreamcli=$5
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+for program in kvo-map-editor kvo-map; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed as a program"
+done
+
+desktop=$prefix/share/applications/org.example.KvoMapEditor.desktop
+if [ -f "$desktop" ]; then
+  "$desktop_file_validate" "$desktop" || fail "desktop-file-validate rejects the menu entry"
+  grep -qx 'Exec=kvo-map-editor %f' "$desktop" || fail "the menu entry does not pass the file"
+  grep -qx 'MimeType=text/plain;' "$desktop" || fail "the menu entry claims other file types"
+  grep -qx 'Icon=kvo-map-editor' "$desktop" || fail "the menu entry names another icon"
+  grep -q '^Categories=.' "$desktop" || fail "the menu entry has no categories"
+else
+  fail "no menu entry in share/applications"
+fi
+
+metainfo=$prefix/share/metainfo/org.example.KvoMapEditor.metainfo.xml
+if [ -f "$metainfo" ]; then
+  "$appstreamcli" validate --no-net "$metainfo" >/dev/null ||
+    fail "appstreamcli rejects the metainfo: $("$appstreamcli" validate --no-net "$metainfo")"
+  grep -q '<launchable type="desktop-id">org.example.KvoMapEditor.desktop</launchable>' \
+    "$metainfo" || fail "the metainfo does not launch the menu entry"
+else
+  fail "no metainfo in share/metainfo"
+fi
+
+# Every icon size in the hicolor theme, each a PNG of its own size (width and height are the
+# big-endian words at bytes 16 and 20 of the header).
+for size in 16 24 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/kvo-map-editor.png
+  if [ ! -f "$icon" ]; then
+    fail "no ${size}x${size} icon"
+    continue
+  fi
+  read -r width height < <(od -An -tu1 -j16 -N8 "$icon" |
+    awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+  [ "$width x $height" = "$size x $size" ] || fail "the ${size}x${size} icon is $width x $height"
+done
+
+# The man page and the completion are installed whenever the tree holds them.
+[ ! -f "$source/docs/kvo-map.1" ] || [ -f "$prefix/share/man/man1/kvo-map.1" ] ||
+  fail "the man page of kvo-map is not installed"
+[ ! -f "$source/tools/completion/kvo-map.bash" ] ||
+  [ -f "$prefix/share/bash-completion/completions/kvo-map" ] ||
+  fail "the bash completion of kvo-map is not installed"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed and valid"
