@@ -1,5 +1,6 @@
 #include "MainControls.h"
 
+#include "ClientArea.h"
 #include "MapView.h"
 #include "PictureBox.h"
 #include "WidgetStyle.h"
@@ -9,14 +10,17 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QScrollArea>
 
 namespace kvo::ui {
 namespace {
 
 constexpr int kSurfaceWidth = 1642; // the right edge of the end block
 constexpr int kSurfaceHeight = 491; // the bottom edge of the palette panel
-
+constexpr int kEntryLeft = 8, kEntryTop = 8, kEntryPitch = 40, kEntrySize = 32;
+constexpr int kFrameReach = 3; // the frame's line and its gap to the picture
+const QColor kSelectedEntryColour(0, 0, 128);
+// Below the tool texts, right-aligned against the panel's right edge.
+const QRect kCellPositionBox(400, 134, 284, 14);
 QString tileSuffix(int index) { return QString(QLatin1Char(kvo::tileCharacter(index))); }
 
 QLabel* addLabel(QWidget* parent, const char* name, QPoint at, const QString& caption) {
@@ -35,9 +39,8 @@ QFrame* addFrame(QWidget* parent, const char* name, const QRect& geometry, int s
     return frame;
 }
 
-QScrollArea* buildClientArea(QWidget* window, QWidget*& surface) {
-    auto* area = new QScrollArea(window);
-    area->setObjectName(QStringLiteral("clientArea"));
+ClientArea* buildClientArea(QWidget* window, QWidget*& surface) {
+    auto* area = new ClientArea(window);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
     fillBackground(area->viewport(), kvo::kSkyBlue);
@@ -53,9 +56,18 @@ void buildPalettePanel(MainControls& c) {
     c.palettePanel = addFrame(c.surface, "Panel1", QRect(kPanelInset, 338, 692, 153),
                               QFrame::Panel | QFrame::Raised);
     fillBackground(c.palettePanel, c.palettePanel->palette().color(QPalette::Button));
+    // Made before the entries, so they are drawn over it.
+    c.selectedEntryFrame = addFrame(c.palettePanel, "selectedEntryFrame",
+                                    selectedEntryFrameGeometry(0), QFrame::Box | QFrame::Plain);
+    c.selectedEntryFrame->setLineWidth(2);
+    QPalette framePalette = c.selectedEntryFrame->palette();
+    framePalette.setColor(QPalette::WindowText, kSelectedEntryColour);
+    c.selectedEntryFrame->setPalette(framePalette);
+    c.selectedEntryFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         c.palette[i] = new PictureBox(c.palettePanel, QLatin1String("fe") + tileSuffix(i),
-                                      QRect(8 + 40 * i, 8, 32, 32));
+                                      QRect(kEntryLeft + kEntryPitch * i, kEntryTop,
+                                            kEntrySize, kEntrySize));
         c.palette[i]->setCursor(Qt::PointingHandCursor);
         c.palette[i]->setPicture(kvo::TilePicture(kvo::pictures::paletteTilePicture(i)));
     }
@@ -69,9 +81,18 @@ void buildPalettePanel(MainControls& c) {
     c.toolTexts[1] = addLabel(c.palettePanel, "Label2", {120, 85}, QString::fromUtf8("Sólido:"));
     c.toolTexts[2] = addLabel(c.palettePanel, "Label3", {120, 101}, QString::fromUtf8("Função:"));
     c.toolTexts[3] = addLabel(c.palettePanel, "Label4", {120, 117}, QStringLiteral("Valor:"));
+    c.cellPosition = new QLabel(c.palettePanel);
+    c.cellPosition->setObjectName(QStringLiteral("cellPosition"));
+    c.cellPosition->setGeometry(kCellPositionBox);
+    c.cellPosition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace
+
+QRect selectedEntryFrameGeometry(int index) {
+    return QRect(kEntryLeft + kEntryPitch * index, kEntryTop, kEntrySize, kEntrySize)
+        .adjusted(-kFrameReach, -kFrameReach, kFrameReach, kFrameReach);
+}
 
 MainControls buildMainControls(QWidget* window) {
     MainControls c{};

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Application.h"
+#include "ClientArea.h"
 #include "EditorSession.h"
 #include "MapView.h"
 #include "PictureBox.h"
@@ -43,6 +44,8 @@ MainWindow::MainWindow(EditorSession& session) : session_(session) {
                    QStringLiteral("txt"), QStringLiteral("C:\\"), {}};
     session_.commands().addActions(CommandOwner::MainWindow, *this);
     connectHandlers();
+    // The keys that scroll the map reach it wherever the pointer is.
+    controls_.clientArea->setFocus();
     applyDesignedOuterSize(QMargins(), true);
 }
 
@@ -53,6 +56,8 @@ void MainWindow::connectHandlers() {
                        [this, i] { selectTool(i); });
     connectGuarded(guard, controls_.mapView, &MapView::cellClicked, this,
                    [this](int cell) { paintCell(cell); });
+    connect(controls_.mapView, &MapView::hoveredCellChanged, this,
+            &MainWindow::showCellPosition);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::keepPinnedControls);
     connectGuarded(guard, menu_.saveAs, &QAction::triggered, this,
@@ -71,12 +76,19 @@ void MainWindow::create(int splashWaitMs) {
     showToolTexts(0);
     setCurrentToolPicture(controls_.palette[0]->picture());
     session_.grid().selectTool(0);
+    markSelectedEntry(0);
     QPalette hintPalette = QToolTip::palette();
     hintPalette.setColor(QPalette::ToolTipBase, kHintColour);
     QToolTip::setPalette(hintPalette);
     controls_.helpPicture->setToolTipDuration(kHintHidePauseMs);
     controls_.helpPicture->setToolTip(screenText(
         QString::fromUtf8("Use a barra de rolagem para\rmostrar a próxima parte do mapa...")));
+    for (int i = 0; i < kvo::kTileKindCount; ++i) {
+        const kvo::TileKind& kind = kvo::tileKind(i);
+        controls_.palette[i]->setToolTipDuration(kHintHidePauseMs);
+        controls_.palette[i]->setToolTip(QString::fromUtf8(kind.toolText) + QLatin1Char('\n') +
+                                         QString::fromUtf8(kind.valueText));
+    }
     toolImages_ = controls_.palette;
 }
 
@@ -93,6 +105,20 @@ void MainWindow::selectTool(int index) {
     session_.grid().selectTool(index);
     showToolTexts(index);
     setCurrentToolPicture(controls_.palette[index]->picture());
+    markSelectedEntry(index);
+}
+
+void MainWindow::markSelectedEntry(int index) {
+    controls_.selectedEntryFrame->setGeometry(selectedEntryFrameGeometry(index));
+}
+
+void MainWindow::showCellPosition(int cell) {
+    controls_.cellPosition->setText(
+        cell == 0 ? QString()
+                  : QString::fromUtf8("Linha %1, coluna %2, célula %3")
+                        .arg(kvo::MapGrid::rowOf(cell))
+                        .arg(kvo::MapGrid::columnOf(cell))
+                        .arg(cell));
 }
 
 void MainWindow::paintCell(int cell) {

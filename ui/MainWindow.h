@@ -57,6 +57,9 @@ protected:
 private:
     void connectHandlers();
     void showToolTexts(int index);
+    void markSelectedEntry(int index);
+    // Names the cell under the pointer in the palette panel; nothing for 0 (off the map).
+    void showCellPosition(int cell);
     void keepPinnedControls();
     QMargins frameMargins() const;
     void applyDesignedOuterSize(const QMargins& frame, bool sizeAndPlaceToo);

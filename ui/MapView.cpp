@@ -11,12 +11,24 @@ namespace kvo::ui {
 namespace {
 constexpr int kGridHeight = 321; // the grid background's height: one row below the cells
 constexpr int kCellPixels = kvo::MapGrid::kCellPixels;
+// The hover outline: a dark line along the cell's edge and a white one inside it, so it shows
+// on light and dark tiles alike.
+const QColor kOutlineOuter(0, 0, 128);
+const QColor kOutlineInner(255, 255, 255);
+
+void drawOutline(QPainter& painter, const QRect& cell) {
+    painter.setPen(kOutlineOuter);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.setPen(kOutlineInner);
+    painter.drawRect(cell.adjusted(1, 1, -2, -2));
+}
 } // namespace
 
 MapView::MapView(QWidget* parent) : QWidget(parent), cells_(kvo::MapGrid::kCells) {
     setObjectName(QStringLiteral("grid"));
     setGeometry(0, 0, kvo::kMapWidth, kGridHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     connect(this, &MapView::regionChanged, this, qOverload<const QRect&>(&QWidget::update));
 }
 
@@ -45,6 +57,21 @@ int MapView::cellAt(QPoint point) {
 void MapView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     kvo::drawMapScene(painter, event->rect(), [this](int cell) { return cellPicture(cell); });
+    if (hoveredCell_ != 0 && event->rect().intersects(cellRect(hoveredCell_)))
+        drawOutline(painter, cellRect(hoveredCell_));
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) { hover(cellAt(event->position().toPoint())); }
+
+void MapView::leaveEvent(QEvent*) { hover(0); }
+
+// Repaints the cells the outline leaves and enters; regionChanged stays the cells' own signal.
+void MapView::hover(int cell) {
+    if (cell == hoveredCell_) return;
+    if (hoveredCell_ != 0) update(cellRect(hoveredCell_));
+    hoveredCell_ = cell;
+    if (cell != 0) update(cellRect(cell));
+    emit hoveredCellChanged(cell);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {

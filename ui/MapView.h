@@ -1,6 +1,7 @@
 #pragma once
 // The map view: the grid background and the 500 cells in one widget. Each cell holds its own
-// copy of the picture it was last given; a cell without one lets the grid show through.
+// copy of the picture it was last given; a cell without one lets the grid show through. The
+// cell under the pointer is outlined over its picture, which keeps no trace of it.
 
 #include "kvo/TilePicture.h"
 
@@ -25,19 +26,29 @@ public:
     static QRect cellRect(int cell);
     static int cellAt(QPoint point);
 
+    // The cell under the pointer, 0 while the pointer is off the map.
+    int hoveredCell() const { return hoveredCell_; }
+
 signals:
     void regionChanged(const QRect& rect);
     // A press and release of the left button on the same cell.
     void cellClicked(int cell);
+    // The pointer has moved onto another cell, or off the map (0).
+    void hoveredCellChanged(int cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    void hover(int cell);
+
     std::vector<kvo::TilePicture> cells_;
     int pressedCell_ = 0;
+    int hoveredCell_ = 0;
 };
 
 } // namespace kvo::ui

@@ -19,6 +19,7 @@ void PictureBox::setPicture(const kvo::TilePicture& picture) {
 void PictureBox::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // crisp on scaled screens
     if (fit_ == Fit::Stretched)
         kvo::drawStretchedPicture(painter, rect(), picture_);
     else

@@ -23,6 +23,8 @@ void drawMapScene(QPainter& painter, const QRect& exposed, const CellPictureLook
                   bool fillSky) {
     painter.save();
     painter.setClipRect(exposed);
+    // On a scaled screen every tile pixel becomes a block of whole device pixels, never a blend.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (fillSky) painter.fillRect(exposed, kSkyBlue);
     drawGridLines(painter, exposed);
     const QRect area = exposed.intersected(QRect(0, 0, kMapWidth, kMapHeight));
