@@ -60,6 +60,8 @@ void MainWindow::connectHandlers() {
             &MainWindow::showCellPosition);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::keepPinnedControls);
+    connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged,
+            controls_.mapView, &MapView::followPointer);
     connectGuarded(guard, menu_.saveAs, &QAction::triggered, this,
                    [this] { session_.commands().run(Command::SaveMapAs); });
     connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
@@ -182,7 +184,10 @@ void MainWindow::applyDesignedOuterSize(const QMargins& frame, bool sizeAndPlace
 
 // On every change of the frame the minimum follows it; the designed size and the centred place
 // are given again while the window still has the size given last (the user has not resized it).
+// A maximised or full-screen window loses its borders; that frame is not the one the designed
+// sizes are for, and a minimum grown for it would keep the restored window wider than designed.
 void MainWindow::followFrame() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QMargins frame = frameMargins();
     if (frame == sizedForFrame_) return;
     applyDesignedOuterSize(frame, size() == kOuterSize.shrunkBy(sizedForFrame_));

@@ -3,6 +3,8 @@
 #include "kvo/MapGrid.h"
 #include "kvo/MapScene.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -64,6 +66,11 @@ void MapView::paintEvent(QPaintEvent* event) {
 void MapView::mouseMoveEvent(QMouseEvent* event) { hover(cellAt(event->position().toPoint())); }
 
 void MapView::leaveEvent(QEvent*) { hover(0); }
+
+void MapView::followPointer() {
+    const QPoint pointer = QCursor::pos();
+    hover(QApplication::widgetAt(pointer) == this ? cellAt(mapFromGlobal(pointer)) : 0);
+}
 
 // Repaints the cells the outline leaves and enters; regionChanged stays the cells' own signal.
 void MapView::hover(int cell) {

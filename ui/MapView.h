@@ -28,6 +28,8 @@ public:
 
     // The cell under the pointer, 0 while the pointer is off the map.
     int hoveredCell() const { return hoveredCell_; }
+    // Outlines the cell now under the pointer: the map moved under a pointer that stood still.
+    void followPointer();
 
 signals:
     void regionChanged(const QRect& rect);
