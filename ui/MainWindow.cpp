@@ -19,6 +19,8 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace kvo::ui {
 namespace {
 
@@ -174,9 +176,12 @@ void MainWindow::applyDesignedOuterSize(const QMargins& frame, bool sizeAndPlace
     if (sizeAndPlaceToo) {
         resize(kOuterSize.shrunkBy(frame));
         if (const QScreen* shown = screen()) {
+            // Centred; on a screen smaller than the window (a small one scaled up) the title
+            // bar stays on the screen, where the user can take hold of it.
             const QRect available = shown->availableGeometry();
-            move(available.topLeft() + QPoint((available.width() - kOuterSize.width()) / 2,
-                                              (available.height() - kOuterSize.height()) / 2));
+            move(available.topLeft() +
+                 QPoint(std::max(0, (available.width() - kOuterSize.width()) / 2),
+                        std::max(0, (available.height() - kOuterSize.height()) / 2)));
         }
     }
     keepPinnedControls();
