@@ -192,10 +192,24 @@ void MainWindow::applyDesignedOuterSize(const QMargins& frame, bool sizeAndPlace
 // A maximised or full-screen window loses its borders; that frame is not the one the designed
 // sizes are for, and a minimum grown for it would keep the restored window wider than designed.
 void MainWindow::followFrame() {
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QMargins frame = frameMargins();
     if (frame == sizedForFrame_) return;
+    if (maximised(frame)) {
+        keepPinnedControls(); // the help picture keeps to the corner of the frame it has now
+        return;
+    }
     applyDesignedOuterSize(frame, size() == kOuterSize.shrunkBy(sizedForFrame_));
+}
+
+// The window manager may report the normal state a moment before the normal frame and size:
+// a window that covers its screen at a size it was not given is still a maximised one.
+bool MainWindow::maximised(const QMargins& frame) const {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return true;
+    const QScreen* shown = screen();
+    if (!shown || size() == kOuterSize.shrunkBy(sizedForFrame_)) return false;
+    const QSize available = shown->availableGeometry().size();
+    const QSize outer = size().grownBy(frame);
+    return outer.width() >= available.width() && outer.height() >= available.height();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -64,6 +64,8 @@ private:
     QMargins frameMargins() const;
     void applyDesignedOuterSize(const QMargins& frame, bool sizeAndPlaceToo);
     void followFrame();
+    // The window, framed by `frame`, is maximised or full screen (or just leaving that state).
+    bool maximised(const QMargins& frame) const;
 
     EditorSession& session_;
     MainControls controls_{};

@@ -1,10 +1,14 @@
 // Runs the built editor on a virtual X display under a real window manager (openbox, started
 // here) and uses it from outside: the splash comes first, then the main window with its exact
 // title, centred at its designed outer size and minimum; a palette click and a cell click paint
-// the cell on screen; the idle editor does not wake up; closing the window ends the editor.
+// the cell on screen; the idle editor does not wake up; closing the window ends the editor. A
+// map named on the command line opens; the hovered cell is outlined; the wheel and the keys
+// scroll the map; a maximised window shows the whole map and gets its designed size back.
 
 #include "EditorScreen.h"
 #include "XDriver.h"
+
+#include "TempFolder.h"
 
 #include "kvo/BuiltinPictures.h"
 
@@ -15,6 +19,7 @@
 
 #include <X11/keysym.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 
@@ -37,6 +42,8 @@ const QString kSplashTitle = QStringLiteral("Map Editor");
 const QSize kOuterSize(788, 590);
 const QSize kMinimumOuterSize(788, 555);
 const QRgb kSkyBlue = qRgb(166, 202, 240);
+const QRgb kWaterBlue = qRgb(0, 144, 224);
+const QRgb kOutlineColour = qRgb(0, 0, 128);
 
 // How often the main thread of `pid` gave up the processor so far.
 long voluntarySwitches(qint64 pid) {
@@ -55,16 +62,25 @@ bool mostlyOf(const QImage& shot, const QRect& area, QRgb colour) {
     return matching * 2 > area.width() * area.height();
 }
 
-// `shot` is the help picture drawn over the sky-blue window, its bottom-left colour transparent.
-bool showsHelpPicture(const QImage& shot) {
+// `shot` shows the help picture from `at`, drawn over the sky-blue window, its bottom-left colour
+// transparent.
+bool showsHelpPicture(const QImage& shot, QPoint at = {}) {
     const QImage help = kvo::pictures::helpHintPicture();
     const QRgb key = help.pixel(0, help.height() - 1);
     for (int y = 0; y < help.height(); ++y)
         for (int x = 0; x < help.width(); ++x) {
             const QRgb drawn = help.pixel(x, y) == key ? kSkyBlue : help.pixel(x, y);
-            if (shot.pixel(x, y) != drawn) return false;
+            if (shot.pixel(at.x() + x, at.y() + y) != drawn) return false;
         }
     return true;
+}
+
+// `shot` shows the help picture somewhere inside it.
+bool showsHelpPictureWithin(const QImage& shot) {
+    for (int y = 0; y + 32 <= shot.height(); ++y)
+        for (int x = 0; x + 32 <= shot.width(); ++x)
+            if (showsHelpPicture(shot, QPoint(x, y))) return true;
+    return false;
 }
 
 // Polls `done` until it holds or the deadline has passed; tells whether it held.
@@ -93,8 +109,9 @@ protected:
         stop(windowManager);
     }
 
-    void startEditor() {
-        editor.start(QStringLiteral(KVO_EDITOR_PATH), {});
+    void startEditor(const QString& program = QStringLiteral(KVO_EDITOR_PATH),
+                     const QStringList& arguments = {}) {
+        editor.start(program, arguments);
         ASSERT_TRUE(editor.waitForStarted());
     }
     // Where the map's top-left corner (the client area's, below the menu) is on the screen,
@@ -106,10 +123,10 @@ protected:
         return origin;
     }
     // The main window once its outer size is `size`, or as it is at the deadline.
-    std::optional<ScreenWindow> waitForOuterSize(QSize size) {
+    std::optional<ScreenWindow> waitForOuterSize(QSize size, const QString& title = kMainTitle) {
         std::optional<ScreenWindow> window;
         eventually([&] {
-            window = x.findWindow(kMainTitle);
+            window = x.findWindow(title);
             return window && window->outer.size() == size;
         });
         return window;
@@ -199,6 +216,117 @@ TEST_F(EditorOnScreenTest, MainWindowOpensCentredAtItsDesignedSizeAndKeepsItsMin
     EXPECT_EQ(window->outer.size(), kMinimumOuterSize);
     EXPECT_TRUE(helpPictureShownFor(window->area.topLeft() + clientOffset, window->outer.size()))
         << "the help picture did not follow the resize";
+}
+
+// `kvo-map-editor level1.txt`, as a file manager runs it. The editor runs from a folder of its
+// own, where the recent files list is stored beside it.
+TEST_F(EditorOnScreenTest, AMapNamedOnTheCommandLineOpensOnceTheEditorHasStarted) {
+    TempFolder folder;
+    const std::string program = folder.file("kvo-map-editor");
+    std::filesystem::copy_file(KVO_EDITOR_PATH, program);
+    std::string map(510, '0');
+    for (int row = 1; row <= 10; ++row) map[51 * row - 1] = '*';
+    map[51 + 2] = 'B'; // cell 53: row 2, column 3
+    const std::string path = folder.write("level1.txt", map);
+    startEditor(QString::fromStdString(program), {QString::fromStdString(path)});
+    const QString title = QStringLiteral("Map Editor   Arquivo atual: ") + QString::fromStdString(path);
+    const auto window = waitForOuterSize(kOuterSize, title);
+    ASSERT_TRUE(window) << "no window named after the map";
+    EXPECT_EQ(window->title, title);
+    const auto map0 = waitForMap(*window);
+    ASSERT_TRUE(map0) << "no map on the screen";
+    EXPECT_TRUE(eventually([&] {
+        return mostlyOf(x.grab(kvo::xdriver::cellArea(53).translated(*map0)), QRect(0, 0, 32, 32),
+                        kWaterBlue);
+    })) << "the map's water cell does not show";
+    EXPECT_TRUE(std::filesystem::exists(folder.file("config"))) << "the map was not pushed";
+}
+
+TEST_F(EditorOnScreenTest, TheHoveredCellIsOutlinedAndTheWheelAndKeysScrollTheMapSideways) {
+    startEditor();
+    const auto window = waitForOuterSize(kOuterSize);
+    ASSERT_TRUE(window);
+    const auto origin = waitForMap(*window);
+    ASSERT_TRUE(origin) << "no map on the screen";
+    const QPoint map = *origin;
+    const auto shows = [&](QRect area, QRgb colour) {
+        return eventually([&] { return mostlyOf(x.grab(area), QRect(QPoint(), area.size()), colour); });
+    };
+    // Water in cells 4 and 50, each clicked once the last click has shown.
+    x.click(map + kvo::xdriver::paletteEntryCentre(11));
+    ASSERT_TRUE(shows(kvo::xdriver::currentToolArea().translated(map), kWaterBlue));
+    x.click(map + kvo::xdriver::cellCentre(4));
+    ASSERT_TRUE(shows(kvo::xdriver::cellArea(4).translated(map), kWaterBlue));
+
+    x.movePointer(map + kvo::xdriver::cellCentre(60));
+    const QRect hovered = kvo::xdriver::cellArea(60).translated(map);
+    EXPECT_TRUE(eventually([&] {
+        const QImage shot = x.grab(hovered);
+        return shot.pixel(0, 0) == kOutlineColour && shot.pixel(31, 16) == kOutlineColour &&
+               shot.pixel(1, 16) == qRgb(255, 255, 255) && shot.pixel(16, 16) == kSkyBlue;
+    })) << "the cell under the pointer is not outlined";
+
+    // One notch down moves the map three columns on: cell 4 shows where cell 1 was.
+    x.turnWheel(1);
+    EXPECT_TRUE(shows(kvo::xdriver::cellArea(1).translated(map), kWaterBlue))
+        << "the wheel did not move the map sideways";
+    x.turnWheel(-1);
+    EXPECT_TRUE(shows(kvo::xdriver::cellArea(4).translated(map), kWaterBlue))
+        << "the wheel did not move the map back";
+
+    // End: the map's last column stands at the window's right edge, less the end block.
+    x.pressKey(XK_End);
+    const QPoint scrolledToEnd(window->area.width() - 1642, 0);
+    EXPECT_TRUE(eventually([&] {
+        return !mostlyOf(x.grab(kvo::xdriver::cellArea(4).translated(map)), QRect(0, 0, 32, 32),
+                         kWaterBlue);
+    })) << "End did not move the map";
+    x.click(map + scrolledToEnd + kvo::xdriver::cellCentre(50));
+    EXPECT_TRUE(shows(kvo::xdriver::cellArea(50).translated(map + scrolledToEnd), kWaterBlue))
+        << "the last column is not where End puts it";
+    x.pressKey(XK_Home);
+    EXPECT_TRUE(shows(kvo::xdriver::cellArea(4).translated(map), kWaterBlue))
+        << "Home did not bring the map's start back";
+}
+
+TEST_F(EditorOnScreenTest, MaximisedItShowsTheWholeMapCalmlyAndRestoredItsDesignedSize) {
+    startEditor();
+    auto window = waitForOuterSize(kOuterSize);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitForMap(*window)) << "no map on the screen";
+    x.requestMaximised(*window, true);
+    window = waitForOuterSize(x.screenRect().size());
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->outer.width(), x.screenRect().width()) << "the window was not maximised";
+    const auto origin = waitForMap(*window);
+    ASSERT_TRUE(origin) << "no map on the screen";
+    const QPoint map = *origin;
+    // The palette under the map's left end, and sky blue right of the map and below it.
+    EXPECT_TRUE(eventually([&] {
+        const QRect entry(map + kvo::xdriver::paletteEntryCentre(11) - QPoint(16, 16), QSize(32, 32));
+        return mostlyOf(x.grab(entry), QRect(0, 0, 32, 32), kWaterBlue);
+    })) << "the palette is not in its place";
+    const QRect right(map + QPoint(1650, 0), QSize(window->area.right() - map.x() - 1660, 480));
+    const QRect below(map + QPoint(0, 500), QSize(1600, window->area.bottom() - map.y() - 520));
+    for (const QRect& calm : {right, below}) {
+        const QImage shot = x.grab(calm);
+        int other = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x0 = 0; x0 < shot.width(); ++x0) other += shot.pixel(x0, y) != kSkyBlue;
+        EXPECT_EQ(other, 0) << "the space beyond the map is not plain sky blue";
+    }
+    // Near its place: the window manager may report the borderless frame after the last move,
+    // leaving the help picture a frame's width (a few pixels) from it until the next one.
+    const QRect place(map + QPoint(window->outer.width() - 72, window->outer.height() - 120),
+                      QSize(32, 32));
+    EXPECT_TRUE(eventually([&] { return showsHelpPictureWithin(x.grab(place.adjusted(-8, -8, 8, 8))); }))
+        << "the help picture is not near the bottom-right corner";
+
+    x.requestMaximised(*window, false);
+    window = waitForOuterSize(kOuterSize);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->outer.size(), kOuterSize) << "restored, the window is not its designed size";
+    EXPECT_EQ(x.minimumSize(*window), kMinimumOuterSize.shrunkBy(window->frame));
 }
 
 // One way a user closes the main window.

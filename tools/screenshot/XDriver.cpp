@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -162,6 +163,21 @@ void XDriver::click(QPoint point) {
     XSync(display_, False);
 }
 
+void XDriver::movePointer(QPoint point) {
+    XTestFakeMotionEvent(display_, -1, point.x(), point.y(), 0);
+    XSync(display_, False);
+}
+
+// X reports each notch of a wheel as a click of button 4 (up) or 5 (down).
+void XDriver::turnWheel(int notches) {
+    const unsigned int button = notches > 0 ? 5 : 4;
+    for (int k = 0; k < std::abs(notches); ++k) {
+        XTestFakeButtonEvent(display_, button, True, 0);
+        XTestFakeButtonEvent(display_, button, False, 0);
+    }
+    XSync(display_, False);
+}
+
 void XDriver::pressKey(unsigned long keysym) {
     const unsigned int code = XKeysymToKeycode(display_, KeySym(keysym));
     XTestFakeKeyEvent(display_, code, True, 0);
@@ -171,6 +187,21 @@ void XDriver::pressKey(unsigned long keysym) {
 
 void XDriver::requestSize(const ScreenWindow& window, QSize size) {
     XResizeWindow(display_, window.id, unsigned(size.width()), unsigned(size.height()));
+    XSync(display_, False);
+}
+
+void XDriver::requestMaximised(const ScreenWindow& window, bool maximised) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window.id;
+    request.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = maximised ? 1 : 0; // add or remove
+    request.xclient.data.l[1] = long(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    request.xclient.data.l[2] = long(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    request.xclient.data.l[3] = 2; // asked for by the user, through a tool
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
     XSync(display_, False);
 }
 

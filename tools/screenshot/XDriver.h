@@ -44,11 +44,18 @@ public:
 
     // A left click at `point` in screen coordinates.
     void click(QPoint point);
+    // The pointer moved to `point` in screen coordinates, no button pressed.
+    void movePointer(QPoint point);
+    // The mouse wheel turned by `notches` at the pointer: towards the user (down) when positive.
+    void turnWheel(int notches);
     // A press and release of the key `keysym` (an X keysym, XK_...).
     void pressKey(unsigned long keysym);
     // Asks for a new size of the window's area, as a program or a drag of the frame does; the
     // window manager applies its rules.
     void requestSize(const ScreenWindow& window, QSize size);
+    // Asks the window manager to maximise the window or to give it back its normal size, as
+    // its maximise button does.
+    void requestMaximised(const ScreenWindow& window, bool maximised);
     // Asks the window manager to close the window, as its close button does.
     void requestClose(const ScreenWindow& window);
 
