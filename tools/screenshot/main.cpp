@@ -51,6 +51,8 @@ int main(int argc, char* argv[]) {
         x.click(map + kvo::xdriver::paletteEntryCentre(tile));
         for (int cell : cells) x.click(map + kvo::xdriver::cellCentre(cell));
     }
+    // Off the map, so that no cell is outlined in the picture.
+    x.movePointer(window->area.bottomRight() + QPoint(40, 40));
     QThread::msleep(500);
     const bool saved = x.grab(window->area).save(QString::fromLocal8Bit(argv[2]));
     editor.terminate();
