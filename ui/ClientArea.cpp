@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cstdlib>
+
 namespace kvo::ui {
 namespace {
 constexpr int kColumnPixels = 32; // one map column per arrow key, three per wheel notch

@@ -21,6 +21,7 @@ constexpr int kFrameReach = 3; // the frame's line and its gap to the picture
 const QColor kSelectedEntryColour(0, 0, 128);
 // Below the tool texts, right-aligned against the panel's right edge.
 const QRect kCellPositionBox(400, 134, 284, 14);
+
 QString tileSuffix(int index) { return QString(QLatin1Char(kvo::tileCharacter(index))); }
 
 QLabel* addLabel(QWidget* parent, const char* name, QPoint at, const QString& caption) {
