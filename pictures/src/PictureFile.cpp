@@ -1,0 +1,114 @@
+#include "kvo/PictureFile.h"
+
+#include "PictureDecoders.h"
+#include "kvo/Errors.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+namespace kvo {
+
+namespace {
+
+using namespace pictures::detail;
+
+using Decoder = QImage (*)(const QByteArray&);
+
+// The largest file read at all: a bitmap at the pixel limit with 32 bits a pixel, and room for
+// its headers. Anything longer is refused as not valid by its decoder's message.
+constexpr std::int64_t kMaxFileBytes = kMaxPicturePixels * 4 + (std::int64_t{1} << 20);
+
+struct Family {
+    const char* extension; // lower case
+    Decoder decode;
+    std::string (*beyondLimits)(); // the text for a file too long to read
+};
+
+std::string bitmapBeyondLimits() { return "Bitmap image is not valid"; }
+std::string iconBeyondLimits() { return "Icon image is not valid"; }
+std::string metafileBeyondLimits() { return "Metafile is not valid"; }
+
+const Family kFamilies[] = {
+    {"bmp", decodeBitmap, bitmapBeyondLimits},
+    {"jpg", decodeJpeg, jpegBeyondLimitsText},
+    {"jpeg", decodeJpeg, jpegBeyondLimitsText},
+    {"ico", decodeIcon, iconBeyondLimits},
+    {"emf", decodeEnhancedMetafile, metafileBeyondLimits},
+    {"wmf", decodeWindowsMetafile, metafileBeyondLimits},
+};
+
+// The text after the last dot of the file name, as written; empty when the name has no dot.
+std::string extensionOf(const std::string& path) {
+    const std::size_t nameStart = path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1;
+    const std::size_t dot = path.find_last_of('.');
+    return dot == std::string::npos || dot < nameStart ? std::string() : path.substr(dot + 1);
+}
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+const Family& familyFor(const std::string& path) {
+    const std::string extension = extensionOf(path);
+    const std::string lower = lowerCase(extension);
+    for (const Family& family : kFamilies)
+        if (lower == family.extension) return family;
+    throw PictureError("Unknown picture file extension (." + extension + ")");
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole file, or nothing when it cannot be opened and read. Only regular files count: a
+// folder, a pipe or a device is not a picture file (and a pipe would block the open).
+bool readWholeFile(const std::string& path, std::int64_t maxBytes, QByteArray& bytes, bool& tooLong) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (status.st_size > maxBytes) {
+        tooLong = true;
+        return true;
+    }
+    bytes.resize(static_cast<qsizetype>(status.st_size));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.get(), bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break; // the file shrank while it was read
+        done += got;
+    }
+    bytes.truncate(done);
+    return true;
+}
+
+} // namespace
+
+QImage loadPictureFile(const std::string& path) {
+    const Family& family = familyFor(path);
+    QByteArray bytes;
+    bool tooLong = false;
+    if (!readWholeFile(path, kMaxFileBytes, bytes, tooLong)) throw PictureError("Cannot open file " + path);
+    if (tooLong) throw PictureError(family.beyondLimits());
+    return family.decode(bytes);
+}
+
+} // namespace kvo

@@ -1,0 +1,128 @@
+#pragma once
+// Small picture files of every kind the loader reads, made here: bitmaps, JPEGs and icons by
+// Qt's writers, metafiles record by record.
+
+#include <QBuffer>
+#include <QImage>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+inline std::string encoded(const QImage& image, const char* format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes.toStdString();
+}
+
+// Little-endian fields, appended one after another.
+class Bytes {
+public:
+    Bytes& u16(std::uint32_t value) {
+        for (int i = 0; i < 2; ++i) bytes_.push_back(char(value >> (8 * i) & 0xFF));
+        return *this;
+    }
+    Bytes& u32(std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes_.push_back(char(value >> (8 * i) & 0xFF));
+        return *this;
+    }
+    Bytes& raw(const std::string& bytes) {
+        bytes_ += bytes;
+        return *this;
+    }
+    const std::string& str() const { return bytes_; }
+    std::size_t size() const { return bytes_.size(); }
+
+private:
+    std::string bytes_;
+};
+
+inline std::uint32_t colorRef(QRgb rgb) { return qRed(rgb) | qGreen(rgb) << 8 | std::uint32_t(qBlue(rgb)) << 16; }
+
+// A 24-bit device-independent bitmap (info header, bottom-up rows) of one colour.
+inline std::string dib(int width, int height, QRgb colour) {
+    Bytes b;
+    const int stride = (width * 3 + 3) / 4 * 4;
+    b.u32(40).u32(width).u32(height).u16(1).u16(24).u32(0).u32(stride * height).u32(0).u32(0).u32(0).u32(0);
+    std::string row(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+        row[3 * x] = char(qBlue(colour));
+        row[3 * x + 1] = char(qGreen(colour));
+        row[3 * x + 2] = char(qRed(colour));
+    }
+    for (int y = 0; y < height; ++y) b.raw(row);
+    return b.str();
+}
+
+// One metafile record: its size in 16-bit words, its function, its parameter words.
+inline std::string wmfRecord(std::uint16_t function, std::initializer_list<int> words, const std::string& tail = {}) {
+    Bytes b;
+    b.u32(std::uint32_t(3 + words.size() + tail.size() / 2)).u16(function);
+    for (int word : words) b.u16(std::uint32_t(word) & 0xFFFF);
+    return b.raw(tail).str();
+}
+
+// A placeable metafile of `size` pixels at 96 units an inch: a red rectangle at (2,2)-(14,14),
+// a green triangle (16,16) (30,16) (30,30) and an 8 x 8 blue bitmap at (2,18), no pen.
+inline std::string windowsMetafile(int width = 32, int height = 32) {
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255);
+    std::string records;
+    records += wmfRecord(0x02FC, {0, int(colorRef(red) & 0xFFFF), int(colorRef(red) >> 16), 0}); // brush 0
+    records += wmfRecord(0x012D, {0});
+    records += wmfRecord(0x02FA, {5, 0, 0, 0, 0}); // null pen, object 1
+    records += wmfRecord(0x012D, {1});
+    records += wmfRecord(0x041B, {14, 14, 2, 2}); // rectangle: bottom, right, top, left
+    records += wmfRecord(0x02FC, {0, int(colorRef(green) & 0xFFFF), int(colorRef(green) >> 16), 0}); // brush 2
+    records += wmfRecord(0x012D, {2});
+    records += wmfRecord(0x0324, {3, 16, 16, 30, 16, 30, 30});
+    // DIBSTRETCHBLT: SRCCOPY, source height, width, y, x, destination height, width, y, x.
+    records += wmfRecord(0x0B41, {0x0020, 0x00CC, 4, 4, 0, 0, 8, 8, 18, 2}, dib(4, 4, blue));
+    records += wmfRecord(0x0000, {});
+    Bytes placeable;
+    placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(width).u16(height).u16(96).u32(0);
+    std::uint16_t checksum = 0;
+    for (std::size_t i = 0; i < 20; i += 2)
+        checksum ^= std::uint16_t(std::uint8_t(placeable.str()[i]) | std::uint8_t(placeable.str()[i + 1]) << 8);
+    placeable.u16(checksum);
+    std::uint32_t largest = 0;
+    for (std::size_t at = 0; at < records.size();) {
+        const std::uint32_t words = std::uint8_t(records[at]) | std::uint8_t(records[at + 1]) << 8;
+        largest = std::max(largest, words);
+        at += 2 * words;
+    }
+    Bytes header;
+    header.u16(1).u16(9).u16(0x0300).u32(std::uint32_t(9 + records.size() / 2)).u16(3).u32(largest).u16(0);
+    return placeable.str() + header.str() + records;
+}
+
+inline std::string emfRecord(std::uint32_t type, std::initializer_list<std::uint32_t> values) {
+    Bytes b;
+    b.u32(type).u32(std::uint32_t(8 + 4 * values.size()));
+    for (std::uint32_t value : values) b.u32(value);
+    return b.str();
+}
+
+// An enhanced metafile of 32 x 32 pixels (a frame of 847 hundredths of a millimetre, a
+// reference device of 96 pixels an inch): a red rectangle over (4,4)-(20,20), no pen.
+inline std::string enhancedMetafile(std::int32_t frameRight = 847, std::int32_t frameBottom = 847) {
+    std::string records;
+    records += emfRecord(39, {1, 0, colorRef(qRgb(255, 0, 0)), 0}); // solid brush, handle 1
+    records += emfRecord(37, {1});
+    records += emfRecord(37, {0x80000008}); // the stock null pen
+    records += emfRecord(43, {4, 4, 20, 20});
+    records += emfRecord(14, {0, 16, 20}); // end of file
+    const std::uint32_t total = std::uint32_t(108 + records.size());
+    Bytes header;
+    header.u32(1).u32(108).u32(0).u32(0).u32(31).u32(31);                    // bounds
+    header.u32(0).u32(0).u32(std::uint32_t(frameRight)).u32(std::uint32_t(frameBottom)); // frame
+    header.u32(0x464D4520).u32(0x10000).u32(total).u32(6).u16(2).u16(0).u32(0).u32(0).u32(0);
+    header.u32(1024).u32(768).u32(271).u32(203).u32(0).u32(0).u32(0).u32(271000).u32(203000);
+    return header.str() + records;
+}
+
+} // namespace fixtures
