@@ -1,5 +1,6 @@
 // Enhanced metafiles: libemf2svg turns the records into SVG, which QtSvg draws on a transparent
 // picture. The picture's size comes from the header's frame, at 96 pixels an inch.
+#include "PaintCost.h"
 #include "PictureDecoders.h"
 
 #include "kvo/Errors.h"
@@ -110,14 +111,19 @@ QImage decodeEnhancedMetafile(const QByteArray& bytes) {
     if (svg.isEmpty()) refuse();
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) refuse();
+    const QSizeF drawn = renderer.viewBoxF().size();
+    const QRectF target(placement.offset, QSizeF(drawn.width() * placement.scaleX, drawn.height() * placement.scaleY));
+    const auto drawOn = [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        renderer.render(&painter, target);
+    };
+    PaintCostCounter cost(placement.pictureSize);
+    drawOn(cost);
+    if (!cost.withinBudget()) refuse();
     QImage picture(placement.pictureSize, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) refuse();
     picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    const QSizeF drawn = renderer.viewBoxF().size();
-    renderer.render(&painter, QRectF(placement.offset, QSizeF(drawn.width() * placement.scaleX,
-                                                              drawn.height() * placement.scaleY)));
-    painter.end();
+    drawOn(picture);
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 

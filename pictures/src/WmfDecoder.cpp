@@ -1,6 +1,7 @@
 // Windows metafiles: libwmf parses and plays the records (its lite interface, without its own
 // output devices), our QPainter layer draws them on a transparent picture. Only placeable
 // metafiles are pictures: their header gives the frame and so the size, at 96 pixels an inch.
+#include "PaintCost.h"
 #include "PictureDecoders.h"
 #include "WmfPainterDevice.h"
 
@@ -53,9 +54,9 @@ struct DestroyApi {
     void operator()(wmfAPI* api) const { wmf_lite_destroy(api); }
 };
 
-// Plays the metafile onto `picture`; false on any error libwmf reports.
-bool play(QByteArray bytes, QImage& picture, QSizeF frameUnits) {
-    WmfPainterDevice device(picture, frameUnits);
+// Plays the metafile onto `target`; false on any error libwmf reports.
+bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable) {
+    WmfPainterDevice device(target, placeable.pictureSize, placeable.frameUnits);
     wmfAPI_Options options{};
     options.function = WmfPainterDevice::install;
     const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG | WMF_OPT_NO_ERROR;
@@ -75,10 +76,12 @@ bool play(QByteArray bytes, QImage& picture, QSizeF frameUnits) {
 QImage decodeWindowsMetafile(const QByteArray& bytes) {
     Placeable placeable;
     if (!readPlaceable(bytes, placeable)) refuse();
+    PaintCostCounter cost(placeable.pictureSize);
+    if (!play(bytes, cost, placeable) || !cost.withinBudget()) refuse();
     QImage picture(placeable.pictureSize, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) refuse();
     picture.fill(Qt::transparent);
-    if (!play(bytes, picture, placeable.frameUnits)) refuse();
+    if (!play(bytes, picture, placeable)) refuse();
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 

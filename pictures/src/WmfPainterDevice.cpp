@@ -243,8 +243,8 @@ float estimatedStringWidth(wmfAPI*, wmfFont*, char* text) { return 0.5f * float(
 
 } // namespace
 
-WmfPainterDevice::WmfPainterDevice(QImage& picture, QSizeF frameUnits)
-    : picture_(picture), frameUnits_(frameUnits), painter_(&picture) {}
+WmfPainterDevice::WmfPainterDevice(QPaintDevice& target, QSize pictureSize, QSizeF frameUnits)
+    : pictureSize_(pictureSize), frameUnits_(frameUnits), painter_(&target) {}
 
 void WmfPainterDevice::install(wmfAPI* api) {
     auto* functions = static_cast<wmfFunctionReference*>(api->function_reference);
@@ -287,8 +287,8 @@ QPointF WmfPainterDevice::toPicture(const wmfDC* dc, wmfD_Coord point) const {
         constexpr double kFar = 1e6;
         return std::isfinite(value) ? std::clamp(value, -kFar, kFar) : 0.0;
     };
-    return QPointF(finite(point.x / dc->pixel_width * picture_.width() / extentX),
-                   finite(point.y / dc->pixel_height * picture_.height() / extentY));
+    return QPointF(finite(point.x / dc->pixel_width * pictureSize_.width() / extentX),
+                   finite(point.y / dc->pixel_height * pictureSize_.height() / extentY));
 }
 
 QSizeF WmfPainterDevice::toPicture(const wmfDC* dc, double width, double height) const {

@@ -12,8 +12,9 @@ namespace kvo::pictures::detail {
 
 class WmfPainterDevice {
 public:
-    // `frameUnits`: the placeable header's frame, in the metafile's units; it spans `picture`.
-    WmfPainterDevice(QImage& picture, QSizeF frameUnits);
+    // `frameUnits`: the placeable header's frame, in the metafile's units; it spans the
+    // picture, `pictureSize` pixels of `target`.
+    WmfPainterDevice(QPaintDevice& target, QSize pictureSize, QSizeF frameUnits);
 
     // Hands libwmf this layer's functions and the font measures it needs (the lite interface
     // has no font engine). Passed as the creation option's `function`.
@@ -28,7 +29,7 @@ public:
     bool usePenAndBrush(const wmfDC* dc);
 
 private:
-    QImage& picture_;
+    QSize pictureSize_;
     QSizeF frameUnits_;
     QPainter painter_;
 };

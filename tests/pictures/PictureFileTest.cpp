@@ -174,14 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Metafile is not valid"},
         RefusedFile{"WmfCutShort", "cut.wmf", [] { return cut(windowsMetafile(), windowsMetafile().size() - 40); },
                     "Metafile is not valid"},
-        RefusedFile{"HugeWmf", "huge.wmf",
-                    [] { // one unit an inch: 32 x 32 units become 3072 x 3072... times the limit's square
-                        std::string bytes = withSize(withSize(windowsMetafile(30000, 30000), 14, 1, 2), 20, 0, 2);
-                        std::uint16_t checksum = 0;
-                        for (int i = 0; i < 20; i += 2)
-                            checksum ^= std::uint16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
-                        return withSize(bytes, 20, checksum, 2);
-                    },
+        RefusedFile{"HugeWmf", "huge.wmf", [] { return windowsMetafile(30000, 30000, 1); }, "Metafile is not valid"},
+        RefusedFile{"WmfDrawingTooMuch", "slow.wmf", [] { return windowsMetafileFilling(8000, 100000); },
+                    "Metafile is not valid"},
+        RefusedFile{"EmfDrawingTooMuch", "slow.emf", [] { return enhancedMetafileFilling(50000); },
                     "Metafile is not valid"},
         RefusedFile{"EmfWithoutSignature", "unsigned.emf", [] { return withSize(enhancedMetafile(), 40, 0, 4); },
                     "Metafile is not valid"},

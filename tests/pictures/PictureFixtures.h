@@ -67,24 +67,12 @@ inline std::string wmfRecord(std::uint16_t function, std::initializer_list<int> 
     return b.raw(tail).str();
 }
 
-// A placeable metafile of `size` pixels at 96 units an inch: a red rectangle at (2,2)-(14,14),
-// a green triangle (16,16) (30,16) (30,30) and an 8 x 8 blue bitmap at (2,18), no pen.
-inline std::string windowsMetafile(int width = 32, int height = 32) {
-    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255);
-    std::string records;
-    records += wmfRecord(0x02FC, {0, int(colorRef(red) & 0xFFFF), int(colorRef(red) >> 16), 0}); // brush 0
-    records += wmfRecord(0x012D, {0});
-    records += wmfRecord(0x02FA, {5, 0, 0, 0, 0}); // null pen, object 1
-    records += wmfRecord(0x012D, {1});
-    records += wmfRecord(0x041B, {14, 14, 2, 2}); // rectangle: bottom, right, top, left
-    records += wmfRecord(0x02FC, {0, int(colorRef(green) & 0xFFFF), int(colorRef(green) >> 16), 0}); // brush 2
-    records += wmfRecord(0x012D, {2});
-    records += wmfRecord(0x0324, {3, 16, 16, 30, 16, 30, 30});
-    // DIBSTRETCHBLT: SRCCOPY, source height, width, y, x, destination height, width, y, x.
-    records += wmfRecord(0x0B41, {0x0020, 0x00CC, 4, 4, 0, 0, 8, 8, 18, 2}, dib(4, 4, blue));
-    records += wmfRecord(0x0000, {});
+// A placeable metafile of `width` x `height` units at `unitsPerInch` around `records` (which
+// end with the end-of-file record) using `objects` object slots.
+inline std::string placeableMetafile(const std::string& records, int width, int height, int unitsPerInch = 96,
+                                     int objects = 3) {
     Bytes placeable;
-    placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(width).u16(height).u16(96).u32(0);
+    placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(width).u16(height).u16(unitsPerInch).u32(0);
     std::uint16_t checksum = 0;
     for (std::size_t i = 0; i < 20; i += 2)
         checksum ^= std::uint16_t(std::uint8_t(placeable.str()[i]) | std::uint8_t(placeable.str()[i + 1]) << 8);
@@ -96,8 +84,35 @@ inline std::string windowsMetafile(int width = 32, int height = 32) {
         at += 2 * words;
     }
     Bytes header;
-    header.u16(1).u16(9).u16(0x0300).u32(std::uint32_t(9 + records.size() / 2)).u16(3).u32(largest).u16(0);
+    header.u16(1).u16(9).u16(0x0300).u32(std::uint32_t(9 + records.size() / 2)).u16(objects).u32(largest).u16(0);
     return placeable.str() + header.str() + records;
+}
+
+inline std::string wmfSolidBrush(QRgb colour) {
+    return wmfRecord(0x02FC, {0, int(colorRef(colour) & 0xFFFF), int(colorRef(colour) >> 16), 0});
+}
+
+// A placeable metafile of 32 x 32 pixels: a red rectangle at (2,2)-(14,14), a green triangle
+// (16,16) (30,16) (30,30) and an 8 x 8 blue bitmap at (2,18), no pen.
+inline std::string windowsMetafile(int width = 32, int height = 32, int unitsPerInch = 96) {
+    std::string records;
+    records += wmfSolidBrush(qRgb(255, 0, 0)) + wmfRecord(0x012D, {0}); // object 0
+    records += wmfRecord(0x02FA, {5, 0, 0, 0, 0}) + wmfRecord(0x012D, {1}); // a null pen, object 1
+    records += wmfRecord(0x041B, {14, 14, 2, 2}); // rectangle: bottom, right, top, left
+    records += wmfSolidBrush(qRgb(0, 255, 0)) + wmfRecord(0x012D, {2});
+    records += wmfRecord(0x0324, {3, 16, 16, 30, 16, 30, 30});
+    // DIBSTRETCHBLT: SRCCOPY, source height, width, y, x, destination height, width, y, x.
+    records += wmfRecord(0x0B41, {0x0020, 0x00CC, 4, 4, 0, 0, 8, 8, 18, 2}, dib(4, 4, qRgb(0, 0, 255)));
+    records += wmfRecord(0x0000, {});
+    return placeableMetafile(records, width, height, unitsPerInch);
+}
+
+// A small metafile that fills its whole picture of `side` pixels `count` times.
+inline std::string windowsMetafileFilling(int side, int count) {
+    std::string records = wmfSolidBrush(qRgb(255, 0, 0)) + wmfRecord(0x012D, {0});
+    const std::string fill = wmfRecord(0x041B, {side, side, 0, 0});
+    for (int i = 0; i < count; ++i) records += fill;
+    return placeableMetafile(records + wmfRecord(0x0000, {}), side, side, 96, 1);
 }
 
 inline std::string emfRecord(std::uint32_t type, std::initializer_list<std::uint32_t> values) {
@@ -107,8 +122,21 @@ inline std::string emfRecord(std::uint32_t type, std::initializer_list<std::uint
     return b.str();
 }
 
-// An enhanced metafile of 32 x 32 pixels (a frame of 847 hundredths of a millimetre, a
-// reference device of 96 pixels an inch): a red rectangle over (4,4)-(20,20), no pen.
+// An enhanced metafile around `records` (which end with the end-of-file record): bounds
+// (0,0)-(31,31) and a frame of `frameRight` x `frameBottom` hundredths of a millimetre on a
+// reference device of 96 pixels an inch.
+inline std::string enhancedMetafileOf(const std::string& records, std::int32_t frameRight, std::int32_t frameBottom,
+                                      std::uint32_t recordCount) {
+    const std::uint32_t total = std::uint32_t(108 + records.size());
+    Bytes header;
+    header.u32(1).u32(108).u32(0).u32(0).u32(31).u32(31);                                  // bounds
+    header.u32(0).u32(0).u32(std::uint32_t(frameRight)).u32(std::uint32_t(frameBottom)); // frame
+    header.u32(0x464D4520).u32(0x10000).u32(total).u32(recordCount + 1).u16(2).u16(0).u32(0).u32(0).u32(0);
+    header.u32(1024).u32(768).u32(271).u32(203).u32(0).u32(0).u32(0).u32(271000).u32(203000);
+    return header.str() + records;
+}
+
+// 32 x 32 pixels (847 hundredths of a millimetre): a red rectangle over (4,4)-(20,20), no pen.
 inline std::string enhancedMetafile(std::int32_t frameRight = 847, std::int32_t frameBottom = 847) {
     std::string records;
     records += emfRecord(39, {1, 0, colorRef(qRgb(255, 0, 0)), 0}); // solid brush, handle 1
@@ -116,13 +144,16 @@ inline std::string enhancedMetafile(std::int32_t frameRight = 847, std::int32_t 
     records += emfRecord(37, {0x80000008}); // the stock null pen
     records += emfRecord(43, {4, 4, 20, 20});
     records += emfRecord(14, {0, 16, 20}); // end of file
-    const std::uint32_t total = std::uint32_t(108 + records.size());
-    Bytes header;
-    header.u32(1).u32(108).u32(0).u32(0).u32(31).u32(31);                    // bounds
-    header.u32(0).u32(0).u32(std::uint32_t(frameRight)).u32(std::uint32_t(frameBottom)); // frame
-    header.u32(0x464D4520).u32(0x10000).u32(total).u32(6).u16(2).u16(0).u32(0).u32(0).u32(0);
-    header.u32(1024).u32(768).u32(271).u32(203).u32(0).u32(0).u32(0).u32(271000).u32(203000);
-    return header.str() + records;
+    return enhancedMetafileOf(records, frameRight, frameBottom, 5);
+}
+
+// A small enhanced metafile of 4000 x 4000 pixels that fills all of it `count` times.
+inline std::string enhancedMetafileFilling(int count) {
+    std::string records = emfRecord(39, {1, 0, colorRef(qRgb(255, 0, 0)), 0}) + emfRecord(37, {1});
+    const std::string fill = emfRecord(43, {0, 0, 4000, 4000});
+    for (int i = 0; i < count; ++i) records += fill;
+    const std::int32_t frame = 4000 * 2540 / 96;
+    return enhancedMetafileOf(records + emfRecord(14, {0, 16, 20}), frame, frame, std::uint32_t(count + 3));
 }
 
 } // namespace fixtures
