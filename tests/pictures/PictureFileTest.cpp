@@ -7,6 +7,7 @@
 #include "kvo/PictureFile.h"
 #include "kvo/TilePicture.h"
 
+#include <QImageWriter>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,8 @@ struct GoodFile {
     int tolerance = 0;
 };
 
+void PrintTo(const GoodFile& good, std::ostream* out) { *out << good.fileName; }
+
 class LoadsGoodFile : public testing::TestWithParam<GoodFile> {};
 
 TEST_P(LoadsGoodFile, ToItsPicture) {
@@ -111,6 +114,8 @@ struct RefusedFile {
     std::string message;
 };
 
+void PrintTo(const RefusedFile& refused, std::ostream* out) { *out << refused.fileName; }
+
 class RefusesFile : public testing::TestWithParam<RefusedFile> {};
 
 TEST_P(RefusesFile, WithItsText) {
@@ -143,6 +148,35 @@ std::string jpegClaiming(std::uint16_t side) {
     return bytes;
 }
 
+// A progressive JPEG whose first scan comes again `copies` times: libjpeg only warns about
+// the repeated scans, and each of them walks the whole picture again.
+std::string jpegWithRepeatedFirstScan(int copies) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(quarters(64, 64));
+    const std::string jpeg = bytes.toStdString();
+    const std::size_t scan = jpeg.find("\xFF\xDA");
+    std::size_t end = scan + 2;
+    while (!(std::uint8_t(jpeg[end]) == 0xFF && jpeg[end + 1] != 0 && (std::uint8_t(jpeg[end + 1]) & 0xF8) != 0xD0))
+        ++end; // the next marker after the scan's entropy-coded data
+    std::string repeated;
+    for (int i = 0; i < copies; ++i) repeated += jpeg.substr(scan, end - scan);
+    return jpeg.substr(0, end) + repeated + jpeg.substr(end);
+}
+
+// An icon of one entry whose bitmap header claims 100000 x 100000 pixels.
+std::string hugeIcon() {
+    Bytes bitmap;
+    bitmap.u32(40).u32(100000).u32(200000).u16(1).u16(32).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+    bitmap.raw(std::string(4096, '\0'));
+    Bytes icon;
+    icon.u16(0).u16(1).u16(1).u32(0).u16(1).u16(32).u32(std::uint32_t(bitmap.size())).u32(22);
+    return icon.raw(bitmap.str()).str();
+}
+
 const char kSvg[] = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>";
 const char kXbm[] = "#define a_width 8\n#define a_height 8\nstatic char a_bits[] = {0,0,0,0,0,0,0,0};\n";
 
@@ -165,6 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"NotAJpeg", "damaged.jpg", [] { return std::string("not a JPEG at all"); }, "JPEG error #53"},
         RefusedFile{"EmptyJpeg", "empty.jpeg", [] { return std::string(); }, "JPEG error #42"},
         RefusedFile{"HugeJpeg", "huge.jpg", [] { return jpegClaiming(65000); }, "JPEG error #41"},
+        RefusedFile{"JpegWithEndlessScans", "scans.jpg", [] { return jpegWithRepeatedFirstScan(300); },
+                    "JPEG error #41"},
+        RefusedFile{"HugeIcon", "huge.ico", [] { return hugeIcon(); }, "Icon image is not valid"},
         RefusedFile{"DamagedIcon", "damaged.ico", [] { return std::string("\0\0\1\0\1\0garbage", 13); },
                     "Icon image is not valid"},
         RefusedFile{"SvgNamedIcon", "drawing.ico", [] { return std::string(kSvg); }, "Icon image is not valid"},
