@@ -5,7 +5,9 @@
 
 #include "kvo/Errors.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -75,6 +77,12 @@ bool placementOf(const QByteArray& bytes, Placement& placement) {
     return std::isfinite(placement.scaleX) && std::isfinite(placement.scaleY);
 }
 
+QByteArray withoutText(const QByteArray& svg) {
+    const QRegularExpression text(QStringLiteral("<text\\b[^>]*/>|<text\\b.*?</text>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    return QString::fromUtf8(svg).remove(text).toUtf8();
+}
+
 struct FreeMemory {
     void operator()(char* text) const { std::free(text); }
 };
@@ -94,7 +102,9 @@ QByteArray toSvg(const QByteArray& bytes) {
     QByteArray svg(out, static_cast<qsizetype>(length));
     // Embedded bitmaps are drawn pixel for pixel, not smoothed.
     svg.replace("<image ", "<image image-rendering=\"optimizeSpeed\" ");
-    return svg;
+    // Text needs Qt's font database, which only exists beside an application object (QtSvg
+    // aborts without one); then the text is left out.
+    return qGuiApp ? svg : withoutText(svg);
 }
 
 [[noreturn]] void refuse() { throw PictureError("Metafile is not valid"); }

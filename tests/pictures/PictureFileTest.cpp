@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"Icon", "square.ico", [] { return encoded(iconPicture(), "ICO"); }, {16, 16},
                  {{{8, 8}, kGreen}, {{1, 1}, qRgba(0, 0, 0, 0)}, {{0, 15}, qRgba(0, 0, 0, 0)}}},
         GoodFile{"WindowsMetafile", "shapes.wmf", [] { return windowsMetafile(); }, {32, 32}, kMetafileProbes},
+        // Text needs an application object, which this test program has not: it is left out.
+        GoodFile{"WindowsMetafileWithText", "text.wmf", [] { return windowsMetafileWithText(); }, {100, 40}, {}},
+        GoodFile{"EnhancedMetafileWithText", "text.emf", [] { return enhancedMetafileWithText(); }, {32, 32}, {}},
         GoodFile{"EnhancedMetafile", "square.emf", [] { return enhancedMetafile(); }, {32, 32},
                  {{{12, 12}, kRed}, {{1, 1}, qRgba(0, 0, 0, 0)}, {{0, 31}, qRgba(0, 0, 0, 0)}}}),
     [](const testing::TestParamInfo<GoodFile>& info) { return info.param.name; });

@@ -107,6 +107,16 @@ inline std::string windowsMetafile(int width = 32, int height = 32, int unitsPer
     return placeableMetafile(records, width, height, unitsPerInch);
 }
 
+// 100 x 40 pixels holding the text "Hello" at (2,20) in a 12-pixel font.
+inline std::string windowsMetafileWithText() {
+    Bytes font; // height, width, escapement, orientation, weight, eight flag bytes, the face
+    font.u16(std::uint16_t(-12)).u16(0).u16(0).u16(0).u16(400).u32(0).u32(0).raw(std::string("Arial\0\0\0", 8));
+    const std::string records = wmfRecord(0x02FB, {}, font.str()) + wmfRecord(0x012D, {0}) +
+                                wmfRecord(0x0521, {5}, std::string("Hello\0", 6) + Bytes().u16(20).u16(2).str()) +
+                                wmfRecord(0x0000, {});
+    return placeableMetafile(records, 100, 40, 96, 1);
+}
+
 // A small metafile that fills its whole picture of `side` pixels `count` times.
 inline std::string windowsMetafileFilling(int side, int count) {
     std::string records = wmfSolidBrush(qRgb(255, 0, 0)) + wmfRecord(0x012D, {0});
@@ -145,6 +155,22 @@ inline std::string enhancedMetafile(std::int32_t frameRight = 847, std::int32_t 
     records += emfRecord(43, {4, 4, 20, 20});
     records += emfRecord(14, {0, 16, 20}); // end of file
     return enhancedMetafileOf(records, frameRight, frameBottom, 5);
+}
+
+// 32 x 32 pixels holding the text "Hi<&>" (UTF-16) at (2,20).
+inline std::string enhancedMetafileWithText() {
+    const std::u16string text = u"Hi<&>";
+    std::string utf16;
+    for (char16_t c : text) utf16 += std::string{char(c & 0xFF), char(c >> 8)};
+    utf16.resize((utf16.size() + 3) / 4 * 4, '\0');
+    const std::uint32_t stringOffset = 76, spacingOffset = stringOffset + std::uint32_t(utf16.size());
+    Bytes record;
+    record.u32(84).u32(spacingOffset + 4 * std::uint32_t(text.size())); // EXTTEXTOUTW
+    record.u32(0).u32(0).u32(31).u32(31).u32(1).u32(0x3F800000).u32(0x3F800000); // bounds, mode, scales
+    record.u32(2).u32(20).u32(std::uint32_t(text.size())).u32(stringOffset).u32(0).u32(0).u32(0).u32(31).u32(31);
+    record.u32(spacingOffset).raw(utf16);
+    for (std::size_t i = 0; i < text.size(); ++i) record.u32(6);
+    return enhancedMetafileOf(record.str() + emfRecord(14, {0, 16, 20}), 847, 847, 2);
 }
 
 // A small enhanced metafile of 4000 x 4000 pixels that fills all of it `count` times.
