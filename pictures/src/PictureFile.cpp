@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 
 namespace kvo {
@@ -44,14 +43,15 @@ const Family kFamilies[] = {
 
 // The text after the last dot of the file name, as written; empty when the name has no dot.
 std::string extensionOf(const std::string& path) {
-    const std::size_t nameStart = path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1;
-    const std::size_t dot = path.find_last_of('.');
-    return dot == std::string::npos || dot < nameStart ? std::string() : path.substr(dot + 1);
+    const std::size_t slash = path.find_last_of('/'), dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return path.substr(dot + 1);
 }
 
+// ASCII letters only: the known extensions are ASCII, whatever the locale.
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return text;
 }
 
@@ -77,27 +77,26 @@ private:
     int fd_;
 };
 
-// The whole file, or nothing when it cannot be opened and read. Only regular files count: a
-// folder, a pipe or a device is not a picture file (and a pipe would block the open).
-bool readWholeFile(const std::string& path, std::int64_t maxBytes, QByteArray& bytes, bool& tooLong) {
+enum class ReadResult { Read, CannotOpen, TooLong };
+
+// Reads the whole file into `bytes`. Only regular files count: a folder, a pipe or a device is
+// not a picture file (and a pipe would block the open).
+ReadResult readWholeFile(const std::string& path, QByteArray& bytes) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    if (status.st_size > maxBytes) {
-        tooLong = true;
-        return true;
-    }
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return ReadResult::CannotOpen;
+    if (status.st_size > kMaxFileBytes) return ReadResult::TooLong;
     bytes.resize(static_cast<qsizetype>(status.st_size));
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(file.get(), bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
+        if (got < 0) return ReadResult::CannotOpen;
         if (got == 0) break; // the file shrank while it was read
         done += got;
     }
     bytes.truncate(done);
-    return true;
+    return ReadResult::Read;
 }
 
 } // namespace
@@ -105,9 +104,11 @@ bool readWholeFile(const std::string& path, std::int64_t maxBytes, QByteArray& b
 QImage loadPictureFile(const std::string& path) {
     const Family& family = familyFor(path);
     QByteArray bytes;
-    bool tooLong = false;
-    if (!readWholeFile(path, kMaxFileBytes, bytes, tooLong)) throw PictureError("Cannot open file " + path);
-    if (tooLong) throw PictureError(family.beyondLimits());
+    switch (readWholeFile(path, bytes)) {
+    case ReadResult::CannotOpen: throw PictureError("Cannot open file " + path);
+    case ReadResult::TooLong: throw PictureError(family.beyondLimits());
+    case ReadResult::Read: break;
+    }
     return family.decode(bytes);
 }
 

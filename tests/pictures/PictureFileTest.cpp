@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -233,6 +235,10 @@ TEST(PictureFile, AFileThatCannotBeOpenedIsNamed) {
     std::filesystem::create_directory(folder.file("folder.jpg"));
     EXPECT_EQ(messageOf([&] { kvo::loadPictureFile(folder.file("folder.jpg")); }),
               "Cannot open file " + folder.file("folder.jpg"));
+    // A pipe with no writer would block a plain open for ever.
+    ASSERT_EQ(mkfifo(folder.file("pipe.wmf").c_str(), 0600), 0);
+    EXPECT_EQ(messageOf([&] { kvo::loadPictureFile(folder.file("pipe.wmf")); }),
+              "Cannot open file " + folder.file("pipe.wmf"));
 }
 
 TEST(PictureFile, AJpegCutShortIsStillLoaded) {
