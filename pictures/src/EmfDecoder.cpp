@@ -23,6 +23,9 @@ namespace {
 constexpr qsizetype kHeaderSize = 88; // up to szlMillimeters
 constexpr std::uint32_t kHeaderRecord = 1;
 constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
+constexpr std::uint32_t kEndOfFileRecord = 14;
+// Zeros after the records, for a last record shorter than the structure its type names.
+constexpr qsizetype kReadPadding = 4096;
 constexpr double kPixelsPerInch = 96.0;
 constexpr double kHundredthsMmPerInch = 2540.0;
 
@@ -83,12 +86,33 @@ QByteArray withoutText(const QByteArray& svg) {
     return QString::fromUtf8(svg).remove(text).toUtf8();
 }
 
+// libemf2svg trusts the sizes and offsets in the file: it read past the end of its buffer for
+// a header whose description lay outside the header. So the header's parts must lie inside
+// it, and the records must follow each other exactly up to the end-of-file record.
+bool wellFormed(const QByteArray& bytes) {
+    const std::int64_t headerSize = std::uint32_t(little32(bytes, 4));
+    if (headerSize < kHeaderSize || headerSize > bytes.size()) return false;
+    const auto inHeader = [&](qsizetype countAt, qsizetype offsetAt, std::int64_t unit) {
+        const std::int64_t count = std::uint32_t(little32(bytes, countAt)), offset = std::uint32_t(little32(bytes, offsetAt));
+        return count == 0 || (offset >= kHeaderSize && offset + count * unit <= headerSize);
+    };
+    if (!inHeader(60, 64, 2)) return false; // the description, UTF-16
+    if (headerSize >= 100 && !inHeader(88, 92, 1)) return false; // the pixel format
+    for (qsizetype at = 0; at + 8 <= bytes.size();) {
+        const std::uint32_t type = std::uint32_t(little32(bytes, at)), size = std::uint32_t(little32(bytes, at + 4));
+        if (size < 8 || size % 4 != 0 || size > bytes.size() - at) return false;
+        if (type == kEndOfFileRecord) return true;
+        at += size;
+    }
+    return false;
+}
+
 struct FreeMemory {
     void operator()(char* text) const { std::free(text); }
 };
 
 QByteArray toSvg(const QByteArray& bytes) {
-    QByteArray input = bytes; // libemf2svg takes a mutable buffer
+    QByteArray input = bytes + QByteArray(kReadPadding, '\0'); // a mutable buffer, as libemf2svg takes
     generatorOptions options{};
     char noNamespace[] = "";
     options.nameSpace = noNamespace;
@@ -96,7 +120,7 @@ QByteArray toSvg(const QByteArray& bytes) {
     options.svgDelimiter = true;
     char* out = nullptr;
     std::size_t length = 0;
-    const int converted = emf2svg(input.data(), static_cast<std::size_t>(input.size()), &out, &length, &options);
+    const int converted = emf2svg(input.data(), static_cast<std::size_t>(bytes.size()), &out, &length, &options);
     const std::unique_ptr<char, FreeMemory> owned(out); // freed on failure too: it may hold a partial SVG
     if (!converted || !out) return {};
     QByteArray svg(out, static_cast<qsizetype>(length));
@@ -113,7 +137,7 @@ QByteArray toSvg(const QByteArray& bytes) {
 
 QImage decodeEnhancedMetafile(const QByteArray& bytes) {
     if (bytes.size() < kHeaderSize || std::uint32_t(little32(bytes, 0)) != kHeaderRecord ||
-        std::uint32_t(little32(bytes, 40)) != kSignature)
+        std::uint32_t(little32(bytes, 40)) != kSignature || !wellFormed(bytes))
         refuse();
     Placement placement;
     if (!placementOf(bytes, placement)) refuse();
