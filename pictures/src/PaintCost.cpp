@@ -6,6 +6,9 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <algorithm>
+#include <climits>
+
 namespace kvo::pictures::detail {
 
 namespace {

@@ -2,7 +2,6 @@
 // The drawing layer libwmf's record player calls while it plays a Windows metafile: it paints
 // every shape, bitmap and text with a QPainter on the picture being made.
 
-#include <QImage>
 #include <QPainter>
 
 #include <libwmf/api.h>
