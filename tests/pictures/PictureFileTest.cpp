@@ -11,9 +11,13 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <sys/stat.h>
 
+#include <array>
+#include <cstdio> // jpeglib.h needs FILE declared first
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -244,6 +248,44 @@ TEST(PictureFile, AFileThatCannotBeOpenedIsNamed) {
     ASSERT_EQ(mkfifo(folder.file("pipe.wmf").c_str(), 0600), 0);
     EXPECT_EQ(messageOf([&] { kvo::loadPictureFile(folder.file("pipe.wmf")); }),
               "Cannot open file " + folder.file("pipe.wmf"));
+}
+
+// An 8 x 8 CMYK JPEG by libjpeg's own compressor, which marks it as Adobe's (inks stored
+// inverted): every pixel stores `inks`.
+std::string cmykJpeg(std::array<unsigned char, 4> inks) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &out, &length);
+    info.image_width = info.image_height = 8;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::array<unsigned char, 32> row{};
+    for (std::size_t x = 0; x < row.size(); ++x) row[x] = inks[x % 4];
+    for (int y = 0; y < 8; ++y) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), length);
+    std::free(out);
+    return bytes;
+}
+
+TEST(PictureFile, ACmykJpegBecomesRgb) {
+    TempFolder folder;
+    // Stored inverted: no cyan, full magenta and yellow, no black is red; half black alone is grey.
+    const QImage red = kvo::loadPictureFile(folder.write("red.jpg", cmykJpeg({255, 0, 0, 255})));
+    EXPECT_TRUE(near(red.pixel(4, 4), kRed, 4)) << std::hex << red.pixel(4, 4);
+    const QImage dark = kvo::loadPictureFile(folder.write("dark.jpg", cmykJpeg({255, 255, 255, 128})));
+    EXPECT_TRUE(near(dark.pixel(4, 4), qRgb(128, 128, 128), 4)) << std::hex << dark.pixel(4, 4);
 }
 
 TEST(PictureFile, AJpegCutShortIsStillLoaded) {
