@@ -42,7 +42,7 @@ public:
         xml_.addData(QByteArray::fromStdString(bytes_));
     }
 
-    [[noreturn]] void refuse(const std::string& why) const { throw ToolError(path_ + ": " + why); }
+    [[noreturn]] void refuse(const std::string& why) const { throw ToolError(path_ + ": " + visible(why)); }
 
     // The next start element inside the current one; false at its end.
     bool nextChild() {
@@ -225,12 +225,13 @@ Cells readLayer(TiledDocument& document) {
     return cells.finish();
 }
 
-// The editor's tileset: 17 tiles of 32 x 32, tile i named by its tile character.
-void checkTileset(TiledDocument& document, const std::string& shownName) {
+// The editor's tileset: 17 tiles of 32 x 32, tile i named by its tile character. `document`
+// holds the tileset, `map` names the map in refusals.
+void checkTileset(TiledDocument& document, const TiledDocument& map, const std::string& shownName) {
     const std::string notOurs = "the tileset " + shownName + " is not the editor's 17 tiles: ";
     if (document.number("tilewidth") != MapGrid::kCellPixels || document.number("tileheight") != MapGrid::kCellPixels ||
         document.number("tilecount") != kTileKindCount)
-        document.refuse(notOurs + "it does not hold 17 tiles of 32 x 32 pixels");
+        map.refuse(notOurs + "it does not hold 17 tiles of 32 x 32 pixels");
     std::map<int, std::string> names;
     while (document.nextChild()) {
         if (document.name() != QLatin1String("tile")) {
@@ -254,7 +255,7 @@ void checkTileset(TiledDocument& document, const std::string& shownName) {
         const auto found = names.find(kind.index);
         const std::string expected(1, kind.character);
         if (found == names.end() || found->second != expected)
-            document.refuse(notOurs + "tile " + std::to_string(kind.index) + " is not named '" + expected + "'");
+            map.refuse(notOurs + "tile " + std::to_string(kind.index) + " is not named '" + expected + "'");
     }
 }
 
@@ -263,14 +264,14 @@ void readTileset(TiledDocument& map, const std::string& mapPath) {
         map.refuse("the tileset's first global id is " + map.attribute("firstgid").toStdString() + ", not 1");
     const std::string source = map.attribute("source").toStdString();
     if (source.empty()) {
-        checkTileset(map, "in the map");
+        checkTileset(map, map, "in the map");
         return;
     }
     map.skipElement();
     const std::filesystem::path folder = std::filesystem::path(mapPath).parent_path();
     TiledDocument tileset((folder / source).string());
     tileset.openRoot("tileset");
-    checkTileset(tileset, "'" + source + "'");
+    checkTileset(tileset, map, "'" + source + "'");
 }
 
 void checkMapShape(const TiledDocument& document) {

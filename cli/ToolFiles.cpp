@@ -58,8 +58,14 @@ std::string hintFor(const MapCharacterError& error) {
     return "";
 }
 
+// The editor's text with the character shown visibly. The text is taken from the editor's own
+// error for a stand-in character: a NUL would end what() itself.
 std::string characterText(const MapCharacterError& error) {
-    return cellPlace(error.slot()) + ": " + visible(error.what()) + hintFor(error);
+    std::string text = ConversionError('x').what();
+    text.replace(text.find('x'), 1, escaped(error.offending()));
+    const auto byte = static_cast<unsigned char>(error.offending());
+    if (byte >= 0x80) text = error.what(); // shown as its Windows-1252 character, as the editor shows it
+    return cellPlace(error.slot()) + ": " + text + hintFor(error);
 }
 
 // Writing to a device or a pipe loses no file.
