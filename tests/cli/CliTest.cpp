@@ -346,3 +346,31 @@ TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
         EXPECT_NE(completion.find(verb), std::string::npos) << verb;
     }
 }
+
+// As the README shows them: a shell loop over maps, and git diff through the textconv driver.
+TEST(KvoMapInScripts, AShellLoopAndGitDiff) {
+    TempFolder folder;
+    folder.write("a.txt", cellSeededMap(0));
+    folder.write("b.txt", cellSeededMap(0) + "\r\n");
+    folder.write("c.txt", "1x");
+    const RunOutcome loop = runProgram(
+        "/bin/sh", {"-c", "cd \"$1\" && for f in *.txt; do \"$0\" check --quiet \"$f\" 2>/dev/null || echo \"fix $f\"; done",
+                    KVO_MAP_TOOL, folder.path().string()});
+    EXPECT_EQ(loop.out, "fix b.txt\nfix c.txt\n");
+
+    if (std::string(KVO_GIT).empty()) GTEST_SKIP() << "git is not installed";
+    const std::string script =
+        "set -e; cd \"$1\"; export HOME=\"$1\" GIT_CONFIG_NOSYSTEM=1;"
+        "git init -q .; git config user.email t@example.com; git config user.name t;"
+        "git config diff.kvo-map.textconv \"'$0' lines\";"
+        "echo 'a.txt diff=kvo-map' > .gitattributes;"
+        "git add a.txt .gitattributes; git commit -qm map;"
+        "\"$0\" normalize d.txt a.txt; git diff --no-color -U0 a.txt";
+    std::string changed = cellSeededMap(0);
+    changed[static_cast<std::size_t>(51 * 2 + 16)] = 'G'; // row 3, column 17 held 'E'
+    folder.write("d.txt", changed);
+    const RunOutcome diff = runProgram("/bin/sh", {"-c", script, KVO_MAP_TOOL, folder.path().string()});
+    ASSERT_EQ(diff.status, 0) << diff.err;
+    const std::string before = linesOf(cellSeededMap(0)).substr(102, 50), after = linesOf(changed).substr(102, 50);
+    EXPECT_NE(diff.out.find("\n-" + before + "\n+" + after + "\n"), std::string::npos) << diff.out;
+}
