@@ -49,10 +49,10 @@ std::string cellPlace(int slot) {
 std::string hintFor(const MapCharacterError& error) {
     const char c = error.offending();
     if (c == '\r' || c == '\n') {
-        const std::string cause = error.slot() == MapGrid::kCells + 1
-                                      ? "the map is complete; the file ends with a line break"
-                                      : "a map file holds no line breaks";
-        return " (" + cause + "; 'kvo-map normalize --repair' drops them)";
+        const bool complete = error.slot() == MapGrid::kCells + 1;
+        return complete ? " (the map is complete; the file ends with a line break; 'kvo-map "
+                          "normalize --repair' drops it)"
+                        : " (a map file holds no line breaks; 'kvo-map normalize --repair' drops them)";
     }
     if (c >= 'a' && c <= 'g') return " (tile letters are upper-case)";
     return "";

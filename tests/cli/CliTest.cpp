@@ -27,7 +27,7 @@ TEST(KvoMapCheck, ReportsTheFirstErrorOnStandardError) {
         {"lower.txt", "11a", 1, "row 1, column 3 (cell 3): 'a' is not a valid integer value (tile letters are upper-case)\n"},
         {"linebreak.txt", writtenLayout('1') + "\r\n", 1,
          "slot 501, after the map's 500 cells: '\\r' is not a valid integer value (the map is complete; "
-         "the file ends with a line break; 'kvo-map normalize --repair' drops them)\n"},
+         "the file ends with a line break; 'kvo-map normalize --repair' drops it)\n"},
         {"rows.txt", "11111*\n2", 1, "row 1, column 6 (cell 6): '\\n' is not a valid integer value (a map "
                                        "file holds no line breaks; 'kvo-map normalize --repair' drops them)\n"},
         {"nul.txt", std::string("1\0", 2), 1, "row 1, column 2 (cell 2): '\\0' is not a valid integer value\n"},
