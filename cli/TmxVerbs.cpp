@@ -94,7 +94,8 @@ int exportWorldVerb(const Invocation& invocation) {
         const std::string tileset = addTileset(beside, palette, files);
         std::vector<std::string> tmxNames;
         for (std::size_t k = 0; k < maps.size(); ++k) {
-            const std::string suffix = "-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1) + ".tmx";
+            std::string suffix = k < 9 ? "-0" : "-";
+            suffix += std::to_string(k + 1) + ".tmx";
             tmxNames.push_back(beside.name(suffix));
             files.push_back({beside.path(suffix), tmxText(readTileRows(maps[k], false), tileset)});
         }
