@@ -38,7 +38,7 @@ std::string quoted(QStringView text) {
 // One XML document (the map or its external tileset) read element by element.
 class TiledDocument {
 public:
-    TiledDocument(const std::string& path) : path_(path), bytes_(readBoundedFile(path, kLargestFile)) {
+    explicit TiledDocument(const std::string& path) : path_(path), bytes_(readBoundedFile(path, kLargestFile)) {
         xml_.addData(QByteArray::fromStdString(bytes_));
     }
 

@@ -58,13 +58,15 @@ std::string hintFor(const MapCharacterError& error) {
     return "";
 }
 
-// The editor's text with the character shown visibly. The text is taken from the editor's own
-// error for a stand-in character: a NUL would end what() itself.
+// The editor's text with the character shown visibly: a control character as its C escape
+// (the text is taken from the editor's error for a stand-in, since a NUL would end what()
+// itself), a byte above 0x7F as the Windows-1252 character the editor shows.
 std::string characterText(const MapCharacterError& error) {
-    std::string text = ConversionError('x').what();
-    text.replace(text.find('x'), 1, escaped(error.offending()));
-    const auto byte = static_cast<unsigned char>(error.offending());
-    if (byte >= 0x80) text = error.what(); // shown as its Windows-1252 character, as the editor shows it
+    std::string text = error.what();
+    if (static_cast<unsigned char>(error.offending()) < 0x80) {
+        text = ConversionError('x').what();
+        text.replace(text.find('x'), 1, escaped(error.offending()));
+    }
     return cellPlace(error.slot()) + ": " + text + hintFor(error);
 }
 

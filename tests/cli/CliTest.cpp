@@ -31,6 +31,8 @@ TEST(KvoMapCheck, ReportsTheFirstErrorOnStandardError) {
         {"rows.txt", "11111*\n2", 1, "row 1, column 6 (cell 6): '\\n' is not a valid integer value (a map "
                                        "file holds no line breaks; 'kvo-map normalize --repair' drops them)\n"},
         {"nul.txt", std::string("1\0", 2), 1, "row 1, column 2 (cell 2): '\\0' is not a valid integer value\n"},
+        {"del.txt", "\x7f", 1, "row 1, column 1 (cell 1): '\\x7f' is not a valid integer value\n"},
+        {"latin.txt", "1\xE9", 1, "row 1, column 2 (cell 2): 'é' is not a valid integer value\n"},
         {"joined.txt", std::string(1020, '3') + "x", 0, ""},
     };
     for (const auto& c : cases) {

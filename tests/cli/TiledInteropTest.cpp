@@ -47,25 +47,29 @@ std::string tiledCsvOf(const std::vector<std::string>& maps) {
     return csv;
 }
 
+bool tiledInstalled() { return !std::string(KVO_TILED).empty() && !std::string(KVO_TMXRASTERIZER).empty(); }
+
+// Runs a program of Tiled headless; its settings and caches go into `folder`, not the user's.
+RunOutcome runTiled(const std::string& program, const std::vector<std::string>& args, const TempFolder& folder) {
+    const std::string home = folder.file("tiled-home"), run = folder.file("tiled-run");
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(run);
+    ::chmod(run.c_str(), 0700);
+    return runProgram(program, args,
+                      {"",
+                       {"QT_QPA_PLATFORM=offscreen", "HOME=" + home, "XDG_CONFIG_HOME=" + home,
+                        "XDG_CACHE_HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + run},
+                       {"DISPLAY", "WAYLAND_DISPLAY"}});
+}
+
 class TiledInterop : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::string(KVO_TILED).empty() || std::string(KVO_TMXRASTERIZER).empty())
-            GTEST_SKIP() << "Tiled is not installed (Debian package tiled; ./run installs it)";
-        // Tiled keeps settings and caches under these: inside the test's folder, not the user's.
-        std::filesystem::create_directory(folder.file("home"));
-        std::filesystem::create_directory(folder.file("run"));
-        ::chmod(folder.file("run").c_str(), 0700);
+        if (!tiledInstalled()) GTEST_SKIP() << "Tiled is not installed (Debian package tiled; ./run installs it)";
     }
 
     RunOutcome tiled(const std::string& program, const std::vector<std::string>& args) const {
-        const std::string home = folder.file("home");
-        return runProgram(program, args,
-                          {"",
-                           {"QT_QPA_PLATFORM=offscreen", "HOME=" + home, "XDG_CONFIG_HOME=" + home,
-                            "XDG_CACHE_HOME=" + home, "XDG_DATA_HOME=" + home,
-                            "XDG_RUNTIME_DIR=" + folder.file("run")},
-                           {"DISPLAY", "WAYLAND_DISPLAY"}});
+        return runTiled(program, args, folder);
     }
     // Tiled's CSV export of the TMX map `tmx`.
     std::string tiledCsv(const std::string& tmx) const {
@@ -275,11 +279,10 @@ TEST_F(TmxImport, ReadsEveryLayerFormTiledWrites) {
         const RunOutcome o = runTool({"import-tmx", tmx, out});
         ASSERT_EQ(o.status, 0) << o.err;
         EXPECT_EQ(readBytes(out), expected);
-        if (std::string(KVO_TILED).empty()) continue;
+        if (!tiledInstalled()) continue;
         // Tiled reads the same tiles from the file (no tile is -1 in its export).
         const std::string csv = folder.file("tiled.csv");
-        ASSERT_EQ(runProgram(KVO_TILED, {"--export-map", "csv", tmx, csv},
-                             {"", {"QT_QPA_PLATFORM=offscreen", "HOME=" + folder.path().string()}, {"DISPLAY"}}).status, 0);
+        ASSERT_EQ(runTiled(KVO_TILED, {"--export-map", "csv", tmx, csv}, folder).status, 0);
         std::string tiledView = tiledCsvOf({map});
         for (std::size_t pos = 0, cell = 0; pos < tiledView.size(); ++pos) {
             if (tiledView[pos] == ',' || tiledView[pos] == '\n' || gids[cell++] != 0) continue;
