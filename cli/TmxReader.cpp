@@ -38,8 +38,8 @@ std::string quoted(QStringView text) {
 // One XML document (the map or its external tileset) read element by element.
 class TiledDocument {
 public:
-    explicit TiledDocument(const std::string& path) : path_(path), bytes_(readBoundedFile(path, kLargestFile)) {
-        xml_.addData(QByteArray::fromStdString(bytes_));
+    explicit TiledDocument(const std::string& path) : path_(path) {
+        xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile)));
     }
 
     [[noreturn]] void refuse(const std::string& why) const { throw ToolError(path_ + ": " + visible(why)); }
@@ -90,7 +90,6 @@ private:
     }
 
     std::string path_;
-    std::string bytes_;
     QXmlStreamReader xml_;
 };
 
