@@ -7,10 +7,12 @@
 #include "TempFolder.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <QProcessEnvironment>
 
 #include <X11/keysym.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <set>
@@ -42,6 +44,62 @@ std::string mapText(const std::set<int>& waterCells) {
     return text;
 }
 
+// A picture of the test's own for a bitmap: colour steps in both directions, white (the
+// transparent colour, as the bottom-left pixel is) in the bottom-left corner and in a notch.
+QImage stepsPicture() {
+    QImage picture(32, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool white = (x < 10 && y >= 22) || (x >= 14 && x < 18 && y >= 14 && y < 18);
+            picture.setPixel(x, y, white ? qRgb(255, 255, 255) : qRgb(40 + 6 * x, 40 + 6 * y, 90));
+        }
+    return picture;
+}
+
+// A picture for a JPEG: four flat quarters, white (the transparent colour) at the bottom left.
+QImage quartersPicture() {
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 255, 255));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (y < 16 || x >= 16)
+                picture.setPixel(x, y, y < 16 ? (x < 16 ? qRgb(200, 40, 40) : qRgb(40, 40, 200))
+                                              : qRgb(40, 160, 40));
+    return picture;
+}
+
+using Background = std::function<QRgb(int x, int y)>;
+
+// Whether `shot` shows `picture` unscaled from its top-left corner, its pixels of the
+// bottom-left colour showing `background` instead. A JPEG's pixels are near their colours
+// only: `tolerance` allows that much per channel, and pixels within `margin` of the edges of
+// the 16-pixel blocks (where the decoder blends neighbouring colours) are not compared.
+bool showsPicture(const QImage& shot, const QImage& picture, const Background& background,
+                  int tolerance = 0, int margin = 0) {
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    const auto near = [tolerance](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+               std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+               std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+    };
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (x % 16 < margin || x % 16 >= 16 - margin || y % 16 < margin ||
+                y % 16 >= 16 - margin)
+                continue;
+            const QRgb drawn = picture.pixel(x, y);
+            if (drawn == key ? shot.pixel(x, y) != background(x, y) : !near(shot.pixel(x, y), drawn))
+                return false;
+        }
+    return true;
+}
+
+// What a map cell shows through its picture: the sky, and the grid lines at its right and
+// bottom edges.
+QRgb cellBackground(int x, int y) {
+    return x == 31 || y == 31 ? qRgb(224, 224, 224) : kSkyBlue;
+}
+
 std::string mainTitleFor(const std::string& path) {
     return "Map Editor   Arquivo atual: " + path;
 }
@@ -62,6 +120,7 @@ protected:
     // Starts the test's copy of the editor and waits for its main window at its designed
     // size with the map on it.
     void startProgram() {
+        currentTool = 0;
         ASSERT_NO_FATAL_FAILURE(startEditor(qt(program)));
         window = waitForOuterSize(kOuterSize);
         ASSERT_TRUE(window && window->outer.size() == kOuterSize) << "no main window";
@@ -115,15 +174,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(waitGone(title));
     }
 
-    // Clicks palette entry `tile`, then `cell`, waiting for each to show on screen.
-    void paintWater(int cell) {
-        x.click(*map + paletteEntryCentre(kWater));
-        const QRect tool = kvo::xdriver::currentToolArea().translated(*map);
-        ASSERT_TRUE(eventually([&] {
-            return mostlyOf(x.grab(tool), QRect(QPoint(0, 0), tool.size()), kWaterBlue);
-        })) << "the current tool does not show water";
-        x.click(*map + cellCentre(cell));
-        ASSERT_TRUE(eventually([&] { return showsWater(cell); })) << "cell " << cell << " is dry";
+    // Clicks palette entry `tile` and then `cell` (not of that tile yet), waiting for each
+    // click to show on the screen: the current tool's picture, then the cell's.
+    void paint(int tile, int cell) {
+        if (tile != currentTool) {
+            const QRect tool = kvo::xdriver::currentToolArea().translated(*map);
+            const QImage before = x.grab(tool);
+            x.click(*map + paletteEntryCentre(tile));
+            ASSERT_TRUE(eventually([&] { return x.grab(tool) != before; }))
+                << "the current tool did not change to tile " << tile;
+            currentTool = tile;
+        }
+        const QRect place = cellArea(cell).translated(*map);
+        const QImage before = x.grab(place);
+        x.click(place.center());
+        ASSERT_TRUE(eventually([&] { return x.grab(place) != before; }))
+            << "cell " << cell << " did not change";
     }
 
     bool showsWater(int cell) {
@@ -138,6 +204,19 @@ protected:
         });
     }
 
+    // Opens "Ajuda" (from "Arquivo", one menu to the right), presses `keys` in it, then Return.
+    void chooseInHelpMenu(std::initializer_list<unsigned long> keys) {
+        const auto fileMenu = openFileMenu(x, *window, *map);
+        ASSERT_TRUE(fileMenu) << "the menu did not open";
+        x.pressKey(XK_Right);
+        ASSERT_TRUE(eventually([&] {
+            const auto menu = x.findPopup();
+            return menu && *menu != *fileMenu;
+        })) << "the help menu did not open";
+        for (unsigned long key : keys) x.pressKey(key);
+        x.pressKey(XK_Return);
+    }
+
     void waitForMainTitle(const std::string& title) {
         ASSERT_TRUE(x.waitForWindowTitled(qt(title), kDeadlineMs))
             << "the main window is not titled " << title;
@@ -147,6 +226,7 @@ protected:
     std::string program;
     std::optional<ScreenWindow> window;
     std::optional<QPoint> map;
+    int currentTool = 0;
 };
 
 // Open, paint, save, save as, reopen from the recent list, restart and find the list, and
@@ -162,12 +242,12 @@ TEST_F(WorkflowOnScreenTest, FilesOpenSaveSaveAsReopenAndQuit) {
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
     EXPECT_TRUE(mapShowsWater(watched, {53})) << "the opened map is not on the screen";
 
-    ASSERT_NO_FATAL_FAILURE(paintWater(54));
+    ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
     ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Salvar", now enabled
     ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                 // written
     EXPECT_EQ(readBytes(first), mapText({53, 54}));
 
-    ASSERT_NO_FATAL_FAILURE(paintWater(55));
+    ASSERT_NO_FATAL_FAILURE(paint(kWater, 55));
     ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Up, XK_Up, XK_Up, XK_Up, XK_Up})); // "Salvar como"
     ASSERT_NO_FATAL_FAILURE(acknowledgeMessage()); // an existing file will be replaced
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kSaveAsTitle, QStringLiteral("mapa2")));
@@ -190,7 +270,7 @@ TEST_F(WorkflowOnScreenTest, FilesOpenSaveSaveAsReopenAndQuit) {
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(second)));
     EXPECT_TRUE(mapShowsWater(watched, {53, 54, 55})) << "the recent map is not on the screen";
 
-    ASSERT_NO_FATAL_FAILURE(paintWater(56));
+    ASSERT_NO_FATAL_FAILURE(paint(kWater, 56));
     window = x.findWindowTitled(qt(mainTitleFor(second)));
     ASSERT_TRUE(window);
     x.requestClose(*window);
@@ -208,6 +288,105 @@ TEST_F(WorkflowOnScreenTest, FilesOpenSaveSaveAsReopenAndQuit) {
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
     EXPECT_EQ(readBytes(second), mapText({53, 54, 55})) << "the unsaved edit was written";
+}
+
+// Pictures of the test's own making in the real open-picture dialog: a bitmap and a JPEG
+// applied to two tiles show in the palette and in cells painted before, and again after a
+// restart.
+TEST_F(WorkflowOnScreenTest, PicturesPickedAppliedAndFoundAfterRestart) {
+    const int jpegTile = 5;
+    const QImage steps = stepsPicture(), quarters = quartersPicture();
+    ASSERT_TRUE(steps.save(qt(folder.file("azulejo.bmp"))));
+    QImageWriter jpeg(qt(folder.file("foto.jpg")));
+    jpeg.setQuality(100);
+    ASSERT_TRUE(jpeg.write(quarters)) << jpeg.errorString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(paint(kWater, 53));
+    ASSERT_NO_FATAL_FAILURE(paint(jpegTile, 54));
+
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Up, XK_Up, XK_Up, XK_Up})); // "Trocar Figuras"
+    const QString dialogTitle = QStringLiteral("Alterando as figuras:");
+    const auto dialog = waitForFocused(dialogTitle);
+    ASSERT_TRUE(dialog) << "no tile picture dialog";
+    const QPoint client = dialog->area.topLeft();
+    const QRgb dialogColour = x.grab(QRect(client + QPoint(4, 4), QSize(1, 1))).pixel(0, 0);
+    const auto pick = [&](int tile, const QString& name, const QImage& picture, int tolerance,
+                          int margin) {
+        const QRect preview(client + QPoint(8 + 40 * tile, 8), QSize(32, 32));
+        x.click(preview.center());
+        ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, name));
+        EXPECT_TRUE(eventually([&] {
+            return showsPicture(x.grab(preview), picture, [&](int, int) { return dialogColour; },
+                                tolerance, margin);
+        })) << "the preview of tile " << tile << " does not show " << name.toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(pick(kWater, QStringLiteral("azulejo.bmp"), steps, 0, 0));
+    ASSERT_NO_FATAL_FAILURE(pick(jpegTile, QStringLiteral("foto.jpg"), quarters, 8, 3));
+    x.click(client + QPoint(312 + 44, 80 + 12)); // "Aplicar"
+    ASSERT_NO_FATAL_FAILURE(waitGone(dialogTitle));
+
+    const auto showsBoth = [&](const char* when) {
+        const QRect entry = kvo::xdriver::paletteEntryArea(kWater).translated(*map);
+        const QRgb panel = x.grab(QRect(entry.topRight() + QPoint(4, 0), QSize(1, 1))).pixel(0, 0);
+        const Background panelColour = [panel](int, int) { return panel; };
+        EXPECT_TRUE(eventually([&] { return showsPicture(x.grab(entry), steps, panelColour); }))
+            << "the palette does not show the bitmap " << when;
+        const QRect jpegEntry = kvo::xdriver::paletteEntryArea(jpegTile).translated(*map);
+        EXPECT_TRUE(eventually(
+            [&] { return showsPicture(x.grab(jpegEntry), quarters, panelColour, 8, 3); }))
+            << "the palette does not show the JPEG " << when;
+        EXPECT_TRUE(eventually([&] {
+            return showsPicture(x.grab(cellArea(53).translated(*map)), steps, cellBackground);
+        })) << "the water cell does not show the bitmap " << when;
+        EXPECT_TRUE(eventually([&] {
+            return showsPicture(x.grab(cellArea(54).translated(*map)), quarters, cellBackground,
+                                8, 3);
+        })) << "the cell of tile " << jpegTile << " does not show the JPEG " << when;
+    };
+    showsBoth("after Aplicar");
+
+    x.requestClose(*window);
+    ASSERT_TRUE(waitForFocused(kConfirmTitle)) << "closing with changes asks nothing";
+    x.pressKey(XK_Return); // "Yes"
+    ASSERT_TRUE(editor.waitForFinished(kDeadlineMs)) << "the editor is still running";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(paint(kWater, 53));
+    ASSERT_NO_FATAL_FAILURE(paint(jpegTile, 54));
+    showsBoth("after a restart");
+}
+
+// "Sobre" shows the about box; a click on its site line and "Tutorial on-line" hand their
+// addresses to the desktop's opener, here a script that records them.
+TEST_F(WorkflowOnScreenTest, AboutBoxAndOnlineHelpHandTheirAddressesToTheDesktop) {
+    const std::string opened = folder.file("opened.txt");
+    const std::string opener =
+        folder.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened + "'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const auto openedHolds = [&](const std::string& addresses) {
+        return eventually([&] { return readBytes(opened) == addresses; });
+    };
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    ASSERT_NO_FATAL_FAILURE(chooseInHelpMenu({XK_Up})); // "Sobre", the last item
+    const auto about = waitForFocused(QStringLiteral("Sobre"));
+    ASSERT_TRUE(about) << "no about box";
+    EXPECT_EQ(about->area.size(), QSize(399, 381));
+    // The site line, blue on white at the top of the bottom band of 20 pixels.
+    const QRect siteBand(about->area.topLeft() + QPoint(0, 361), QSize(399, 20));
+    ASSERT_TRUE(eventually([&] {
+        const QImage band = x.grab(siteBand);
+        for (int x = 0; x < band.width(); ++x)
+            for (int y = 0; y < band.height(); ++y)
+                if (band.pixel(x, y) == qRgb(0, 0, 255)) return true;
+        return false;
+    })) << "the site line is not shown";
+    x.click(siteBand.topLeft() + QPoint(199, 6));
+    const std::string site = "https://example.org\n";
+    EXPECT_TRUE(openedHolds(site)) << "the opener got: " << readBytes(opened);
+
+    ASSERT_NO_FATAL_FAILURE(chooseInHelpMenu({XK_Up, XK_Up})); // "Tutorial on-line"
+    EXPECT_TRUE(openedHolds(site + "https://example.org/tutoriais/zivididor/tutorial.htm\n"))
+        << "the opener got: " << readBytes(opened);
 }
 
 } // namespace
