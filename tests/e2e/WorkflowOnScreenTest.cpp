@@ -217,6 +217,15 @@ protected:
         x.pressKey(XK_Return);
     }
 
+    // Whether the picture place `entry` (a palette entry, a preview) shows `picture` (see
+    // showsPicture) over the background that the gap of 8 pixels to its right shows.
+    bool showsOverGap(const QRect& entry, const QImage& picture, int tolerance = 0,
+                      int margin = 0) {
+        const QImage shot = x.grab(entry.adjusted(0, 0, 4, 0));
+        const QRgb gap = shot.pixel(35, 0);
+        return showsPicture(shot, picture, [gap](int, int) { return gap; }, tolerance, margin);
+    }
+
     void waitForMainTitle(const std::string& title) {
         ASSERT_TRUE(x.waitForWindowTitled(qt(title), kDeadlineMs))
             << "the main window is not titled " << title;
@@ -309,16 +318,13 @@ TEST_F(WorkflowOnScreenTest, PicturesPickedAppliedAndFoundAfterRestart) {
     const auto dialog = waitForFocused(dialogTitle);
     ASSERT_TRUE(dialog) << "no tile picture dialog";
     const QPoint client = dialog->area.topLeft();
-    const QRgb dialogColour = x.grab(QRect(client + QPoint(4, 4), QSize(1, 1))).pixel(0, 0);
     const auto pick = [&](int tile, const QString& name, const QImage& picture, int tolerance,
                           int margin) {
         const QRect preview(client + QPoint(8 + 40 * tile, 8), QSize(32, 32));
         x.click(preview.center());
         ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, name));
-        EXPECT_TRUE(eventually([&] {
-            return showsPicture(x.grab(preview), picture, [&](int, int) { return dialogColour; },
-                                tolerance, margin);
-        })) << "the preview of tile " << tile << " does not show " << name.toStdString();
+        EXPECT_TRUE(eventually([&] { return showsOverGap(preview, picture, tolerance, margin); }))
+            << "the preview of tile " << tile << " does not show " << name.toStdString();
     };
     ASSERT_NO_FATAL_FAILURE(pick(kWater, QStringLiteral("azulejo.bmp"), steps, 0, 0));
     ASSERT_NO_FATAL_FAILURE(pick(jpegTile, QStringLiteral("foto.jpg"), quarters, 8, 3));
@@ -327,13 +333,10 @@ TEST_F(WorkflowOnScreenTest, PicturesPickedAppliedAndFoundAfterRestart) {
 
     const auto showsBoth = [&](const char* when) {
         const QRect entry = kvo::xdriver::paletteEntryArea(kWater).translated(*map);
-        const QRgb panel = x.grab(QRect(entry.topRight() + QPoint(4, 0), QSize(1, 1))).pixel(0, 0);
-        const Background panelColour = [panel](int, int) { return panel; };
-        EXPECT_TRUE(eventually([&] { return showsPicture(x.grab(entry), steps, panelColour); }))
+        EXPECT_TRUE(eventually([&] { return showsOverGap(entry, steps); }))
             << "the palette does not show the bitmap " << when;
         const QRect jpegEntry = kvo::xdriver::paletteEntryArea(jpegTile).translated(*map);
-        EXPECT_TRUE(eventually(
-            [&] { return showsPicture(x.grab(jpegEntry), quarters, panelColour, 8, 3); }))
+        EXPECT_TRUE(eventually([&] { return showsOverGap(jpegEntry, quarters, 8, 3); }))
             << "the palette does not show the JPEG " << when;
         EXPECT_TRUE(eventually([&] {
             return showsPicture(x.grab(cellArea(53).translated(*map)), steps, cellBackground);
