@@ -359,7 +359,8 @@ TEST_F(WorkflowOnScreenTest, PicturesPickedAppliedAndFoundAfterRestart) {
 }
 
 // "Sobre" shows the about box; a click on its site line and "Tutorial on-line" hand their
-// addresses to the desktop's opener, here a script that records them.
+// addresses to the desktop's opener, here a script that records them. "Sobre" brings the open
+// box to the front; its close button hides it, and it shows again as it looked.
 TEST_F(WorkflowOnScreenTest, AboutBoxAndOnlineHelpHandTheirAddressesToTheDesktop) {
     const std::string opened = folder.file("opened.txt");
     const std::string opener =
@@ -383,6 +384,7 @@ TEST_F(WorkflowOnScreenTest, AboutBoxAndOnlineHelpHandTheirAddressesToTheDesktop
                 if (band.pixel(x, y) == qRgb(0, 0, 255)) return true;
         return false;
     })) << "the site line is not shown";
+    const QImage look = x.grab(about->area);
     x.click(siteBand.topLeft() + QPoint(199, 6));
     const std::string site = "https://example.org\n";
     EXPECT_TRUE(openedHolds(site)) << "the opener got: " << readBytes(opened);
@@ -390,6 +392,21 @@ TEST_F(WorkflowOnScreenTest, AboutBoxAndOnlineHelpHandTheirAddressesToTheDesktop
     ASSERT_NO_FATAL_FAILURE(chooseInHelpMenu({XK_Up, XK_Up})); // "Tutorial on-line"
     EXPECT_TRUE(openedHolds(site + "https://example.org/tutoriais/zivididor/tutorial.htm\n"))
         << "the opener got: " << readBytes(opened);
+
+    // "Sobre" again brings the same window to the front; its close button only hides it.
+    ASSERT_NO_FATAL_FAILURE(chooseInHelpMenu({XK_Up}));
+    const auto again = waitForFocused(QStringLiteral("Sobre"));
+    ASSERT_TRUE(again) << "the about box did not come to the front";
+    EXPECT_EQ(again->id, about->id);
+    x.requestClose(*again);
+    ASSERT_NO_FATAL_FAILURE(waitGone(QStringLiteral("Sobre")));
+    EXPECT_EQ(editor.state(), QProcess::Running);
+    ASSERT_NO_FATAL_FAILURE(chooseInHelpMenu({XK_Up}));
+    const auto reopened = waitForFocused(QStringLiteral("Sobre"));
+    ASSERT_TRUE(reopened) << "the about box did not show again";
+    EXPECT_EQ(reopened->area.size(), QSize(399, 381));
+    EXPECT_TRUE(eventually([&] { return x.grab(reopened->area) == look; }))
+        << "the about box looks different";
 }
 
 } // namespace
