@@ -88,7 +88,8 @@ bool showsPicture(const QImage& shot, const QImage& picture, const Background& b
                 y % 16 >= 16 - margin)
                 continue;
             const QRgb drawn = picture.pixel(x, y);
-            if (drawn == key ? shot.pixel(x, y) != background(x, y) : !near(shot.pixel(x, y), drawn))
+            if (drawn == key ? shot.pixel(x, y) != background(x, y)
+                             : !near(shot.pixel(x, y), drawn))
                 return false;
         }
     return true;
