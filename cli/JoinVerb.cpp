@@ -1,6 +1,7 @@
 // kvo-map join [--line-breaks] OUT [IN1 ... IN10]: the editor's map joiner, slot k being the
 // k-th input, with the joiner's messages.
 
+#include "ToolFiles.h"
 #include "Verbs.h"
 
 #include "kvo/MapJoin.h"

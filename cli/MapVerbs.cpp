@@ -1,6 +1,8 @@
+// kvo-map check and normalize: reading maps as the editor's Abrir reads them.
+
+#include "ToolFiles.h"
 #include "Verbs.h"
 
-#include "kvo/Errors.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
 
@@ -8,36 +10,30 @@
 
 namespace kvo::cli {
 
-int reportFailure() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-    }
-    return kFailed;
-}
-
-bool loadMap(MapGrid& grid, const std::string& path) {
-    try {
-        readMapFile(grid, path);
-        return true;
-    } catch (const std::exception&) {
-        reportFailure();
-        return false;
-    }
-}
-
+// Reports each file: "FILE: ok" on stdout (not with --quiet), its error on stderr.
 int checkVerb(const Invocation& invocation) {
-    MapGrid grid;
-    return loadMap(grid, invocation.operands[0]) ? kDone : kFailed;
+    const bool quiet = invocation.has("--quiet");
+    int status = kDone;
+    for (const std::string& path : invocation.operands) {
+        MapGrid grid;
+        try {
+            readMap(grid, path);
+            if (!quiet) std::cout << path << ": ok\n";
+        } catch (const std::exception&) {
+            status = reportFailure();
+        }
+    }
+    return status;
 }
 
 int normalizeVerb(const Invocation& invocation) {
-    const Operands& operands = invocation.operands;
-    MapGrid grid;
-    if (!loadMap(grid, operands[0])) return kFailed;
+    const std::string& in = invocation.operands[0];
+    const std::string& out = invocation.operands[1];
+    const MapReading reading = invocation.has("--repair") ? MapReading::DropLineBreaks : MapReading::Strict;
     try {
-        writeMapFile(grid, operands[1]);
+        MapGrid grid;
+        namingFile(in, [&] { readMapFile(grid, in, reading); });
+        writeOutput(out, mapFileText(grid));
     } catch (const std::exception&) {
         return reportFailure();
     }

@@ -1,35 +1,25 @@
-// kvo-map render [--joined] [--settings FILE] MAP OUT.png: the picture the editor's map view
-// shows right after opening MAP, in the built-in tile pictures or in those the settings FILE
-// names; a joined map of n maps is drawn as the n map views side by side.
+// kvo-map render [--joined] [--settings FILE] [--no-grid] [--scale N] MAP OUT.png: the picture
+// the editor's map view shows right after opening MAP, in the built-in tile pictures or in those
+// the settings FILE names; a joined map of n maps is drawn as the n map views side by side.
 
+#include "Palette.h"
+#include "Rendering.h"
+#include "ToolFiles.h"
 #include "Verbs.h"
 
-#include "kvo/AtomicFile.h"
-#include "kvo/BuiltinPictures.h"
-#include "kvo/FileSystem.h"
-#include "kvo/JoinedMap.h"
-#include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
 #include "kvo/MapScene.h"
-#include "kvo/PictureFile.h"
-#include "kvo/TileCatalogue.h"
-#include "kvo/TilePictureSettings.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPainter>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <filesystem>
-#include <memory>
+#include <iostream>
 
 namespace kvo::cli {
 
 namespace {
 
-using Palette = std::array<TilePicture, kTileKindCount>;
+constexpr int kLargestScale = 8;
 
 std::string pngBytes(const QImage& picture) {
     QByteArray bytes;
@@ -39,75 +29,57 @@ std::string pngBytes(const QImage& picture) {
     return bytes.toStdString();
 }
 
-// Drawing into a QImage needs no application object, but a metafile's text goes through Qt's
-// fonts, which do. For that case only the tool makes one on the offscreen platform, so it
-// still needs no display.
-class OffscreenApplication {
-public:
-    OffscreenApplication() : application_(argc_, argv_) {}
-
-private:
-    char name_[8] = "kvo-map";
-    char platformOption_[10] = "-platform";
-    char platform_[10] = "offscreen";
-    char* argv_[4] = {name_, platformOption_, platform_, nullptr};
-    int argc_ = 3;
-    QGuiApplication application_;
-};
-
-bool isMetafile(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".emf" || extension == ".wmf";
-}
-
-// The built-in palette pictures, or those the settings file names, put into the palette as the
-// editor's start-up puts them: a path that names no file is skipped, a picture that fails throws.
-Palette startingPalette(const std::string* settingsPath) {
-    Palette palette;
-    for (int i = 0; i < kTileKindCount; ++i) palette[i] = TilePicture(pictures::paletteTilePicture(i));
-    if (!settingsPath) return palette;
-    const TilePicturePaths paths = readTilePicturePaths(SettingsFile(*settingsPath));
-    std::unique_ptr<OffscreenApplication> application;
-    if (!QCoreApplication::instance() && std::any_of(paths.begin(), paths.end(), isMetafile))
-        application = std::make_unique<OffscreenApplication>();
-    for (int i = 0; i < kTileKindCount; ++i)
-        if (fileExists(paths[i])) palette[i] = TilePicture(loadPictureFile(paths[i]));
-    return palette;
-}
-
-QImage renderMap(const std::string& path, const Palette& palette) {
-    MapGrid grid;
-    readMapFile(grid, path);
-    return renderMapScene([&](int cell) { return &palette.at(grid.cellCodes()[cell]); });
-}
-
-// Map k of the joined map is columns 50k + 1 ... 50k + 50 of every row.
-QImage renderJoinedMap(const std::string& path, const Palette& palette) {
-    const JoinedMap joined = readJoinedMap(path);
-    QImage picture(kMapWidth * joined.maps, kMapHeight, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    for (int k = 0; k < joined.maps; ++k) {
-        const QImage scene = renderMapScene([&](int cell) {
-            const auto& row = joined.rows[static_cast<std::size_t>(MapGrid::rowOf(cell) - 1)];
-            const int column = MapGrid::kColumns * k + MapGrid::columnOf(cell) - 1;
-            return &palette.at(row[static_cast<std::size_t>(column)]);
-        });
-        painter.drawImage(kMapWidth * k, 0, scene);
-    }
-    return picture;
+// 1 without the option; 0 for a value that is not a whole number 1 ... 8.
+int scaleOption(const Invocation& invocation) {
+    const std::string* value = invocation.value("--scale");
+    if (!value) return 1;
+    if (value->size() != 1 || (*value)[0] < '1' || (*value)[0] > '0' + kLargestScale) return 0;
+    return (*value)[0] - '0';
 }
 
 } // namespace
 
+QImage drawTiles(const JoinedMap& tiles, const Palette& palette, bool grid) {
+    QImage picture(kMapWidth * tiles.maps, kMapHeight, QImage::Format_RGB32);
+    picture.fill(kSkyBlue);
+    QPainter painter(&picture);
+    const auto pictureAt = [&](int row, int column) {
+        const auto& tileRow = tiles.rows[static_cast<std::size_t>(row)];
+        return &palette.pictures.at(static_cast<std::size_t>(tileRow[static_cast<std::size_t>(column)]));
+    };
+    for (int k = 0; k < tiles.maps; ++k) {
+        const int left = MapGrid::kColumns * k;
+        if (grid) {
+            // Map k is columns 50k + 1 ... 50k + 50 of every row.
+            painter.drawImage(kMapWidth * k, 0, renderMapScene([&](int cell) {
+                                  return pictureAt(MapGrid::rowOf(cell) - 1, left + MapGrid::columnOf(cell) - 1);
+                              }));
+            continue;
+        }
+        for (int row = 0; row < MapGrid::kRows; ++row)
+            for (int column = left; column < left + MapGrid::kColumns; ++column)
+                drawCellPicture(painter, QPoint(MapGrid::kCellPixels * column, MapGrid::kCellPixels * row),
+                                *pictureAt(row, column));
+    }
+    return picture;
+}
+
 int renderVerb(const Invocation& invocation) {
     const Operands& operands = invocation.operands;
+    const int scale = scaleOption(invocation);
+    if (scale == 0) {
+        std::cerr << "kvo-map render: --scale takes a whole number from 1 to " << kLargestScale << '\n';
+        return kUsage;
+    }
     try {
         const Palette palette = startingPalette(invocation.value("--settings"));
-        const QImage scene = invocation.has("--joined") ? renderJoinedMap(operands[0], palette)
-                                                        : renderMap(operands[0], palette);
-        replaceFileContent(operands[1], pngBytes(scene));
+        std::vector<std::string> inputs = palette.files;
+        inputs.push_back(operands[0]);
+        refuseOutputsOverInputs({operands[1]}, inputs);
+        QImage scene = drawTiles(readTileRows(operands[0], invocation.has("--joined")), palette,
+                                 !invocation.has("--no-grid"));
+        if (scale > 1) scene = scene.scaled(scene.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        writeOutput(operands[1], pngBytes(scene));
     } catch (const std::exception&) {
         return reportFailure();
     }

@@ -1,15 +1,12 @@
 #pragma once
 // The verbs of kvo-map. Each verb is one function taking its operands and returning the exit
-// status: 0 done, 1 failed (the error text on stderr), 2 usage error.
+// status: 0 done, 1 failed (the error text on stderr), 2 usage error; diff answers as diff(1)
+// does: 0 the same, 1 different, 2 trouble.
 
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace kvo {
-class MapGrid;
-}
 
 namespace kvo::cli {
 
@@ -50,15 +47,14 @@ inline constexpr int kDone = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kUsage = 2;
 
-// Reads `path` into `grid`, a fresh map as the editor holds it after start-up, the way the
-// editor's Abrir reads it. Prints the error text on stderr and returns false on failure.
-bool loadMap(MapGrid& grid, const std::string& path);
-// Prints the error text of the exception being handled on stderr; returns kFailed.
-int reportFailure();
-
 int checkVerb(const Invocation& invocation);
 int normalizeVerb(const Invocation& invocation);
 int renderVerb(const Invocation& invocation);
 int joinVerb(const Invocation& invocation);
+int linesVerb(const Invocation& invocation);
+int diffVerb(const Invocation& invocation);
+int exportTmxVerb(const Invocation& invocation);
+int exportWorldVerb(const Invocation& invocation);
+int importTmxVerb(const Invocation& invocation);
 
 } // namespace kvo::cli

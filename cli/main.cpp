@@ -10,18 +10,27 @@ namespace {
 
 using kvo::cli::Verb;
 
+constexpr char kExitStatuses[] =
+    "exit status: 0 done, 1 failed (the error on stderr), 2 usage error;\n"
+    "  diff: 0 the same, 1 different, 2 a map that cannot be read\n";
+
 void printUsage(std::ostream& out) {
-    out << "usage: kvo-map VERB OPERANDS...\n"
-           "       kvo-map --help | VERB --help\n\nverbs:\n";
+    out << "usage: kvo-map VERB [OPTIONS] OPERANDS...\n"
+           "       kvo-map --help | VERB --help\n\n"
+           "\"-\" as an output writes to standard output (render, lines, export-tmx's map);\n"
+           "\"--\" ends the options. An output that is one of the inputs is refused.\n\nverbs:\n";
     for (const Verb& verb : kvo::cli::verbs())
         out << "  " << verb.name << ' ' << verb.operands << "\n      " << verb.summary << '\n';
-    out << "\nexit status: 0 done, 1 failed (the error on stderr), 2 usage error\n";
+    out << '\n' << kExitStatuses;
 }
 
 void printVerbUsage(std::ostream& out, const Verb& verb) {
     out << "usage: kvo-map " << verb.name << ' ' << verb.operands << '\n'
-        << "  " << verb.summary << '\n';
+        << "  " << verb.summary << "\n\n"
+        << kExitStatuses;
 }
+
+bool isHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 const Verb* findVerb(const std::string& name) {
     const auto& table = kvo::cli::verbs();
@@ -36,24 +45,35 @@ const kvo::cli::Option* findOption(const Verb& verb, const std::string& name) {
     return it == verb.options.end() ? nullptr : &*it;
 }
 
+// True when --help or -h stands before any "--": the help is shown whatever else is given.
+bool asksForHelp(const std::vector<std::string>& args) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    return std::any_of(args.begin(), end, isHelp);
+}
+
 // Splits the arguments after the verb into its operands and its options; after "--" every
-// argument is an operand. False when an option is repeated or lacks its value, or the number
-// of operands is wrong.
+// argument is an operand, and so is "-" (standard output). False when an option is unknown,
+// repeated or lacks its value, or the number of operands is wrong.
 bool parseArguments(const Verb& verb, const std::vector<std::string>& args,
                     kvo::cli::Invocation& invocation) {
     bool optionsEnded = false;
     for (std::size_t k = 0; k < args.size(); ++k) {
-        const kvo::cli::Option* option = optionsEnded ? nullptr : findOption(verb, args[k]);
-        if (!optionsEnded && args[k] == "--") {
-            optionsEnded = true;
-        } else if (!option) {
-            invocation.operands.push_back(args[k]);
-        } else {
-            if (invocation.has(args[k]) || (option->takesValue && k + 1 == args.size()))
-                return false;
-            const std::string& name = args[k];
-            invocation.options[name] = option->takesValue ? args[++k] : std::string();
+        const std::string& arg = args[k];
+        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+            invocation.operands.push_back(arg);
+            continue;
         }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const kvo::cli::Option* option = findOption(verb, arg);
+        if (!option) {
+            std::cerr << "kvo-map " << verb.name << ": unknown option '" << arg << "'\n";
+            return false;
+        }
+        if (invocation.has(arg) || (option->takesValue && k + 1 == args.size())) return false;
+        invocation.options[arg] = option->takesValue ? args[++k] : std::string();
     }
     const std::size_t count = invocation.operands.size();
     return count >= verb.minOperands && count <= verb.maxOperands;
@@ -67,7 +87,7 @@ int main(int argc, char** argv) {
         printUsage(std::cerr);
         return kvo::cli::kUsage;
     }
-    if (args[0] == "--help" || args[0] == "-h") {
+    if (isHelp(args[0])) {
         printUsage(std::cout);
         return kvo::cli::kDone;
     }
@@ -78,7 +98,7 @@ int main(int argc, char** argv) {
         return kvo::cli::kUsage;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
+    if (asksForHelp(rest)) {
         printVerbUsage(std::cout, *verb);
         return kvo::cli::kDone;
     }

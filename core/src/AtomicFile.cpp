@@ -143,17 +143,18 @@ void syncFolder(const fs::path& target) {
 } // namespace
 
 void replaceFileContent(const std::string& path, const std::string& content) {
-    const fs::path target(finalTarget(path));
     struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) throw inOutErrorFor(EISDIR, path);
-    if (exists && !S_ISREG(st.st_mode)) {
-        // A device or a pipe is written to, never renamed over.
-        TextFileWriter device(target.string());
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        // A device or a pipe is written to, never renamed over. It is opened by the name given:
+        // a name such as /dev/stdout leads to a pipe through links that name no path.
+        TextFileWriter device(path);
         device.writeString(content);
         device.close();
         return;
     }
+    const fs::path target(finalTarget(path));
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) throw inOutErrorFor(EISDIR, path);
 
     if (st.st_nlink > 1) {
         // Renaming over a hard-linked file would part it from its other names.

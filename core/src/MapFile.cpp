@@ -21,13 +21,20 @@ std::string mapFileText(const MapGrid& grid) {
     return text;
 }
 
-void readMapFile(MapGrid& grid, const std::string& path) {
+void readMapFile(MapGrid& grid, const std::string& path, MapReading reading) {
     TextFileReader file(path);
+    const bool dropLineBreaks = reading == MapReading::DropLineBreaks;
     int position = 1;
     while (position <= MapGrid::kSlots && !file.atEnd()) {
         const char c = file.readChar();
-        if (c == kRowEnd) continue;
-        grid.storeReadTile(position, c, tileIndexOfCharacter(c));
+        if (c == kRowEnd || (dropLineBreaks && (c == '\r' || c == '\n'))) continue;
+        int code = 0;
+        try {
+            code = tileIndexOfCharacter(c);
+        } catch (const ConversionError&) {
+            throw MapCharacterError(c, position);
+        }
+        grid.storeReadTile(position, c, code);
         ++position;
     }
     file.close();

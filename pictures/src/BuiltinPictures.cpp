@@ -3,6 +3,9 @@
 #include "kvo/TileCatalogue.h"
 #include "kvo/TilePicture.h"
 
+#include "PictureDecoders.h"
+
+#include <QFile>
 #include <QPixmap>
 
 namespace kvo::pictures {
@@ -13,6 +16,13 @@ constexpr int kMenuImages = 10;
 
 QImage asset(const QString& fileName) {
     return QImage(QStringLiteral(":/kvo/assets/") + fileName);
+}
+
+// The JPEG pictures go through the project's own libjpeg decoder, as user pictures do.
+QImage jpegAsset(const QString& fileName) {
+    QFile file(QStringLiteral(":/kvo/assets/") + fileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return detail::decodeJpeg(file.readAll());
 }
 
 QImage tileAsset(const char* prefix, int index) {
@@ -60,8 +70,8 @@ QImage glyph(Glyph which) {
 
 QIcon glyphIcon(Glyph which) { return keyedIcon(glyph(which)); }
 
-QImage splashPicture() { return asset(QStringLiteral("splash.jpg")); }
+QImage splashPicture() { return jpegAsset(QStringLiteral("splash.jpg")); }
 
-QImage aboutPicture() { return asset(QStringLiteral("about.jpg")); }
+QImage aboutPicture() { return jpegAsset(QStringLiteral("about.jpg")); }
 
 } // namespace kvo::pictures

@@ -1,28 +1,115 @@
-// Stand-in picture loader: bitmaps through Qt's reader, every other extension refused. The
-// full loader with its five decoders replaces this file.
 #include "kvo/PictureFile.h"
 
+#include "PictureDecoders.h"
 #include "kvo/Errors.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace kvo {
 
+namespace {
+
+using namespace pictures::detail;
+
+using Decoder = QImage (*)(const QByteArray&);
+
+// The largest file read at all: a bitmap at the pixel limit with 32 bits a pixel, and room for
+// its headers. Anything longer is refused as not valid by its decoder's message.
+constexpr std::int64_t kMaxFileBytes = kMaxPicturePixels * 4 + (std::int64_t{1} << 20);
+
+struct Family {
+    const char* extension; // lower case
+    Decoder decode;
+    std::string (*beyondLimits)(); // the text for a file too long to read
+};
+
+std::string bitmapBeyondLimits() { return "Bitmap image is not valid"; }
+std::string iconBeyondLimits() { return "Icon image is not valid"; }
+std::string metafileBeyondLimits() { return "Metafile is not valid"; }
+
+const Family kFamilies[] = {
+    {"bmp", decodeBitmap, bitmapBeyondLimits},
+    {"jpg", decodeJpeg, jpegBeyondLimitsText},
+    {"jpeg", decodeJpeg, jpegBeyondLimitsText},
+    {"ico", decodeIcon, iconBeyondLimits},
+    {"emf", decodeEnhancedMetafile, metafileBeyondLimits},
+    {"wmf", decodeWindowsMetafile, metafileBeyondLimits},
+};
+
+// The text after the last dot of the file name, as written; empty when the name has no dot.
+std::string extensionOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/'), dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return path.substr(dot + 1);
+}
+
+// ASCII letters only: the known extensions are ASCII, whatever the locale.
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+const Family& familyFor(const std::string& path) {
+    const std::string extension = extensionOf(path);
+    const std::string lower = lowerCase(extension);
+    for (const Family& family : kFamilies)
+        if (lower == family.extension) return family;
+    throw PictureError("Unknown picture file extension (." + extension + ")");
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+enum class ReadResult { Read, CannotOpen, TooLong };
+
+// Reads the whole file into `bytes`. Only regular files count: a folder, a pipe or a device is
+// not a picture file (and a pipe would block the open).
+ReadResult readWholeFile(const std::string& path, QByteArray& bytes) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return ReadResult::CannotOpen;
+    if (status.st_size > kMaxFileBytes) return ReadResult::TooLong;
+    bytes.resize(static_cast<qsizetype>(status.st_size));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.get(), bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return ReadResult::CannotOpen;
+        if (got == 0) break; // the file shrank while it was read
+        done += got;
+    }
+    bytes.truncate(done);
+    return ReadResult::Read;
+}
+
+} // namespace
+
 QImage loadPictureFile(const std::string& path) {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    const QString extension = QFileInfo(name).suffix();
-    if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
-        throw PictureError("Unknown picture file extension (." + extension.toStdString() + ")");
-    QFile file(name);
-    if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly))
-        throw PictureError("Cannot open file " + path);
-    QImageReader reader(&file, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    QImage picture = reader.read();
-    if (picture.isNull()) throw PictureError("Bitmap image is not valid");
-    return picture;
+    const Family& family = familyFor(path);
+    QByteArray bytes;
+    switch (readWholeFile(path, bytes)) {
+    case ReadResult::CannotOpen: throw PictureError("Cannot open file " + path);
+    case ReadResult::TooLong: throw PictureError(family.beyondLimits());
+    case ReadResult::Read: break;
+    }
+    return family.decode(bytes);
 }
 
 } // namespace kvo

@@ -3,12 +3,18 @@
 namespace kvo {
 
 namespace {
+
 constexpr int kCellSize = 32;
+
+// A picture with its own transparency (an icon, a metafile) keeps it; an opaque one (a bitmap,
+// a JPEG) loses its bottom-left colour.
+QImage transparentForm(const QImage& source) {
+    return source.hasAlphaChannel() ? source : withBottomLeftTransparent(source);
 }
+} // namespace
 
 TilePicture::TilePicture(const QImage& source)
-    : source_(source),
-      keyed_(withBottomLeftTransparent(source).convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
+    : source_(source), keyed_(transparentForm(source).convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
 
 QImage withBottomLeftTransparent(const QImage& source) {
     if (source.isNull()) return {};

@@ -1,41 +1,10 @@
 // Runs the built kvo-map tool as a user would and checks its exit status, output and files.
 
-#include "TempFolder.h"
+#include "ToolRun.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome runTool(std::vector<std::string> args, const TempFolder& folder) {
-    const std::string outPath = folder.file(".stdout"), errPath = folder.file(".stderr");
-    args.insert(args.begin(), KVO_MAP_TOOL);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-        dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(outPath),
-                    readBytes(errPath)};
-    std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
-    return outcome;
-}
 
 std::string writtenLayout(char tile) {
     std::string s;
@@ -51,30 +20,56 @@ TEST(KvoMapCheck, ReportsTheFirstErrorOnStandardError) {
         const char* name;
         std::string bytes;
         int status;
-        std::string err;
+        std::string err; // after "FILE: "
     } cases[] = {
         {"written.txt", writtenLayout('G'), 0, ""},
         {"short.txt", "12*3", 0, ""},
-        {"lower.txt", "11a", 1, "'a' is not a valid integer value\n"},
-        {"linebreak.txt", writtenLayout('1') + "\r\n", 1, "'\r' is not a valid integer value\n"},
+        {"lower.txt", "11a", 1, "row 1, column 3 (cell 3): 'a' is not a valid integer value (tile letters are upper-case)\n"},
+        {"linebreak.txt", writtenLayout('1') + "\r\n", 1,
+         "slot 501, after the map's 500 cells: '\\r' is not a valid integer value (the map is complete; "
+         "the file ends with a line break; 'kvo-map normalize --repair' drops it)\n"},
+        {"rows.txt", "11111*\n2", 1, "row 1, column 6 (cell 6): '\\n' is not a valid integer value (a map "
+                                       "file holds no line breaks; 'kvo-map normalize --repair' drops them)\n"},
+        {"nul.txt", std::string("1\0", 2), 1, "row 1, column 2 (cell 2): '\\0' is not a valid integer value\n"},
+        {"del.txt", "\x7f", 1, "row 1, column 1 (cell 1): '\\x7f' is not a valid integer value\n"},
+        {"latin.txt", "1\xE9", 1, "row 1, column 2 (cell 2): 'é' is not a valid integer value\n"},
         {"joined.txt", std::string(1020, '3') + "x", 0, ""},
     };
     for (const auto& c : cases) {
-        const Outcome o = runTool({"check", folder.write(c.name, c.bytes)}, folder);
+        const std::string path = folder.write(c.name, c.bytes);
+        const RunOutcome o = runTool({"check", path});
         EXPECT_EQ(o.status, c.status) << c.name;
-        EXPECT_EQ(o.err, c.err) << c.name;
-        EXPECT_EQ(o.out, "") << c.name;
+        EXPECT_EQ(o.err, c.err.empty() ? "" : path + ": " + c.err) << c.name;
+        EXPECT_EQ(o.out, c.err.empty() ? path + ": ok\n" : "") << c.name;
     }
-    EXPECT_EQ(runTool({"check", folder.file("none.txt")}, folder).err, "File not found\n");
-    EXPECT_EQ(runTool({"check", folder.file("no/none.txt")}, folder).err, "Path not found\n");
-    EXPECT_EQ(runTool({"check", folder.path().string()}, folder).err, "File access denied\n");
+    const std::string none = folder.file("none.txt"), noFolder = folder.file("no/none.txt");
+    EXPECT_EQ(runTool({"check", none}).err, none + ": File not found\n");
+    EXPECT_EQ(runTool({"check", noFolder}).err, noFolder + ": Path not found\n");
+    EXPECT_EQ(runTool({"check", folder.path().string()}).err, folder.path().string() + ": File access denied\n");
+}
+
+TEST(KvoMapCheck, ReportsEveryFileAndFailsWhenAnyFails) {
+    TempFolder folder;
+    const std::string good = folder.write("good.txt", writtenLayout('1'));
+    const std::string bad = folder.write("bad.txt", "x");
+    const std::string none = folder.file("none.txt");
+    const RunOutcome all = runTool({"check", good, bad, none, good});
+    EXPECT_EQ(all.status, 1);
+    EXPECT_EQ(all.out, good + ": ok\n" + good + ": ok\n");
+    EXPECT_EQ(all.err, bad + ": row 1, column 1 (cell 1): 'x' is not a valid integer value\n" + none +
+                           ": File not found\n");
+    const RunOutcome quiet = runTool({"check", "--quiet", good, bad});
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.err, bad + ": row 1, column 1 (cell 1): 'x' is not a valid integer value\n");
+    EXPECT_EQ(runTool({"check", "--quiet", good, good}).status, 0);
 }
 
 TEST(KvoMapNormalize, WritesTheMapAsTheEditorWouldSaveIt) {
     TempFolder folder;
     const std::string in = folder.write("in.txt", "1A*B\x1A" "junk");
     const std::string out = folder.file("out.txt");
-    const Outcome o = runTool({"normalize", in, out}, folder);
+    const RunOutcome o = runTool({"normalize", in, out});
     EXPECT_EQ(o.status, 0) << o.err;
     std::string expected = writtenLayout('0');
     expected.replace(0, 3, "1AB");
@@ -84,28 +79,44 @@ TEST(KvoMapNormalize, WritesTheMapAsTheEditorWouldSaveIt) {
 TEST(KvoMapNormalize, WritesNothingWhenTheInputFails) {
     TempFolder folder;
     const std::string out = folder.write("out.txt", "earlier");
-    const Outcome o = runTool({"normalize", folder.write("bad.txt", "12 3"), out}, folder);
+    const std::string bad = folder.write("bad.txt", "12 3");
+    const RunOutcome o = runTool({"normalize", bad, out});
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "' ' is not a valid integer value\n");
+    EXPECT_EQ(o.err, bad + ": row 1, column 3 (cell 3): ' ' is not a valid integer value\n");
     EXPECT_EQ(readBytes(out), "earlier");
-    const Outcome w = runTool({"normalize", folder.write("ok.txt", "1"), folder.file("no/x.txt")}, folder);
+    const std::string noFolder = folder.file("no/x.txt");
+    const RunOutcome w = runTool({"normalize", folder.write("ok.txt", "1"), noFolder});
     EXPECT_EQ(w.status, 1);
-    EXPECT_EQ(w.err, "Path not found\n");
+    EXPECT_EQ(w.err, noFolder + ": Path not found\n");
 }
 
 TEST(KvoMapUsage, HelpSucceedsAndMistakesExitWithTwo) {
-    TempFolder folder;
-    const Outcome help = runTool({"--help"}, folder);
+    const RunOutcome help = runTool({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("normalize IN OUT"), std::string::npos);
-    const Outcome verbHelp = runTool({"check", "--help"}, folder);
+    EXPECT_NE(help.out.find("normalize [--repair] IN OUT"), std::string::npos);
+    EXPECT_NE(help.out.find("exit status: 0 done, 1 failed"), std::string::npos);
+    const RunOutcome verbHelp = runTool({"check", "--help"});
     EXPECT_EQ(verbHelp.status, 0);
-    EXPECT_NE(verbHelp.out.find("usage: kvo-map check FILE"), std::string::npos);
+    EXPECT_NE(verbHelp.out.find("usage: kvo-map check [--quiet] FILE"), std::string::npos);
+    EXPECT_NE(verbHelp.out.find("exit status:"), std::string::npos);
+    // --help wins over whatever else is given, for the tool and for every verb alike.
+    EXPECT_EQ(runTool({"--help", "check", "x"}).out, help.out);
+    EXPECT_EQ(runTool({"-h"}).out, help.out);
+    EXPECT_EQ(runTool({"check", "a", "b", "--help"}).out, verbHelp.out);
+    EXPECT_EQ(runTool({"check", "-h", "--bogus"}).out, verbHelp.out);
+    EXPECT_EQ(runTool({"render", "--help"}).status, 0);
+    // After "--" it is a file name like any other.
+    const RunOutcome named = runTool({"check", "--", "--help"});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(named.err, "--help: File not found\n");
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, {"paint"}, {"check"}, {"check", "a", "b"}, {"normalize", "a"}}) {
-        const Outcome o = runTool(args, folder);
-        EXPECT_EQ(o.status, 2);
-        EXPECT_NE(o.err.find("usage: kvo-map"), std::string::npos);
+         {std::vector<std::string>{}, {"paint"}, {"check"}, {"normalize", "a", "b", "c"}, {"normalize", "a"},
+          {"check", "--quite", "a"}, {"lines"}, {"diff", "a"}, {"render", "--scale", "9", "a", "b"},
+          {"render", "--scale", "0", "a", "b"}, {"render", "--scale", "x", "a", "b"}, {"import-tmx", "a"},
+          {"export-world", "w.world"}}) {
+        const RunOutcome o = runTool(args);
+        EXPECT_EQ(o.status, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_NE(o.err.find(args.size() == 5 ? "--scale takes" : "usage: kvo-map"), std::string::npos) << o.err;
     }
 }
 
@@ -138,7 +149,7 @@ TEST(KvoMapJoin, JoinsTheSlotsInOrderAndReportsEachBadOne) {
     const std::string a = folder.write("a.txt", seededMap(1)), b = folder.write("b.txt", seededMap(5));
     std::filesystem::create_directory(folder.file("dir"));
     const std::string out = folder.file("joined.txt");
-    const Outcome o = runTool({"join", out, a, "", folder.file("none.txt"), b, folder.file("dir")}, folder);
+    const RunOutcome o = runTool({"join", out, a, "", folder.file("none.txt"), b, folder.file("dir")});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "Arquivo 03: " + kBadSlot + "Arquivo 05: " + kBadSlot);
     EXPECT_EQ(o.out, "O arquivo: " + out + "\nfoi gravado...\n");
@@ -165,24 +176,24 @@ TEST(KvoMapJoin, WritesByteExactJoinedMaps) {
         {{"join", out, inputs[1], inputs[1]}, joinedMaps({3, 3}, "*")},
     };
     for (const auto& c : cases) {
-        const Outcome o = runTool(c.args, folder);
+        const RunOutcome o = runTool(c.args);
         EXPECT_EQ(o.status, 0) << c.args.size();
         EXPECT_EQ(readBytes(out), c.bytes) << c.args.size();
     }
     // The output may name an input: every input is read before it is replaced.
-    EXPECT_EQ(runTool({"join", inputs[4], inputs[4], inputs[5]}, folder).status, 0);
+    EXPECT_EQ(runTool({"join", inputs[4], inputs[4], inputs[5]}).status, 0);
     EXPECT_EQ(readBytes(inputs[4]), joinedMaps({12, 15}, "*"));
 }
 
 TEST(KvoMapJoin, FailuresWriteNothing) {
     TempFolder folder;
     const std::string a = folder.write("a.txt", seededMap(2));
-    const Outcome empty = runTool({"join", "", folder.file("x"), a, folder.file("y")}, folder);
+    const RunOutcome empty = runTool({"join", "", folder.file("x"), a, folder.file("y")});
     EXPECT_EQ(empty.status, 1);
     EXPECT_EQ(empty.err, "Arquivo 01: " + kBadSlot + "Arquivo 03: " + kBadSlot +
                              "Verifique o nome do arquivo a ser gravado...\n");
     EXPECT_EQ(empty.out, "");
-    const Outcome noFolder = runTool({"join", folder.file("no/out.txt"), a}, folder);
+    const RunOutcome noFolder = runTool({"join", folder.file("no/out.txt"), a});
     EXPECT_EQ(noFolder.status, 1);
     EXPECT_EQ(noFolder.err, "Path not found\n");
     EXPECT_EQ(noFolder.out, "");
@@ -195,9 +206,173 @@ TEST(KvoMapJoin, MoreThanTenInputsOrNoOutputOperandIsAUsageError) {
     std::vector<std::string> args{"join", folder.file("out.txt")};
     args.insert(args.end(), eleven.begin(), eleven.end());
     for (const auto& a : {args, std::vector<std::string>{"join"}, {"join", "--line-breaks"}}) {
-        const Outcome o = runTool(a, folder);
+        const RunOutcome o = runTool(a);
         EXPECT_EQ(o.status, 2);
         EXPECT_NE(o.err.find("usage: kvo-map join [--line-breaks] OUT"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt")));
+}
+
+namespace {
+
+// Map `seed`: cell n holds tile (seed + n) mod 17, so neighbouring cells differ.
+std::string cellSeededMap(int seed) {
+    static const char tiles[] = "0123456789ABCDEFG";
+    std::string s;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 50; ++column) s += tiles[(seed + 50 * row + column) % 17];
+        s += '*';
+    }
+    return s;
+}
+
+std::string linesOf(const std::string& map) {
+    std::string lines;
+    for (int row = 0; row < 10; ++row) lines += map.substr(static_cast<std::size_t>(51 * row), 50) + "\n";
+    return lines;
+}
+
+} // namespace
+
+TEST(KvoMapNormalize, RepairDropsLineBreaksAndTheEndOfTextByte) {
+    TempFolder folder;
+    const std::string map = cellSeededMap(4);
+    std::string touched;
+    for (int row = 0; row < 10; ++row) touched += map.substr(static_cast<std::size_t>(51 * row), 51) + (row % 2 ? "\n" : "\r\n");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"crlf.txt", touched}, {"eof.txt", map + "\r\n\x1a"}, {"bare.txt", map + "\x1a"}};
+    for (const auto& c : cases) {
+        const std::string in = folder.write(c.name, c.bytes), out = folder.file("out.txt");
+        const RunOutcome o = runTool({"normalize", "--repair", in, out});
+        EXPECT_EQ(o.status, 0) << c.name << o.err;
+        EXPECT_EQ(readBytes(out), map) << c.name;
+    }
+    // Without --repair the reader stays the editor's.
+    const std::string in = folder.write("strict.txt", touched);
+    EXPECT_EQ(runTool({"normalize", in, folder.file("strict-out.txt")}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("strict-out.txt")));
+    // A character that is no tile stays an error; its place counts the tiles only.
+    const std::string bad = folder.write("bad.txt", "12\r\n3x");
+    EXPECT_EQ(runTool({"normalize", "--repair", bad, folder.file("bad-out.txt")}).err,
+              bad + ": row 1, column 4 (cell 4): 'x' is not a valid integer value\n");
+}
+
+TEST(KvoMapLines, PrintsTheMapAsTheEditorHoldsIt) {
+    TempFolder folder;
+    const std::string map = cellSeededMap(2);
+    const RunOutcome o = runTool({"lines", folder.write("m.txt", map)});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, linesOf(map));
+    // A short file fills the first cells of a fresh map.
+    std::string fresh = linesOf(std::string(510, '0'));
+    fresh.replace(0, 3, "1AG");
+    EXPECT_EQ(runTool({"lines", folder.write("short.txt", "1A*G")}).out, fresh);
+    EXPECT_EQ(runTool({"lines", folder.file("m.txt"), "-"}).out, linesOf(map));
+    EXPECT_EQ(runTool({"lines", folder.file("m.txt"), folder.file("m.lines")}).out, "");
+    EXPECT_EQ(readBytes(folder.file("m.lines")), linesOf(map));
+    const RunOutcome bad = runTool({"lines", folder.write("bad.txt", "12a")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+}
+
+TEST(KvoMapDiff, ListsTheDifferingCellsAndAnswersLikeDiff) {
+    TempFolder folder;
+    const std::string a = folder.write("a.txt", writtenLayout('1'));
+    std::string changed = writtenLayout('1');
+    changed[static_cast<std::size_t>(2 * 51 + 16)] = 'B'; // row 3, column 17
+    changed[509 - 1] = '0';                                // row 10, column 50
+    const std::string b = folder.write("b.txt", changed);
+    const RunOutcome differ = runTool({"diff", a, b});
+    EXPECT_EQ(differ.status, 1);
+    EXPECT_EQ(differ.out, "row 3, column 17 (cell 117): 1 \u2192 B\nrow 10, column 50 (cell 500): 1 \u2192 0\n");
+    const RunOutcome same = runTool({"diff", a, folder.write("c.txt", std::string(500, '1'))});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "");
+    const RunOutcome trouble = runTool({"diff", a, folder.file("none.txt")});
+    EXPECT_EQ(trouble.status, 2);
+    EXPECT_EQ(trouble.err, folder.file("none.txt") + ": File not found\n");
+}
+
+TEST(KvoMapOutputs, StandardOutputPipesAndTerminalsGivenAsPaths) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", cellSeededMap(7));
+    // Standard output is a file of the test here; through a pipe below.
+    EXPECT_EQ(runTool({"normalize", map, "/dev/stdout"}).out, cellSeededMap(7));
+    const RunOutcome piped = runProgram("/bin/sh", {"-c", std::string("\"$0\" normalize \"$1\" /dev/stdout | cat"),
+                                                    KVO_MAP_TOOL, map});
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, cellSeededMap(7));
+    const RunOutcome lines = runProgram("/bin/sh", {"-c", "\"$0\" lines \"$1\" - | wc -l", KVO_MAP_TOOL, map});
+    EXPECT_EQ(lines.out, "10\n");
+}
+
+TEST(KvoMapOutputs, AnOutputThatIsAnInputIsRefused) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", cellSeededMap(1));
+    std::filesystem::create_symlink(map, folder.file("link.txt"));
+    const std::vector<std::vector<std::string>> cases{
+        {"render", map, map},
+        {"render", map, folder.file("link.txt")},
+        {"render", map, folder.path().string() + "/./m.txt"},
+        {"export-tmx", map, map},
+        {"import-tmx", map, map},
+        {"export-world", map, map},
+    };
+    for (const auto& args : cases) {
+        const RunOutcome o = runTool(args);
+        EXPECT_EQ(o.status, 1) << args[0];
+        EXPECT_NE(o.err.find("the output is also an input"), std::string::npos) << o.err;
+        EXPECT_EQ(readBytes(map), cellSeededMap(1)) << args[0];
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    // Normalizing a map in place loses nothing: it is read whole before it is replaced.
+    EXPECT_EQ(runTool({"normalize", map, map}).status, 0);
+}
+
+TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
+    const std::string manual = readBytes(KVO_MAP_MANUAL), completion = readBytes(KVO_MAP_COMPLETION);
+    const std::string help = runTool({"--help"}).out;
+    ASSERT_FALSE(manual.empty());
+    ASSERT_FALSE(completion.empty());
+    for (const char* verb : {"check", "normalize", "lines", "diff", "render", "join", "export-tmx",
+                             "export-world", "import-tmx"}) {
+        EXPECT_NE(help.find(std::string("  ") + verb + " "), std::string::npos) << verb;
+        std::string inTroff = ".B "; // troff writes a hyphen as "\-"
+        for (const char* c = verb; *c; ++c) {
+            if (*c == '-') inTroff += '\\';
+            inTroff += *c;
+        }
+        EXPECT_NE(manual.find(inTroff), std::string::npos) << verb;
+        EXPECT_NE(completion.find(verb), std::string::npos) << verb;
+    }
+}
+
+// As the README shows them: a shell loop over maps, and git diff through the textconv driver.
+TEST(KvoMapInScripts, AShellLoopAndGitDiff) {
+    TempFolder folder;
+    folder.write("a.txt", cellSeededMap(0));
+    folder.write("b.txt", cellSeededMap(0) + "\r\n");
+    folder.write("c.txt", "1x");
+    const RunOutcome loop = runProgram(
+        "/bin/sh", {"-c", "cd \"$1\" && for f in *.txt; do \"$0\" check --quiet \"$f\" 2>/dev/null || echo \"fix $f\"; done",
+                    KVO_MAP_TOOL, folder.path().string()});
+    EXPECT_EQ(loop.out, "fix b.txt\nfix c.txt\n");
+
+    if (std::string(KVO_GIT).empty()) GTEST_SKIP() << "git is not installed";
+    const std::string script =
+        "set -e; cd \"$1\"; export HOME=\"$1\" GIT_CONFIG_NOSYSTEM=1;"
+        "git init -q .; git config user.email t@example.com; git config user.name t;"
+        "git config diff.kvo-map.textconv \"'$0' lines\";"
+        "echo 'a.txt diff=kvo-map' > .gitattributes;"
+        "git add a.txt .gitattributes; git commit -qm map;"
+        "\"$0\" normalize d.txt a.txt; git diff --no-color -U0 a.txt";
+    std::string changed = cellSeededMap(0);
+    changed[static_cast<std::size_t>(51 * 2 + 16)] = 'G'; // row 3, column 17 held 'E'
+    folder.write("d.txt", changed);
+    const RunOutcome diff = runProgram("/bin/sh", {"-c", script, KVO_MAP_TOOL, folder.path().string()});
+    ASSERT_EQ(diff.status, 0) << diff.err;
+    const std::string before = linesOf(cellSeededMap(0)).substr(102, 50), after = linesOf(changed).substr(102, 50);
+    EXPECT_NE(diff.out.find("\n-" + before + "\n+" + after + "\n"), std::string::npos) << diff.out;
 }

@@ -129,6 +129,18 @@ TEST(AtomicWrite, APipeIsWrittenToAndStaysAPipe) {
     EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
+// /dev/stdout of a piped program is such a link: /proc/self/fd/1 names "pipe:[...]", no path.
+TEST(AtomicWrite, APipeReachedThroughTheProcessFileLinksIsWrittenTo) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    writeMapFile(mapOf(7), "/proc/self/fd/" + std::to_string(ends[1]));
+    close(ends[1]);
+    std::string got(600, '\0');
+    got.resize(static_cast<std::size_t>(read(ends[0], got.data(), got.size())));
+    close(ends[0]);
+    EXPECT_EQ(got, mapFileText(mapOf(7)));
+}
+
 TEST(AtomicWrite, AFailedWriteLeavesTheEarlierFileIntact) {
     TempFolder folder;
     const std::string earlier = mapFileText(mapOf(7));

@@ -5,43 +5,23 @@
 // map named on the command line opens; the hovered cell is outlined; the wheel and the keys
 // scroll the map; a maximised window shows the whole map and gets its designed size back.
 
-#include "EditorScreen.h"
-#include "XDriver.h"
-
+#include "OnScreenFixture.h"
 #include "TempFolder.h"
 
 #include "kvo/BuiltinPictures.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QThread>
-#include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 
 #include <filesystem>
-#include <functional>
-#include <ostream>
-
-// Titles, sizes and places print readably when a check fails.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << 'x' << size.height(); }
-void PrintTo(const QPoint& point, std::ostream* out) {
-    *out << '(' << point.x() << ", " << point.y() << ')';
-}
 
 namespace {
 
-using kvo::xdriver::ScreenWindow;
+using namespace onscreen;
 
-constexpr int kDeadlineMs = 30000;
-constexpr int kPollMs = 20;
-constexpr int kPolls = kDeadlineMs / kPollMs;
-const QString kMainTitle = QStringLiteral("KVO - Map Editor 1.0     Editor de mapas 2D");
 const QString kSplashTitle = QStringLiteral("Map Editor");
-const QSize kOuterSize(788, 590);
 const QSize kMinimumOuterSize(788, 555);
-const QRgb kSkyBlue = qRgb(166, 202, 240);
 const QRgb kWaterBlue = qRgb(0, 144, 224);
 const QRgb kOutlineColour = qRgb(0, 0, 128);
 
@@ -52,14 +32,6 @@ long voluntarySwitches(qint64 pid) {
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("voluntary_ctxt_switches:")) return line.mid(24).trimmed().toLong();
     return -1;
-}
-
-// Most of `area` of `shot` has `colour`.
-bool mostlyOf(const QImage& shot, const QRect& area, QRgb colour) {
-    int matching = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) matching += shot.pixel(x, y) == colour;
-    return matching * 2 > area.width() * area.height();
 }
 
 // `shot` shows the help picture from `at`, drawn over the sky-blue window, its bottom-left colour
@@ -83,64 +55,14 @@ bool showsHelpPictureWithin(const QImage& shot) {
     return false;
 }
 
-// Polls `done` until it holds or the deadline has passed; tells whether it held.
-bool eventually(const std::function<bool()>& done) {
-    for (int tries = 0; tries < kPolls; ++tries, QThread::msleep(kPollMs))
-        if (done()) return true;
-    return false;
-}
-
-void stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(kDeadlineMs)) process.kill();
-}
-
-class EditorOnScreenTest : public testing::Test {
+class EditorOnScreenTest : public OnScreenTest {
 protected:
-    void SetUp() override {
-        windowManager.start(QStringLiteral(KVO_OPENBOX_PATH), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(windowManager.waitForStarted());
-        ASSERT_TRUE(eventually([this] { return !x.windowManagerName().isEmpty(); }))
-            << "openbox did not start managing the display";
-    }
-    void TearDown() override {
-        stop(editor);
-        stop(windowManager);
-    }
-
-    void startEditor(const QString& program = QStringLiteral(KVO_EDITOR_PATH),
-                     const QStringList& arguments = {}) {
-        editor.start(program, arguments);
-        ASSERT_TRUE(editor.waitForStarted());
-    }
-    // Where the map's top-left corner (the client area's, below the menu) is on the screen,
-    // once the map has reached the screen.
-    std::optional<QPoint> waitForMap(const ScreenWindow& window) {
-        std::optional<QPoint> origin;
-        eventually([&] { return bool(origin = kvo::xdriver::findMapOrigin(x.grab(window.area))); });
-        if (origin) *origin += window.area.topLeft();
-        return origin;
-    }
-    // The main window once its outer size is `size`, or as it is at the deadline.
-    std::optional<ScreenWindow> waitForOuterSize(QSize size, const QString& title = kMainTitle) {
-        std::optional<ScreenWindow> window;
-        eventually([&] {
-            window = x.findWindow(title);
-            return window && window->outer.size() == size;
-        });
-        return window;
-    }
     // Whether the help picture shows at (outer width - 72, outer height - 120) of the client
     // area whose top-left corner is at `client`.
     bool helpPictureShownFor(QPoint client, QSize outer) {
         const QRect place(client + QPoint(outer.width() - 72, outer.height() - 120), QSize(32, 32));
         return eventually([&] { return showsHelpPicture(x.grab(place)); });
     }
-
-    kvo::xdriver::XDriver x;
-    QProcess windowManager;
-    QProcess editor;
 };
 
 TEST_F(EditorOnScreenTest, SplashThenMainWindowWherePaintingWorks) {
@@ -339,15 +261,6 @@ void PrintTo(const Closing& closing, std::ostream* out) { *out << closing.name; 
 
 class ClosingOnScreenTest : public EditorOnScreenTest,
                             public testing::WithParamInterface<Closing> {};
-
-// Opens the "Arquivo" menu with a click on its title in the menu bar, above the map.
-std::optional<QRect> openFileMenu(kvo::xdriver::XDriver& x, const ScreenWindow& window,
-                                  QPoint map) {
-    x.click(QPoint(window.area.left() + 20, (window.area.top() + map.y()) / 2));
-    std::optional<QRect> menu;
-    eventually([&] { return bool(menu = x.findPopup()); });
-    return menu;
-}
 
 const Closing kClosings[] = {
     {"WindowManagerCloses",

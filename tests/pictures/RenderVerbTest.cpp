@@ -1,10 +1,10 @@
 // kvo-map render, checked from outside: the PNG shows each cell's palette picture over the
 // grid lines and the sky blue window, as the map view does right after opening the map.
+#include "ToolRun.h"
 #include "kvo/BuiltinPictures.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,14 +21,10 @@ struct ToolResult {
 };
 
 ToolResult render(const QStringList& operands) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(KVO_MAP_TOOL), QStringList{QStringLiteral("render")} + operands);
-    tool.waitForFinished(60000);
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
+    std::vector<std::string> args{"render"};
+    for (const QString& operand : operands) args.push_back(operand.toStdString());
+    const RunOutcome outcome = runTool(args);
+    return {outcome.status, QString::fromStdString(outcome.err)};
 }
 
 void writeFile(const QString& path, const QByteArray& content) {
@@ -193,8 +189,8 @@ TEST_F(RenderVerb, APictureThatFailsIsReportedAndNothingIsWritten) {
     writeFile(path("tile.png"), "png");
     writeFile(path("damaged.emf"), "not a metafile");
     const struct { const char* picture; const char* message; } cases[] = {
-        {"damaged.bmp", "Bitmap image is not valid\n"},
-        {"tile.png", "Unknown picture file extension (.png)\n"},
+        {"damaged.bmp", ": Bitmap image is not valid\n"},
+        {"tile.png", ": Unknown picture file extension (.png)\n"},
         {"damaged.emf", nullptr}, // through the offscreen application object, with no display
     };
     for (const auto& c : cases) {
@@ -204,12 +200,52 @@ TEST_F(RenderVerb, APictureThatFailsIsReportedAndNothingIsWritten) {
             render({path("map.txt"), path("out.png"), "--settings", path("config")});
         EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
         if (c.message) {
-            EXPECT_EQ(run.errors, QString::fromUtf8(c.message));
+            EXPECT_EQ(run.errors, path(c.picture) + QString::fromUtf8(c.message));
         } else {
             EXPECT_FALSE(run.errors.isEmpty());
         }
         EXPECT_FALSE(QFile::exists(path("out.png")));
     }
+}
+
+TEST_F(RenderVerb, WithoutTheGridAndEnlargedWithoutSmoothing) {
+    writeFile(path("map.txt"), everyKindMap());
+    ASSERT_EQ(render({path("map.txt"), path("grid.png")}).exitCode, 0);
+    const ToolResult run = render({QStringLiteral("--no-grid"), path("map.txt"), path("plain.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage grid(path("grid.png")), plain(path("plain.png"));
+    ASSERT_EQ(plain.size(), QSize(1600, 320));
+    // Every transparent pixel shows the sky, also where the grid lines were.
+    for (const int kind : {15, 16}) {
+        const QImage picture = kvo::pictures::paletteTilePicture(kind);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                if (picture.pixel(x, y) != kMagenta) continue;
+                ASSERT_EQ(plain.pixel(32 * kind + x, y), kSky) << kind << " " << x << "," << y;
+            }
+    }
+    EXPECT_EQ(grid.pixel(32 * 16 + 31, 1), kGridLine);
+    for (int kind = 1; kind < 17; ++kind) // pictures that cover their cell's grid line look the same
+        EXPECT_EQ(plain.pixel(32 * kind + 10, 10), grid.pixel(32 * kind + 10, 10)) << kind;
+
+    for (const int scale : {1, 3, 8}) {
+        const ToolResult scaled = render({QStringLiteral("--scale"), QString::number(scale), path("map.txt"), path("big.png")});
+        ASSERT_EQ(scaled.exitCode, 0) << scaled.errors.toStdString();
+        const QImage big(path("big.png"));
+        ASSERT_EQ(big.size(), QSize(1600, 320) * scale);
+        EXPECT_EQ(big.convertToFormat(QImage::Format_RGB32), grid.scaled(grid.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32)) << scale;
+    }
+}
+
+TEST_F(RenderVerb, ThePictureGoesToStandardOutputForADash) {
+    writeFile(path("map.txt"), everyKindMap());
+    ASSERT_EQ(render({path("map.txt"), path("file.png")}).exitCode, 0);
+    const RunOutcome piped = runTool({"render", path("map.txt").toStdString(), "-"});
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    QImage fromStream;
+    ASSERT_TRUE(fromStream.loadFromData(QByteArray::fromStdString(piped.out), "PNG"));
+    EXPECT_EQ(fromStream, QImage(path("file.png")));
+    EXPECT_FALSE(QFile::exists(path("-")));
 }
 
 } // namespace

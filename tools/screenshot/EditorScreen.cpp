@@ -14,6 +14,10 @@ std::optional<QPoint> findMapOrigin(const QImage& window) {
 
 QPoint paletteEntryCentre(int index) { return kPanelTopLeft + QPoint(8 + 40 * index + 16, 24); }
 
+QRect paletteEntryArea(int index) {
+    return QRect(kPanelTopLeft + QPoint(8 + 40 * index, 8), QSize(32, 32));
+}
+
 QRect cellArea(int cell) {
     return QRect(32 * ((cell - 1) % 50), 32 * ((cell - 1) / 50), 32, 32);
 }

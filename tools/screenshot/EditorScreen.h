@@ -17,6 +17,7 @@ std::optional<QPoint> findMapOrigin(const QImage& window);
 
 // Centre of palette entry `index` (0 ... 16) and of map cell `cell` (1 ... 500).
 QPoint paletteEntryCentre(int index);
+QRect paletteEntryArea(int index);
 QPoint cellCentre(int cell);
 QRect cellArea(int cell);
 // The current tool's picture.

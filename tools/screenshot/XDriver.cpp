@@ -3,13 +3,14 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
 // The calls of the XTest library used here (libXtst).
 extern "C" {
@@ -71,6 +72,14 @@ std::vector<Window> childrenOf(Display* display, Window window) {
     return found;
 }
 
+// The outer edge of the top-level window `top` (a frame, when a window manager framed it).
+std::optional<QRect> outerEdge(Display* display, Window top) {
+    XWindowAttributes frame;
+    if (!XGetWindowAttributes(display, top, &frame)) return std::nullopt;
+    return QRect(frame.x, frame.y, frame.width + 2 * frame.border_width,
+                 frame.height + 2 * frame.border_width);
+}
+
 // Windows of other programs come and go while they are looked at: a call on a window that
 // has just gone fails (and returns so) instead of ending this program, as Xlib's own handler would.
 int ignoreError(Display*, XErrorEvent*) { return 0; }
@@ -113,10 +122,7 @@ std::optional<ScreenWindow> XDriver::findWindow(const QString& titlePart) {
         auto found = findIn(top, titlePart, kFrameDepth);
         if (!found) continue;
         // A framed window's outer edge is that of its top-level ancestor, the frame.
-        XWindowAttributes frame;
-        if (XGetWindowAttributes(display_, top, &frame))
-            found->outer = QRect(frame.x, frame.y, frame.width + 2 * frame.border_width,
-                                 frame.height + 2 * frame.border_width);
+        if (const auto frame = outerEdge(display_, top)) found->outer = *frame;
         return found;
     }
     return std::nullopt;
@@ -129,6 +135,39 @@ std::optional<ScreenWindow> XDriver::waitForWindow(const QString& titlePart, int
         if (deadline.hasExpired()) return std::nullopt;
         QThread::msleep(20);
     }
+}
+
+std::optional<ScreenWindow> XDriver::findWindowTitled(const QString& title) {
+    // A window manager frames each program window on its own: a frame holding a window whose
+    // title merely contains `title` holds no other.
+    for (Window top : childrenOf(display_, DefaultRootWindow(display_))) {
+        auto found = findIn(top, title, kFrameDepth);
+        if (!found || found->title != title) continue;
+        if (const auto frame = outerEdge(display_, top)) found->outer = *frame;
+        return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScreenWindow> XDriver::waitForWindowTitled(const QString& title, int deadlineMs) {
+    const QDeadlineTimer deadline(deadlineMs);
+    for (;;) {
+        if (auto found = findWindowTitled(title)) return found;
+        if (deadline.hasExpired()) return std::nullopt;
+        QThread::msleep(20);
+    }
+}
+
+std::vector<QRect> XDriver::findPopups() {
+    std::vector<QRect> popups;
+    for (Window top : childrenOf(display_, DefaultRootWindow(display_))) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, top, &attributes) &&
+            attributes.map_state == IsViewable && attributes.override_redirect &&
+            attributes.width > 1 && attributes.height > 1)
+            popups.emplace_back(attributes.x, attributes.y, attributes.width, attributes.height);
+    }
+    return popups;
 }
 
 std::optional<QRect> XDriver::findPopup() {
@@ -148,6 +187,13 @@ std::optional<QSize> XDriver::minimumSize(const ScreenWindow& window) {
     if (!XGetWMNormalHints(display_, window.id, &hints, &supplied) || !(hints.flags & PMinSize))
         return std::nullopt;
     return QSize(hints.min_width, hints.min_height);
+}
+
+bool XDriver::hasFocus(const ScreenWindow& window) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus == Window(window.id);
 }
 
 QString XDriver::windowManagerName() {
@@ -182,6 +228,22 @@ void XDriver::pressKey(unsigned long keysym) {
     const unsigned int code = XKeysymToKeycode(display_, KeySym(keysym));
     XTestFakeKeyEvent(display_, code, True, 0);
     XTestFakeKeyEvent(display_, code, False, 0);
+    XSync(display_, False);
+}
+
+void XDriver::typeText(const QString& text) {
+    const unsigned int shift = XKeysymToKeycode(display_, XK_Shift_L);
+    for (const QChar character : text) {
+        // Latin-1 characters are their own keysyms.
+        const KeySym keysym = character.unicode();
+        const KeyCode code = XKeysymToKeycode(display_, keysym);
+        if (code == 0) throw std::runtime_error("a character the keyboard does not have");
+        const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
+        if (shifted) XTestFakeKeyEvent(display_, shift, True, 0);
+        XTestFakeKeyEvent(display_, code, True, 0);
+        XTestFakeKeyEvent(display_, code, False, 0);
+        if (shifted) XTestFakeKeyEvent(display_, shift, False, 0);
+    }
     XSync(display_, False);
 }
 

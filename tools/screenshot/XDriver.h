@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 struct _XDisplay;
 
@@ -35,10 +36,18 @@ public:
     std::optional<ScreenWindow> findWindow(const QString& titlePart);
     // Waits until such a window is viewable or `deadlineMs` has passed.
     std::optional<ScreenWindow> waitForWindow(const QString& titlePart, int deadlineMs);
+    // The first viewable program window whose title is exactly `title`.
+    std::optional<ScreenWindow> findWindowTitled(const QString& title);
+    // Waits until such a window is viewable or `deadlineMs` has passed.
+    std::optional<ScreenWindow> waitForWindowTitled(const QString& title, int deadlineMs);
     // The first viewable window that no window manager frames (a menu, a tooltip), or nothing.
     std::optional<QRect> findPopup();
+    // Every such window, from the bottom of the stack to the top.
+    std::vector<QRect> findPopups();
     // The smallest size `window` asks the window manager for, inside the frame.
     std::optional<QSize> minimumSize(const ScreenWindow& window);
+    // Whether `window` holds the keyboard focus, so that keys pressed now reach it.
+    bool hasFocus(const ScreenWindow& window);
     // The name of the running window manager, empty when none runs.
     QString windowManagerName();
 
@@ -50,6 +59,9 @@ public:
     void turnWheel(int notches);
     // A press and release of the key `keysym` (an X keysym, XK_...).
     void pressKey(unsigned long keysym);
+    // Types `text` key by key, with Shift where the keyboard needs it (characters of the
+    // keyboard's layout only).
+    void typeText(const QString& text);
     // Asks for a new size of the window's area, as a program or a drag of the frame does; the
     // window manager applies its rules.
     void requestSize(const ScreenWindow& window, QSize size);

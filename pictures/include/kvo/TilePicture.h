@@ -1,7 +1,8 @@
 #pragma once
 // A tile picture and the drawing conventions every view shares: the colour of the picture's
-// bottom-left pixel is transparent; cells and palette entries draw unscaled from the top-left,
-// cut at 32 x 32; the current-tool view stretches the whole picture.
+// bottom-left pixel is transparent (a picture with an alpha channel, an icon or a metafile,
+// keeps its own transparency instead); cells and palette entries draw unscaled from the
+// top-left, cut at 32 x 32; the current-tool view stretches the whole picture.
 
 #include <QImage>
 #include <QPainter>
@@ -18,7 +19,8 @@ public:
 
     bool isNull() const { return source_.isNull(); }
     const QImage& source() const { return source_; }
-    // ARGB32 premultiplied, every pixel of the key colour cleared; made once.
+    // ARGB32 premultiplied, every pixel of the key colour cleared (or the picture's own alpha
+    // kept); made once.
     const QImage& keyed() const { return keyed_; }
 
 private:

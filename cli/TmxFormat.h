@@ -1,0 +1,40 @@
+#pragma once
+// Maps in the formats of the Tiled map editor: a TMX map of one tile layer in CSV whose cell of
+// tile index i holds global tile id i + 1, an external TSX tileset of the 17 tile pictures as
+// one 544 x 32 PNG strip, and a world file placing several maps side by side.
+
+#include "Palette.h"
+
+#include "kvo/JoinedMap.h"
+#include "kvo/MapGrid.h"
+
+#include <QImage>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kvo::cli {
+
+// The TMX text of the n maps of `tiles` as one map of 50n x 10 tiles, written as Tiled writes
+// it: UTF-8, LF line ends, a line of the CSV data per row.
+std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource);
+
+// The TSX text of the editor's tileset: tile i carries its tile character as the property
+// "name" and its tool text as its type.
+std::string tilesetText(const std::string& name, const std::string& imageSource);
+
+// The 17 palette pictures side by side, each as a map cell shows it (its top-left 32 x 32,
+// the bottom-left colour made transparent): Tiled applies a colour key only to a tileset of one
+// picture, and each tile picture has its own key.
+QImage tileStrip(const Palette& palette);
+
+// The Tiled world file placing the maps `tmxFiles` (as the world names them) from left to
+// right, 1600 pixels apart, as the map joiner lays them out.
+std::string worldText(const std::vector<std::string>& tmxFiles);
+
+// The 500 tile indices of the TMX map at `path`, read as Tiled means them; a map this editor
+// cannot hold throws a ToolError that names the file and says why.
+std::array<int, MapGrid::kCells> readTmxMap(const std::string& path);
+
+} // namespace kvo::cli

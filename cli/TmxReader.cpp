@@ -1,0 +1,326 @@
+// Reading a TMX map back into the editor's 500 cells. Tiled accepts global ids beyond its
+// tilesets and flipped tiles silently, so every cell is checked here.
+
+#include "TmxFormat.h"
+#include "ToolFiles.h"
+
+#include "kvo/TileCatalogue.h"
+
+#include <QXmlStreamReader>
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+
+namespace kvo::cli {
+
+namespace {
+
+// A 50 x 10 map is a few kilobytes in any of Tiled's forms; more is no map of this editor.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+constexpr std::uint32_t kFlipBits = 0xF0000000u;
+constexpr std::size_t kLayerBytes = 4 * MapGrid::kCells;
+
+using Cells = std::array<int, MapGrid::kCells>;
+
+std::string utf8(QStringView text) { return text.toString().toStdString(); }
+
+// 'text' (built step by step: GCC 12 warns falsely on "'" + std::string).
+std::string quoted(QStringView text) {
+    std::string shown(1, '\'');
+    shown += utf8(text);
+    shown += '\'';
+    return shown;
+}
+
+// One XML document (the map or its external tileset) read element by element.
+class TiledDocument {
+public:
+    explicit TiledDocument(const std::string& path) : path_(path) {
+        xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile)));
+    }
+
+    [[noreturn]] void refuse(const std::string& why) const { throw ToolError(path_ + ": " + visible(why)); }
+
+    // The next start element inside the current one; false at its end.
+    bool nextChild() {
+        while (!xml_.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml_.readNext();
+            if (token == QXmlStreamReader::DTD) refuseEntities();
+            if (token == QXmlStreamReader::StartElement) return true;
+            if (token == QXmlStreamReader::EndElement) return false;
+        }
+        refuseMalformed();
+    }
+    void skipElement() {
+        xml_.skipCurrentElement();
+        if (xml_.hasError()) refuseMalformed();
+    }
+    QString elementText() {
+        const QString text = xml_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (xml_.hasError()) refuseMalformed();
+        return text;
+    }
+    QStringView name() const { return xml_.name(); }
+    QString attribute(const char* name) const {
+        return xml_.attributes().value(QLatin1String(name)).toString();
+    }
+    int number(const char* name) const {
+        bool ok = false;
+        const int value = attribute(name).toInt(&ok);
+        return ok ? value : -1;
+    }
+    // The root element, which must be `expected`.
+    void openRoot(const char* expected) {
+        if (!nextChild() || name() != QLatin1String(expected))
+            refuse(std::string("the document is no <") + expected + "> element");
+    }
+
+private:
+    [[noreturn]] void refuseMalformed() const {
+        refuse("line " + std::to_string(xml_.lineNumber()) + ", column " +
+               std::to_string(xml_.columnNumber()) + ": " + xml_.errorString().toStdString());
+    }
+    // Entities could expand a small file into a huge one; a map needs none.
+    void refuseEntities() const {
+        if (!xml_.entityDeclarations().isEmpty() || xml_.text().contains(QLatin1String("<!ENTITY")))
+            refuse("the document type declares entities, which a TMX map never needs; it was not read");
+    }
+
+    std::string path_;
+    QXmlStreamReader xml_;
+};
+
+[[noreturn]] void refuseCell(const TiledDocument& document, int cell, const std::string& why) {
+    document.refuse("row " + std::to_string(MapGrid::rowOf(cell)) + ", column " +
+                    std::to_string(MapGrid::columnOf(cell)) + " (cell " + std::to_string(cell) +
+                    "): " + why);
+}
+
+// The tile index of global id `gid` at `cell`: 0 and 1 are the empty tile, i + 1 is tile i.
+int tileOfGlobalId(const TiledDocument& document, int cell, std::uint32_t gid) {
+    if (gid & kFlipBits)
+        refuseCell(document, cell, "the tile is flipped or rotated (global id " + std::to_string(gid) +
+                                       "); the editor's tiles have one orientation");
+    if (gid > static_cast<std::uint32_t>(kTileKindCount))
+        refuseCell(document, cell, "global tile id " + std::to_string(gid) +
+                                       " is none of the editor's 17 tiles (ids 1 to 17)");
+    return gid == 0 ? 0 : static_cast<int>(gid) - 1;
+}
+
+class CellFiller {
+public:
+    explicit CellFiller(const TiledDocument& document) : document_(document) {}
+    void add(std::uint32_t gid) {
+        ++count_;
+        if (count_ <= MapGrid::kCells) cells_[static_cast<std::size_t>(count_ - 1)] = tileOfGlobalId(document_, count_, gid);
+    }
+    int next() const { return count_ + 1; }
+    Cells finish() const {
+        if (count_ != MapGrid::kCells)
+            document_.refuse("the tile layer holds " + std::to_string(count_) + " cells; a map holds " +
+                             std::to_string(MapGrid::kCells));
+        return cells_;
+    }
+
+private:
+    const TiledDocument& document_;
+    Cells cells_{};
+    int count_ = 0;
+};
+
+void readCsv(TiledDocument& document, CellFiller& cells) {
+    const QString text = document.elementText();
+    for (const QStringView field : QStringView(text).split(QLatin1Char(','))) {
+        const QStringView trimmed = field.trimmed();
+        if (trimmed.isEmpty() && cells.next() > MapGrid::kCells) continue; // a trailing comma
+        bool ok = false;
+        const std::uint32_t gid = trimmed.toUInt(&ok);
+        if (!ok) refuseCell(document, cells.next(), quoted(trimmed) + " is no global tile id");
+        cells.add(gid);
+    }
+}
+
+// Inflates zlib (windowBits 15) or gzip (15 + 16) data, at most `limit` + 1 bytes of it.
+bool inflateLayer(const QByteArray& packed, int windowBits, std::size_t limit, std::string& out) {
+    z_stream stream{};
+    if (inflateInit2(&stream, windowBits) != Z_OK) return false;
+    out.assign(limit + 1, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    inflateEnd(&stream);
+    return result == Z_STREAM_END || (result == Z_BUF_ERROR && stream.avail_out == 0);
+}
+
+void readBase64(TiledDocument& document, const QString& compression, CellFiller& cells) {
+    if (compression == QLatin1String("zstd"))
+        document.refuse("zstd compression is not supported; save the layer as CSV, or Base64 "
+                        "uncompressed, zlib or gzip");
+    const QByteArray ascii = document.elementText().toLatin1().simplified().replace(' ', "");
+    const auto decoded = QByteArray::fromBase64Encoding(ascii, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) document.refuse("the tile layer's data is not valid base64");
+    std::string bytes;
+    if (compression.isEmpty()) {
+        bytes = decoded.decoded.toStdString();
+    } else if (compression == QLatin1String("zlib") || compression == QLatin1String("gzip")) {
+        const int windowBits = compression == QLatin1String("gzip") ? 15 + 16 : 15;
+        if (!inflateLayer(decoded.decoded, windowBits, kLayerBytes, bytes))
+            document.refuse("the tile layer's " + utf8(compression) + " data is damaged");
+    } else {
+        document.refuse("unknown compression " + quoted(compression));
+    }
+    if (bytes.size() != kLayerBytes)
+        document.refuse("the tile layer holds " + std::to_string(bytes.size()) + " bytes; a map's " +
+                        std::to_string(MapGrid::kCells) + " cells take " + std::to_string(kLayerBytes));
+    for (std::size_t k = 0; k < kLayerBytes; k += 4) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k + i])); };
+        cells.add(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+    }
+}
+
+void readXmlTiles(TiledDocument& document, CellFiller& cells) {
+    while (document.nextChild()) {
+        if (document.name() == QLatin1String("chunk")) document.refuse("the map is infinite (chunks)");
+        if (document.name() == QLatin1String("tile")) {
+            const QString gid = document.attribute("gid");
+            bool ok = gid.isEmpty();
+            const std::uint32_t value = ok ? 0 : gid.toUInt(&ok);
+            if (!ok) refuseCell(document, cells.next(), quoted(gid) + " is no global tile id");
+            cells.add(value);
+        }
+        document.skipElement();
+    }
+}
+
+Cells readLayer(TiledDocument& document) {
+    if (document.number("width") != MapGrid::kColumns || document.number("height") != MapGrid::kRows)
+        document.refuse("the tile layer is not 50 x 10 tiles");
+    CellFiller cells(document);
+    bool seenData = false;
+    while (document.nextChild()) {
+        if (document.name() != QLatin1String("data")) {
+            document.skipElement();
+            continue;
+        }
+        seenData = true;
+        const QString encoding = document.attribute("encoding");
+        if (encoding == QLatin1String("csv")) {
+            readCsv(document, cells);
+        } else if (encoding == QLatin1String("base64")) {
+            readBase64(document, document.attribute("compression"), cells);
+        } else if (encoding.isEmpty()) {
+            readXmlTiles(document, cells);
+        } else {
+            document.refuse("unknown layer encoding " + quoted(encoding));
+        }
+    }
+    if (!seenData) document.refuse("the tile layer has no data");
+    return cells.finish();
+}
+
+// The editor's tileset: 17 tiles of 32 x 32, tile i named by its tile character. `document`
+// holds the tileset, `map` names the map in refusals.
+void checkTileset(TiledDocument& document, const TiledDocument& map, const std::string& shownName) {
+    const std::string notOurs = "the tileset " + shownName + " is not the editor's 17 tiles: ";
+    if (document.number("tilewidth") != MapGrid::kCellPixels || document.number("tileheight") != MapGrid::kCellPixels ||
+        document.number("tilecount") != kTileKindCount)
+        map.refuse(notOurs + "it does not hold 17 tiles of 32 x 32 pixels");
+    std::map<int, std::string> names;
+    while (document.nextChild()) {
+        if (document.name() != QLatin1String("tile")) {
+            document.skipElement();
+            continue;
+        }
+        const int id = document.number("id");
+        while (document.nextChild()) {
+            if (document.name() != QLatin1String("properties")) {
+                document.skipElement();
+                continue;
+            }
+            while (document.nextChild()) {
+                if (document.attribute("name") == QLatin1String("name"))
+                    names[id] = document.attribute("value").toStdString();
+                document.skipElement();
+            }
+        }
+    }
+    for (const TileKind& kind : tileCatalogue()) {
+        const auto found = names.find(kind.index);
+        const std::string expected(1, kind.character);
+        if (found == names.end() || found->second != expected)
+            map.refuse(notOurs + "tile " + std::to_string(kind.index) + " is not named '" + expected + "'");
+    }
+}
+
+void readTileset(TiledDocument& map, const std::string& mapPath) {
+    if (map.attribute("firstgid") != QLatin1String("1"))
+        map.refuse("the tileset's first global id is " + map.attribute("firstgid").toStdString() + ", not 1");
+    const std::string source = map.attribute("source").toStdString();
+    if (source.empty()) {
+        checkTileset(map, map, "in the map");
+        return;
+    }
+    map.skipElement();
+    const std::filesystem::path folder = std::filesystem::path(mapPath).parent_path();
+    TiledDocument tileset((folder / source).string());
+    tileset.openRoot("tileset");
+    checkTileset(tileset, map, "'" + source + "'");
+}
+
+void checkMapShape(const TiledDocument& document) {
+    const QString orientation = document.attribute("orientation");
+    if (orientation != QLatin1String("orthogonal"))
+        document.refuse("the map is " + utf8(orientation) + ", not orthogonal");
+    if (document.attribute("infinite") == QLatin1String("1")) document.refuse("the map is infinite");
+    const int width = document.number("width"), height = document.number("height");
+    if (width != MapGrid::kColumns || height != MapGrid::kRows)
+        document.refuse("the map is " + std::to_string(width) + " x " + std::to_string(height) +
+                        " tiles; a map of the editor is 50 x 10");
+    if (document.number("tilewidth") != MapGrid::kCellPixels || document.number("tileheight") != MapGrid::kCellPixels)
+        document.refuse("the map's tiles are not 32 x 32 pixels");
+}
+
+struct MapContent {
+    int tilesets = 0;
+    int layers = 0;
+    Cells cells{};
+};
+
+// Tile layers may stand in groups; object and image layers carry no tiles of the map.
+void readMapChildren(TiledDocument& document, const std::string& path, MapContent& content, bool top) {
+    while (document.nextChild()) {
+        const QStringView name = document.name();
+        if (top && name == QLatin1String("tileset")) {
+            if (++content.tilesets > 1) document.refuse("the map uses more than one tileset");
+            readTileset(document, path);
+        } else if (name == QLatin1String("layer")) {
+            if (++content.layers > 1) document.refuse("the map has more than one tile layer");
+            content.cells = readLayer(document);
+        } else if (name == QLatin1String("group")) {
+            readMapChildren(document, path, content, false);
+        } else {
+            document.skipElement();
+        }
+    }
+}
+
+} // namespace
+
+Cells readTmxMap(const std::string& path) {
+    TiledDocument document(path);
+    document.openRoot("map");
+    checkMapShape(document);
+    MapContent content;
+    readMapChildren(document, path, content, true);
+    if (content.tilesets == 0) document.refuse("the map uses no tileset");
+    if (content.layers == 0) document.refuse("the map has no tile layer");
+    return content.cells;
+}
+
+} // namespace kvo::cli

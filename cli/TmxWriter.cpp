@@ -1,0 +1,147 @@
+#include "TmxFormat.h"
+
+#include "kvo/TileCatalogue.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QXmlStreamWriter>
+
+namespace kvo::cli {
+
+namespace {
+
+constexpr int kTilePixels = MapGrid::kCellPixels;
+constexpr int kStripWidth = kTilePixels * kTileKindCount;
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString number(int value) { return QString::number(value); }
+
+// Tiled's own layout: one space of indentation per level.
+class TiledWriter {
+public:
+    TiledWriter() : xml_(&bytes_) {
+        xml_.setAutoFormatting(true);
+        xml_.setAutoFormattingIndent(1);
+        xml_.writeStartDocument();
+    }
+    QXmlStreamWriter& xml() { return xml_; }
+    std::string finish() {
+        xml_.writeEndDocument();
+        return bytes_.toStdString();
+    }
+
+private:
+    QByteArray bytes_;
+    QXmlStreamWriter xml_;
+};
+
+// Rows of global tile ids, each ended by a comma but the last, one row a line.
+QString csvRows(const JoinedMap& tiles) {
+    QString csv = QStringLiteral("\n");
+    for (int row = 0; row < JoinedMap::kRows; ++row) {
+        const auto& tileRow = tiles.rows[static_cast<std::size_t>(row)];
+        for (std::size_t k = 0; k < tileRow.size(); ++k) {
+            csv += number(tileRow[k] + 1);
+            if (k + 1 < tileRow.size() || row + 1 < JoinedMap::kRows) csv += QLatin1Char(',');
+        }
+        csv += QLatin1Char('\n');
+    }
+    return csv;
+}
+
+void writeTileSize(QXmlStreamWriter& xml) {
+    xml.writeAttribute(QStringLiteral("tilewidth"), number(kTilePixels));
+    xml.writeAttribute(QStringLiteral("tileheight"), number(kTilePixels));
+}
+
+} // namespace
+
+std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource) {
+    const int width = MapGrid::kColumns * tiles.maps;
+    TiledWriter writer;
+    QXmlStreamWriter& xml = writer.xml();
+    xml.writeStartElement(QStringLiteral("map"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.8"));
+    xml.writeAttribute(QStringLiteral("orientation"), QStringLiteral("orthogonal"));
+    xml.writeAttribute(QStringLiteral("renderorder"), QStringLiteral("right-down"));
+    xml.writeAttribute(QStringLiteral("width"), number(width));
+    xml.writeAttribute(QStringLiteral("height"), number(MapGrid::kRows));
+    writeTileSize(xml);
+    xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("nextlayerid"), QStringLiteral("2"));
+    xml.writeAttribute(QStringLiteral("nextobjectid"), QStringLiteral("1"));
+    xml.writeEmptyElement(QStringLiteral("tileset"));
+    xml.writeAttribute(QStringLiteral("firstgid"), QStringLiteral("1"));
+    xml.writeAttribute(QStringLiteral("source"), text(tilesetSource));
+    xml.writeStartElement(QStringLiteral("layer"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
+    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("map"));
+    xml.writeAttribute(QStringLiteral("width"), number(width));
+    xml.writeAttribute(QStringLiteral("height"), number(MapGrid::kRows));
+    xml.writeStartElement(QStringLiteral("data"));
+    xml.writeAttribute(QStringLiteral("encoding"), QStringLiteral("csv"));
+    xml.writeCharacters(csvRows(tiles));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    return writer.finish();
+}
+
+std::string tilesetText(const std::string& name, const std::string& imageSource) {
+    TiledWriter writer;
+    QXmlStreamWriter& xml = writer.xml();
+    xml.writeStartElement(QStringLiteral("tileset"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.8"));
+    xml.writeAttribute(QStringLiteral("name"), text(name));
+    writeTileSize(xml);
+    xml.writeAttribute(QStringLiteral("tilecount"), number(kTileKindCount));
+    xml.writeAttribute(QStringLiteral("columns"), number(kTileKindCount));
+    xml.writeEmptyElement(QStringLiteral("image"));
+    xml.writeAttribute(QStringLiteral("source"), text(imageSource));
+    xml.writeAttribute(QStringLiteral("width"), number(kStripWidth));
+    xml.writeAttribute(QStringLiteral("height"), number(kTilePixels));
+    for (const TileKind& kind : tileCatalogue()) {
+        xml.writeStartElement(QStringLiteral("tile"));
+        xml.writeAttribute(QStringLiteral("id"), number(kind.index));
+        xml.writeAttribute(QStringLiteral("type"), QString::fromUtf8(kind.toolText));
+        xml.writeStartElement(QStringLiteral("properties"));
+        xml.writeEmptyElement(QStringLiteral("property"));
+        xml.writeAttribute(QStringLiteral("name"), QStringLiteral("name"));
+        xml.writeAttribute(QStringLiteral("value"), QString(QLatin1Char(kind.character)));
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    return writer.finish();
+}
+
+QImage tileStrip(const Palette& palette) {
+    QImage strip(kStripWidth, kTilePixels, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    for (int i = 0; i < kTileKindCount; ++i)
+        drawCellPicture(painter, QPoint(kTilePixels * i, 0), palette.pictures[static_cast<std::size_t>(i)]);
+    return strip;
+}
+
+std::string worldText(const std::vector<std::string>& tmxFiles) {
+    QJsonArray maps;
+    for (std::size_t k = 0; k < tmxFiles.size(); ++k) {
+        maps.append(QJsonObject{
+            {QStringLiteral("fileName"), text(tmxFiles[k])},
+            {QStringLiteral("x"), static_cast<int>(k) * MapGrid::kColumns * kTilePixels},
+            {QStringLiteral("y"), 0},
+            {QStringLiteral("width"), MapGrid::kColumns * kTilePixels},
+            {QStringLiteral("height"), MapGrid::kRows * kTilePixels},
+        });
+    }
+    const QJsonObject world{{QStringLiteral("maps"), maps},
+                            {QStringLiteral("onlyShowAdjacentMaps"), false},
+                            {QStringLiteral("type"), QStringLiteral("world")}};
+    return QJsonDocument(world).toJson(QJsonDocument::Indented).toStdString();
+}
+
+} // namespace kvo::cli

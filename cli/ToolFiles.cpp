@@ -1,0 +1,175 @@
+#include "ToolFiles.h"
+
+#include "Verbs.h"
+
+#include "kvo/AtomicFile.h"
+#include "kvo/MapFile.h"
+#include "kvo/MapGrid.h"
+
+#include "kvo/Errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <filesystem>
+#include <iostream>
+
+namespace kvo::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string escaped(char c) {
+    switch (c) {
+    case '\r': return "\\r";
+    case '\n': return "\\n";
+    case '\t': return "\\t";
+    case '\0': return "\\0";
+    default: break;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) return std::string(1, c);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+    return hex;
+}
+
+std::string cellPlace(int slot) {
+    if (slot > MapGrid::kCells)
+        return "slot " + std::to_string(slot) + ", after the map's " +
+               std::to_string(MapGrid::kCells) + " cells";
+    return "row " + std::to_string(MapGrid::rowOf(slot)) + ", column " +
+           std::to_string(MapGrid::columnOf(slot)) + " (cell " + std::to_string(slot) + ")";
+}
+
+// What the user can do about the common causes of a bad character.
+std::string hintFor(const MapCharacterError& error) {
+    const char c = error.offending();
+    if (c == '\r' || c == '\n') {
+        const bool complete = error.slot() == MapGrid::kCells + 1;
+        return complete ? " (the map is complete; the file ends with a line break; 'kvo-map "
+                          "normalize --repair' drops it)"
+                        : " (a map file holds no line breaks; 'kvo-map normalize --repair' drops them)";
+    }
+    if (c >= 'a' && c <= 'g') return " (tile letters are upper-case)";
+    return "";
+}
+
+// The editor's text with the character shown visibly: a control character as its C escape
+// (the text is taken from the editor's error for a stand-in, since a NUL would end what()
+// itself), a byte above 0x7F as the Windows-1252 character the editor shows.
+std::string characterText(const MapCharacterError& error) {
+    std::string text = error.what();
+    if (static_cast<unsigned char>(error.offending()) < 0x80) {
+        text = ConversionError('x').what();
+        text.replace(text.find('x'), 1, escaped(error.offending()));
+    }
+    return cellPlace(error.slot()) + ": " + text + hintFor(error);
+}
+
+// Writing to a device or a pipe loses no file.
+bool isDeviceOrPipe(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    return !ec && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ea, eb;
+    if (fs::exists(a, ea) && fs::exists(b, eb)) return fs::equivalent(a, b, ea);
+    return fs::absolute(a, ea).lexically_normal() == fs::absolute(b, eb).lexically_normal();
+}
+
+} // namespace
+
+std::string visible(const std::string& text) {
+    std::string shown;
+    for (const char c : text) shown += escaped(c);
+    return shown;
+}
+
+std::string failureText(const std::string& file) {
+    try {
+        throw;
+    } catch (const ToolError& error) {
+        return error.what();
+    } catch (const MapCharacterError& error) {
+        return file + ": " + characterText(error);
+    } catch (const std::exception& error) {
+        return file + ": " + visible(error.what());
+    }
+}
+
+int reportFailure() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
+    return kFailed;
+}
+
+void readMap(MapGrid& grid, const std::string& path) {
+    namingFile(path, [&] { readMapFile(grid, path); });
+}
+
+JoinedMap readTileRows(const std::string& path, bool joined) {
+    if (joined) return namingFile(path, [&] { return readJoinedMap(path); });
+    MapGrid grid;
+    readMap(grid, path);
+    JoinedMap tiles;
+    tiles.maps = 1;
+    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
+        tiles.rows[static_cast<std::size_t>(MapGrid::rowOf(cell) - 1)].push_back(grid.cellCodes()[cell]);
+    return tiles;
+}
+
+std::string readBoundedFile(const std::string& path, std::size_t limit) {
+    return namingFile(path, [&] {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw inOutErrorFor(errno, path);
+        std::string bytes;
+        struct stat st {};
+        int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+        char buffer[65536];
+        while (!err && bytes.size() <= limit) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) err = errno;
+            if (got <= 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(fd);
+        if (err) throw inOutErrorFor(err, path);
+        if (bytes.size() > limit)
+            throw ToolError(path + ": the file is larger than " + std::to_string(limit >> 10) +
+                            " KiB, far more than a map needs; it was not read");
+        return bytes;
+    });
+}
+
+void writeOutput(const std::string& path, const std::string& content) {
+    if (path != kStandardStream) {
+        namingFile(path, [&] { replaceFileContent(path, content); });
+        return;
+    }
+    std::cout.write(content.data(), static_cast<std::streamsize>(content.size()));
+    std::cout.flush();
+    if (!std::cout) throw ToolError("standard output: the output could not be written");
+}
+
+void refuseOutputsOverInputs(const std::vector<std::string>& outputs,
+                             const std::vector<std::string>& inputs) {
+    for (const std::string& output : outputs) {
+        if (output == kStandardStream || isDeviceOrPipe(output)) continue;
+        for (const std::string& input : inputs)
+            if (sameFile(output, input))
+                throw ToolError(output + ": the output is also an input (" + input +
+                                "); nothing was written");
+    }
+}
+
+} // namespace kvo::cli

@@ -1,0 +1,67 @@
+#pragma once
+// How the verbs name files in their messages, read map files and write their outputs.
+
+#include "kvo/JoinedMap.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kvo {
+class MapGrid;
+}
+
+namespace kvo::cli {
+
+// A failure whose text already names its file and place; printed as it is.
+class ToolError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The message for the exception being handled, which arose while working on `file`:
+// "FILE: TEXT", the editor's own text with its context. A bad map character adds where it
+// stands ("row 1, column 3 (cell 3): ") and is shown visibly ('\r', '\0', '\x1a'); a line
+// break gets a hint on what to do. A ToolError's text is kept as it is.
+std::string failureText(const std::string& file);
+
+// Runs `work`; any failure but a ToolError becomes a ToolError naming `file`.
+template <typename Work>
+auto namingFile(const std::string& file, Work&& work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const ToolError&) {
+        throw;
+    } catch (const std::exception&) {
+        throw ToolError(failureText(file));
+    }
+}
+
+// Prints the text of the exception being handled on stderr; returns kFailed.
+int reportFailure();
+
+// Reads `path` into `grid`, a fresh map as the editor holds it after start-up, the way the
+// editor's Abrir reads it. Failures throw ToolError.
+void readMap(MapGrid& grid, const std::string& path);
+
+// The tiles of a map file as `readMap` reads it (one map), or of a joined map file (n maps).
+JoinedMap readTileRows(const std::string& path, bool joined);
+
+// Reads at most `limit` bytes of `path`; a larger file throws ToolError naming it.
+std::string readBoundedFile(const std::string& path, std::size_t limit);
+
+// The name that stands for standard output in place of an output file.
+inline constexpr char kStandardStream[] = "-";
+
+// Writes `content` to `path` (replaced atomically when it is a regular file, written to when
+// it is a device or a pipe), or to standard output for "-". Failures throw ToolError.
+void writeOutput(const std::string& path, const std::string& content);
+
+// Throws ToolError when an output names the same file as an input: the input would be lost.
+void refuseOutputsOverInputs(const std::vector<std::string>& outputs,
+                             const std::vector<std::string>& inputs);
+
+// `text` with control characters written as C escapes: '\r', '\n', '\t', '\0', '\x1a'.
+std::string visible(const std::string& text);
+
+} // namespace kvo::cli

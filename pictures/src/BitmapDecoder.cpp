@@ -1,0 +1,104 @@
+// Bitmaps and icons through Qt's own readers, with the format fixed by the extension (no
+// content sniffing) and the claimed size checked before anything is decoded.
+#include "PictureDecoders.h"
+
+#include "kvo/Errors.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace kvo::pictures::detail {
+
+namespace {
+
+std::uint32_t little32(const QByteArray& bytes, qsizetype at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+std::uint16_t little16(const QByteArray& bytes, qsizetype at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+struct BitmapHeader {
+    std::int64_t pixelOffset = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0; // negative for rows stored top-down
+    int bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+};
+
+constexpr std::uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
+constexpr qsizetype kFileHeaderSize = 14;
+
+// The file header and the size fields of the info header that follows it (the 12-byte OS/2
+// form or one of the Windows forms of 16 bytes and more), or false when they are not there.
+bool parseBitmapHeader(const QByteArray& bytes, BitmapHeader& header) {
+    if (bytes.size() < kFileHeaderSize + 16 || !bytes.startsWith("BM")) return false;
+    header.pixelOffset = little32(bytes, 10);
+    const std::uint32_t infoSize = little32(bytes, 14);
+    if (infoSize == 12) {
+        header.width = little16(bytes, 18);
+        header.height = little16(bytes, 20);
+        header.bitsPerPixel = little16(bytes, 24);
+        return true;
+    }
+    if (infoSize < 16) return false;
+    header.width = static_cast<std::int32_t>(little32(bytes, 18));
+    header.height = static_cast<std::int32_t>(little32(bytes, 22));
+    header.bitsPerPixel = little16(bytes, 28);
+    header.compression = infoSize >= 20 && bytes.size() >= kFileHeaderSize + 20 ? little32(bytes, 30) : 0;
+    return true;
+}
+
+// Qt reads an uncompressed bitmap cut short in its pixel data without a complaint (the missing
+// rows are garbage), so its length is checked against what the header claims.
+bool pixelDataComplete(const QByteArray& bytes, const BitmapHeader& header) {
+    if (header.compression != kUncompressed && header.compression != kBitFields &&
+        header.compression != kAlphaBitFields)
+        return true; // run-length data has no fixed length; Qt checks it while decoding
+    const std::int64_t stride = (header.width * header.bitsPerPixel + 31) / 32 * 4;
+    const std::int64_t rows = header.height < 0 ? -header.height : header.height;
+    return header.pixelOffset + stride * rows <= bytes.size();
+}
+
+QImage readWithQt(const QByteArray& bytes, const char* format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !withinPictureLimit(claimed.width(), claimed.height())) return {};
+    return reader.read();
+}
+
+} // namespace
+
+QImage readBitmap(const QByteArray& bytes) {
+    BitmapHeader header;
+    if (!parseBitmapHeader(bytes, header)) return {};
+    const std::int64_t rows = header.height < 0 ? -header.height : header.height;
+    if (!withinPictureLimit(header.width, rows) || header.bitsPerPixel <= 0 || header.bitsPerPixel > 32 ||
+        !pixelDataComplete(bytes, header))
+        return {};
+    const QImage image = readWithQt(bytes, "bmp");
+    // A bitmap is opaque whatever its fourth byte holds: its bottom-left colour keys it.
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage decodeBitmap(const QByteArray& bytes) {
+    QImage image = readBitmap(bytes);
+    if (image.isNull()) throw PictureError("Bitmap image is not valid");
+    return image;
+}
+
+QImage decodeIcon(const QByteArray& bytes) {
+    const QImage image = readWithQt(bytes, "ico");
+    if (image.isNull()) throw PictureError("Icon image is not valid");
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace kvo::pictures::detail

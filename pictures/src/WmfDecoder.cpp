@@ -1,0 +1,88 @@
+// Windows metafiles: libwmf parses and plays the records (its lite interface, without its own
+// output devices), our QPainter layer draws them on a transparent picture. Only placeable
+// metafiles are pictures: their header gives the frame and so the size, at 96 pixels an inch.
+#include "PaintCost.h"
+#include "PictureDecoders.h"
+#include "WmfPainterDevice.h"
+
+#include "kvo/Errors.h"
+
+#include <cmath>
+#include <memory>
+
+namespace kvo::pictures::detail {
+
+namespace {
+
+constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr qsizetype kPlaceableSize = 22;
+constexpr qsizetype kMetaHeaderSize = 18;
+constexpr double kPixelsPerInch = 96.0;
+
+std::uint16_t word(const QByteArray& bytes, qsizetype at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+struct Placeable {
+    QSizeF frameUnits;
+    QSize pictureSize;
+};
+
+// The placeable header with a matching checksum (the XOR of its first ten words), a frame
+// and a unit, and the metafile header after it, whose largest record fits in the file.
+bool readPlaceable(const QByteArray& bytes, Placeable& placeable) {
+    if (bytes.size() < kPlaceableSize + kMetaHeaderSize) return false;
+    if ((std::uint32_t(word(bytes, 2)) << 16 | word(bytes, 0)) != kPlaceableKey) return false;
+    std::uint16_t checksum = 0;
+    for (int i = 0; i < 10; ++i) checksum ^= word(bytes, 2 * i);
+    if (checksum != word(bytes, 20)) return false;
+    const int width = std::abs(std::int16_t(word(bytes, 10)) - std::int16_t(word(bytes, 6)));
+    const int height = std::abs(std::int16_t(word(bytes, 12)) - std::int16_t(word(bytes, 8)));
+    const int unitsPerInch = word(bytes, 14);
+    const std::int64_t largestRecord = (std::int64_t(word(bytes, kPlaceableSize + 14)) << 16 |
+                                        word(bytes, kPlaceableSize + 12)) * 2;
+    if (unitsPerInch == 0 || largestRecord > bytes.size()) return false;
+    const auto pixels = [&](int units) { return std::int64_t(std::lround(units * kPixelsPerInch / unitsPerInch)); };
+    if (!withinPictureLimit(pixels(width), pixels(height))) return false;
+    placeable.frameUnits = QSizeF(width, height);
+    placeable.pictureSize = QSize(int(pixels(width)), int(pixels(height)));
+    return true;
+}
+
+struct DestroyApi {
+    void operator()(wmfAPI* api) const { wmf_lite_destroy(api); }
+};
+
+// Plays the metafile onto `target`; false on any error libwmf reports.
+bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable) {
+    WmfPainterDevice device(target, placeable.pictureSize, placeable.frameUnits);
+    wmfAPI_Options options{};
+    options.function = WmfPainterDevice::install;
+    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG | WMF_OPT_NO_ERROR;
+    wmfAPI* created = nullptr;
+    if (wmf_lite_create(&created, flags, &options) != wmf_E_None || !created) return false;
+    const std::unique_ptr<wmfAPI, DestroyApi> api(created);
+    device.attach(api.get());
+    wmfD_Rect bounds{};
+    return wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(bytes.data()), long(bytes.size())) == wmf_E_None &&
+           wmf_scan(api.get(), 0, &bounds) == wmf_E_None && wmf_play(api.get(), 0, &bounds) == wmf_E_None;
+}
+
+[[noreturn]] void refuse() { throw PictureError("Metafile is not valid"); }
+
+} // namespace
+
+QImage decodeWindowsMetafile(const QByteArray& bytes) {
+    Placeable placeable;
+    if (!readPlaceable(bytes, placeable)) refuse();
+    PaintCostCounter cost(placeable.pictureSize);
+    if (!play(bytes, cost, placeable) || !cost.withinBudget()) refuse();
+    QImage picture(placeable.pictureSize, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) refuse();
+    picture.fill(Qt::transparent);
+    if (!play(bytes, picture, placeable)) refuse();
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace kvo::pictures::detail

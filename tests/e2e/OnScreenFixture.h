@@ -1,0 +1,111 @@
+#pragma once
+// What the end-to-end tests share: openbox started for each test on the virtual display, the
+// editor started as a program of its own, patient waits for what the screen shows, and
+// readable values when a check fails.
+
+#include "EditorScreen.h"
+#include "XDriver.h"
+
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+
+// Titles, sizes and places print readably when a check fails.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << 'x' << size.height();
+}
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+namespace onscreen {
+
+using kvo::xdriver::ScreenWindow;
+
+constexpr int kDeadlineMs = 30000;
+constexpr int kPollMs = 20;
+constexpr int kPolls = kDeadlineMs / kPollMs;
+inline const QString kMainTitle = QStringLiteral("KVO - Map Editor 1.0     Editor de mapas 2D");
+inline const QSize kOuterSize(788, 590);
+inline const QRgb kSkyBlue = qRgb(166, 202, 240);
+
+// Polls `done` until it holds or the deadline has passed; tells whether it held.
+inline bool eventually(const std::function<bool()>& done) {
+    for (int tries = 0; tries < kPolls; ++tries, QThread::msleep(kPollMs))
+        if (done()) return true;
+    return false;
+}
+
+inline void stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(kDeadlineMs)) process.kill();
+}
+
+// Most of `area` of `shot` has `colour`.
+inline bool mostlyOf(const QImage& shot, const QRect& area, QRgb colour) {
+    int matching = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) matching += shot.pixel(x, y) == colour;
+    return matching * 2 > area.width() * area.height();
+}
+
+class OnScreenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        windowManager.start(QStringLiteral(KVO_OPENBOX_PATH), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(windowManager.waitForStarted());
+        ASSERT_TRUE(eventually([this] { return !x.windowManagerName().isEmpty(); }))
+            << "openbox did not start managing the display";
+    }
+    void TearDown() override {
+        stop(editor);
+        stop(windowManager);
+    }
+
+    void startEditor(const QString& program = QStringLiteral(KVO_EDITOR_PATH),
+                     const QStringList& arguments = {}) {
+        editor.start(program, arguments);
+        ASSERT_TRUE(editor.waitForStarted());
+    }
+    // Where the map's top-left corner (the client area's, below the menu) is on the screen,
+    // once the map has reached the screen.
+    std::optional<QPoint> waitForMap(const ScreenWindow& window) {
+        std::optional<QPoint> origin;
+        eventually([&] { return bool(origin = kvo::xdriver::findMapOrigin(x.grab(window.area))); });
+        if (origin) *origin += window.area.topLeft();
+        return origin;
+    }
+    // The main window (titled `title`) once its outer size is `size`, or as it is at the
+    // deadline.
+    std::optional<ScreenWindow> waitForOuterSize(QSize size, const QString& title = kMainTitle) {
+        std::optional<ScreenWindow> window;
+        eventually([&] {
+            window = x.findWindow(title);
+            return window && window->outer.size() == size;
+        });
+        return window;
+    }
+
+    kvo::xdriver::XDriver x;
+    QProcess windowManager;
+    QProcess editor;
+};
+
+// Opens the "Arquivo" menu with a click on its title in the menu bar, above the map.
+inline std::optional<QRect> openFileMenu(kvo::xdriver::XDriver& x, const ScreenWindow& window,
+                                         QPoint map) {
+    x.click(QPoint(window.area.left() + 20, (window.area.top() + map.y()) / 2));
+    std::optional<QRect> menu;
+    eventually([&] { return bool(menu = x.findPopup()); });
+    return menu;
+}
+
+} // namespace onscreen

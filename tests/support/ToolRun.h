@@ -1,0 +1,57 @@
+#pragma once
+// The one way tests launch a program, kvo-map above all: fork and exec with the given standard
+// input, its standard output and error captured whole. kvo-map runs without DISPLAY and
+// QT_QPA_PLATFORM, as on a machine with no display; other programs (Tiled) get `environment`.
+
+#include "TempFolder.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+struct RunOutcome {
+    int status = -1; // the exit status; -1 when the program was killed
+    std::string out;
+    std::string err;
+};
+
+struct RunSetup {
+    std::string input;                          // standard input
+    std::vector<std::string> environment;       // NAME=VALUE set in the child
+    std::vector<std::string> unset;             // names removed in the child
+};
+
+inline RunOutcome runProgram(const std::string& program, const std::vector<std::string>& args,
+                             const RunSetup& setup = {}) {
+    const TempFolder streams;
+    const std::string in = streams.write("stdin", setup.input);
+    const std::string out = streams.file("stdout"), err = streams.file("stderr");
+    std::vector<std::string> all{program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(open(in.c_str(), O_RDONLY), 0);
+        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        for (const std::string& name : setup.unset) unsetenv(name.c_str());
+        for (const std::string& entry : setup.environment) putenv(const_cast<char*>(entry.c_str()));
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(out), readBytes(err)};
+}
+
+#ifdef KVO_MAP_TOOL
+inline RunOutcome runTool(const std::vector<std::string>& args, const std::string& input = {}) {
+    return runProgram(KVO_MAP_TOOL, args, {input, {}, {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}});
+}
+#endif
