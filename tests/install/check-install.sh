@@ -17,7 +17,8 @@ done
 desktop=$prefix/share/applications/org.example.KvoMapEditor.desktop
 if [ -f "$desktop" ]; then
   "$desktop_file_validate" "$desktop" || fail "desktop-file-validate rejects the menu entry"
-  grep -qx 'Exec=kvo-map-editor %f' "$desktop" || fail "the menu entry does not pass the file"
+  grep -qxF "Exec=\"$prefix/bin/kvo-map-editor\" %f" "$desktop" ||
+    fail "the menu entry does not start the installed editor with the file: $(grep ^Exec= "$desktop")"
   grep -qx 'MimeType=text/plain;' "$desktop" || fail "the menu entry claims other file types"
   grep -qx 'Icon=kvo-map-editor' "$desktop" || fail "the menu entry names another icon"
   grep -q '^Categories=.' "$desktop" || fail "the menu entry has no categories"
