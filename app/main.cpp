@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
     editor.mainWindow().show();
     if (const auto path = mapNamed(argc, argv))
-        QTimer::singleShot(0, &editor.mainWindow(), [&editor, path] { editor.openMapNamed(*path); });
+        QTimer::singleShot(0, &editor.mainWindow(),
+                           [&editor, path] { editor.openMapNamed(*path); });
     return app.exec();
 }

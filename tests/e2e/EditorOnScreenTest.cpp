@@ -147,11 +147,13 @@ TEST_F(EditorOnScreenTest, AMapNamedOnTheCommandLineOpensOnceTheEditorHasStarted
     const std::string program = folder.file("kvo-map-editor");
     std::filesystem::copy_file(KVO_EDITOR_PATH, program);
     std::string map(510, '0');
-    for (int row = 1; row <= 10; ++row) map[51 * row - 1] = '*';
+    for (int row = 1; row <= 10; ++row)
+        map[51 * row - 1] = '*';
     map[51 + 2] = 'B'; // cell 53: row 2, column 3
     const std::string path = folder.write("level1.txt", map);
     startEditor(QString::fromStdString(program), {QString::fromStdString(path)});
-    const QString title = QStringLiteral("Map Editor   Arquivo atual: ") + QString::fromStdString(path);
+    const QString title =
+        QStringLiteral("Map Editor   Arquivo atual: ") + QString::fromStdString(path);
     const auto window = waitForOuterSize(kOuterSize, title);
     ASSERT_TRUE(window) << "no window named after the map";
     EXPECT_EQ(window->title, title);
@@ -172,7 +174,8 @@ TEST_F(EditorOnScreenTest, TheHoveredCellIsOutlinedAndTheWheelAndKeysScrollTheMa
     ASSERT_TRUE(origin) << "no map on the screen";
     const QPoint map = *origin;
     const auto shows = [&](QRect area, QRgb colour) {
-        return eventually([&] { return mostlyOf(x.grab(area), QRect(QPoint(), area.size()), colour); });
+        return eventually(
+            [&] { return mostlyOf(x.grab(area), QRect(QPoint(), area.size()), colour); });
     };
     // Water in cells 4 and 50, each clicked once the last click has shown.
     x.click(map + kvo::xdriver::paletteEntryCentre(11));
@@ -225,7 +228,8 @@ TEST_F(EditorOnScreenTest, MaximisedItShowsTheWholeMapCalmlyAndRestoredItsDesign
     const QPoint map = *origin;
     // The palette under the map's left end, and sky blue right of the map and below it.
     EXPECT_TRUE(eventually([&] {
-        const QRect entry(map + kvo::xdriver::paletteEntryCentre(11) - QPoint(16, 16), QSize(32, 32));
+        const QRect entry(map + kvo::xdriver::paletteEntryCentre(11) - QPoint(16, 16),
+                          QSize(32, 32));
         return mostlyOf(x.grab(entry), QRect(0, 0, 32, 32), kWaterBlue);
     })) << "the palette is not in its place";
     const QRect right(map + QPoint(1650, 0), QSize(window->area.right() - map.x() - 1660, 480));
@@ -234,15 +238,17 @@ TEST_F(EditorOnScreenTest, MaximisedItShowsTheWholeMapCalmlyAndRestoredItsDesign
         const QImage shot = x.grab(calm);
         int other = 0;
         for (int y = 0; y < shot.height(); ++y)
-            for (int x0 = 0; x0 < shot.width(); ++x0) other += shot.pixel(x0, y) != kSkyBlue;
+            for (int x0 = 0; x0 < shot.width(); ++x0)
+                other += shot.pixel(x0, y) != kSkyBlue;
         EXPECT_EQ(other, 0) << "the space beyond the map is not plain sky blue";
     }
     // Near its place: the window manager may report the borderless frame after the last move,
     // leaving the help picture a frame's width (a few pixels) from it until the next one.
     const QRect place(map + QPoint(window->outer.width() - 72, window->outer.height() - 120),
                       QSize(32, 32));
-    EXPECT_TRUE(eventually([&] { return showsHelpPictureWithin(x.grab(place.adjusted(-8, -8, 8, 8))); }))
-        << "the help picture is not near the bottom-right corner";
+    EXPECT_TRUE(eventually([&] {
+        return showsHelpPictureWithin(x.grab(place.adjusted(-8, -8, 8, 8)));
+    })) << "the help picture is not near the bottom-right corner";
 
     x.requestMaximised(*window, false);
     window = waitForOuterSize(kOuterSize);

@@ -18,7 +18,7 @@ desktop=$prefix/share/applications/org.example.KvoMapEditor.desktop
 if [ -f "$desktop" ]; then
   "$desktop_file_validate" "$desktop" || fail "desktop-file-validate rejects the menu entry"
   grep -qxF "Exec=\"$prefix/bin/kvo-map-editor\" %f" "$desktop" ||
-    fail "the menu entry does not start the installed editor with the file: $(grep ^Exec= "$desktop")"
+    fail "the menu entry does not start the installed editor: $(grep ^Exec= "$desktop")"
   grep -qx 'MimeType=text/plain;' "$desktop" || fail "the menu entry claims other file types"
   grep -qx 'Icon=kvo-map-editor' "$desktop" || fail "the menu entry names another icon"
   grep -q '^Categories=.' "$desktop" || fail "the menu entry has no categories"
@@ -44,8 +44,9 @@ for size in 16 24 32 48 64 128 256; do
     fail "no ${size}x${size} icon"
     continue
   fi
-  read -r width height < <(od -An -tu1 -j16 -N8 "$icon" |
-    awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+  read -r width height < <(od -An -tu1 -j16 -N8 "$icon" | awk '{
+    print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8
+  }')
   [ "$width x $height" = "$size x $size" ] || fail "the ${size}x${size} icon is $width x $height"
 done
 

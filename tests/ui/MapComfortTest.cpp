@@ -53,9 +53,9 @@ TEST_F(MapComfortTest, TheSelectedEntryIsFramedOutsideItsPicture) {
         EXPECT_EQ(shot.copy(entry), before) << "the frame covers the picture";
         EXPECT_EQ(shot.copy(entry), unselected.copy(entry));
         // A 2-px line with a 1-px gap on every side of the 32 x 32 picture.
-        for (const QPoint& onLine : {entry.topLeft() - QPoint(3, 3), entry.topLeft() - QPoint(2, 0),
-                                     entry.bottomRight() + QPoint(3, 3),
-                                     entry.bottomRight() + QPoint(2, -5)})
+        for (const QPoint& onLine :
+             {entry.topLeft() - QPoint(3, 3), entry.topLeft() - QPoint(2, 0),
+              entry.bottomRight() + QPoint(3, 3), entry.bottomRight() + QPoint(2, -5)})
             EXPECT_EQ(QColor(shot.pixel(onLine)), kFrameColour);
         EXPECT_NE(QColor(shot.pixel(entry.topLeft() - QPoint(1, 1))), kFrameColour);
         // No other entry is framed.
@@ -74,8 +74,8 @@ TEST_F(MapComfortTest, AtStartUpTileZerosEntryIsFramedAndEveryEntryHintsItsToolA
     for (int index = 0; index < kvo::kTileKindCount; ++index) {
         const kvo::TileKind& kind = kvo::tileKind(index);
         const kvo::ui::PictureBox& entry = picture(paletteName(index));
-        EXPECT_EQ(entry.toolTip(), QString::fromUtf8(kind.toolText) + "\n" +
-                                       QString::fromUtf8(kind.valueText));
+        EXPECT_EQ(entry.toolTip(),
+                  QString::fromUtf8(kind.toolText) + "\n" + QString::fromUtf8(kind.valueText));
         EXPECT_EQ(entry.toolTipDuration(), kvo::ui::kHintHidePauseMs);
     }
     EXPECT_EQ(picture(paletteName(10)).toolTip(), "Ferramenta: Bloco\nValor: A");
@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, HoverTest,
 TEST_F(MapComfortTest, MovingOverCellsPaintsNothingAndAClickStillPaintsTheHoveredCell) {
     showWindow();
     clickPalette(11);
-    for (int cell : {1, 2, 52, 53}) QTest::mouseMove(&mapView(), kvo::ui::MapView::cellRect(cell).center());
+    for (int cell : {1, 2, 52, 53})
+        QTest::mouseMove(&mapView(), kvo::ui::MapView::cellRect(cell).center());
     EXPECT_FALSE(grid().mapModified());
     clickCell(53);
     EXPECT_EQ(grid().cellChars()[53], 'B');
@@ -152,14 +153,16 @@ TEST_F(MapComfortTest, ThePositionLineKeepsClearOfTheDesignedControls) {
                                QString::fromUtf8("Linha 10, coluna 50, célula 500")));
     EXPECT_GE(box.height(), line.fontMetrics().height());
     std::vector<QString> designed = {"Bevel8", "featual", "Label5"};
-    for (int i = 0; i < kvo::kTileKindCount; ++i) designed.push_back(paletteName(i));
+    for (int i = 0; i < kvo::kTileKindCount; ++i)
+        designed.push_back(paletteName(i));
     for (int index = 0; index < kvo::kTileKindCount; ++index) {
         clickPalette(index);
-        for (int k = 1; k <= 4; ++k) designed.push_back(QString("Label%1").arg(k));
+        for (int k = 1; k <= 4; ++k)
+            designed.push_back(QString("Label%1").arg(k));
         for (const QString& name : designed) {
             const QWidget& control = child<QWidget>(name);
-            ASSERT_FALSE(box.intersects(QRect(control.pos(), control.sizeHint().expandedTo(
-                                                                   control.size()))))
+            ASSERT_FALSE(
+                box.intersects(QRect(control.pos(), control.sizeHint().expandedTo(control.size()))))
                 << name.toStdString() << " with tool " << index;
         }
     }
@@ -212,8 +215,8 @@ TEST_F(MapComfortTest, HomeEndAndPageKeysMoveTheMapSideways) {
         Qt::Key key;
         int expected;
     };
-    const Press presses[] = {{Qt::Key_End, end},       {Qt::Key_Home, 0},
-                             {Qt::Key_PageDown, page}, {Qt::Key_PageDown, end},
+    const Press presses[] = {{Qt::Key_End, end},           {Qt::Key_Home, 0},
+                             {Qt::Key_PageDown, page},     {Qt::Key_PageDown, end},
                              {Qt::Key_PageUp, end - page}, {Qt::Key_PageUp, 0},
                              {Qt::Key_PageUp, 0}};
     for (const Press& p : presses) {

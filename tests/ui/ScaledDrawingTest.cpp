@@ -24,7 +24,8 @@ protected:
     // `widget`'s `area` as the screen's device pixels show it.
     QImage deviceShot(QWidget& widget, const QRect& area) {
         const QImage shot = widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shot.size(), QSize(std::ceil(area.width() * scale), std::ceil(area.height() * scale)));
+        EXPECT_EQ(shot.size(),
+                  QSize(std::ceil(area.width() * scale), std::ceil(area.height() * scale)));
         return shot;
     }
     // Checks `shot`, which shows `picture` from its top-left corner over a background of
@@ -33,28 +34,33 @@ protected:
     void expectCrisp(const QImage& shot, const QImage& picture, const std::set<QRgb>& behind,
                      const char* where, QSize stretchedTo = {}) {
         const QImage keyed = kvo::TilePicture(picture).keyed();
-        const double stretchX = stretchedTo.isValid() ? double(stretchedTo.width()) / keyed.width() : 1;
+        const double stretchX =
+            stretchedTo.isValid() ? double(stretchedTo.width()) / keyed.width() : 1;
         const double stretchY =
             stretchedTo.isValid() ? double(stretchedTo.height()) / keyed.height() : 1;
         std::set<QRgb> allowed = behind;
         for (int y = 0; y < keyed.height(); ++y)
             for (int x = 0; x < keyed.width(); ++x)
-                if (qAlpha(keyed.pixel(x, y)) == 255) allowed.insert(keyed.pixel(x, y) | 0xff000000);
+                if (qAlpha(keyed.pixel(x, y)) == 255)
+                    allowed.insert(keyed.pixel(x, y) | 0xff000000);
         int blended = 0;
         for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) blended += !allowed.count(shot.pixel(x, y));
+            for (int x = 0; x < shot.width(); ++x)
+                blended += !allowed.count(shot.pixel(x, y));
         EXPECT_EQ(blended, 0) << where << ": device pixels of no tile colour";
         // Each tile pixel shows at the centre of the block of device pixels it covers.
         int misplaced = 0;
-        const int columns = std::min<int>(keyed.width(), std::floor(shot.width() / (scale * stretchX)));
-        const int rows = std::min<int>(keyed.height(), std::floor(shot.height() / (scale * stretchY)));
+        const int columns =
+            std::min<int>(keyed.width(), std::floor(shot.width() / (scale * stretchX)));
+        const int rows =
+            std::min<int>(keyed.height(), std::floor(shot.height() / (scale * stretchY)));
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < columns; ++x) {
                 const QRgb source = keyed.pixel(x, y);
                 const QRgb shown = shot.pixel(int((x + 0.5) * scale * stretchX),
                                               int((y + 0.5) * scale * stretchY));
-                misplaced += qAlpha(source) == 255 ? shown != (source | 0xff000000)
-                                                   : !behind.count(shown);
+                misplaced +=
+                    qAlpha(source) == 255 ? shown != (source | 0xff000000) : !behind.count(shown);
             }
         EXPECT_EQ(misplaced, 0) << where << ": tile pixels shown in the wrong place";
     }
@@ -91,8 +97,8 @@ TEST_F(ScaledDrawingTest, PaletteEntriesAndTheCurrentToolShowExactCopies) {
                     behind, "palette entry");
         clickPalette(index);
         kvo::ui::PictureBox& tool = picture("featual");
-        expectCrisp(deviceShot(tool, tool.rect()), kvo::pictures::paletteTilePicture(index),
-                    behind, "current tool", tool.size());
+        expectCrisp(deviceShot(tool, tool.rect()), kvo::pictures::paletteTilePicture(index), behind,
+                    "current tool", tool.size());
     }
 }
 
