@@ -30,6 +30,8 @@ const QString kOpenTitle = QStringLiteral("Open");
 const QString kSaveAsTitle = QStringLiteral("Save As");
 constexpr int kWater = 11;
 const QRgb kWaterBlue = qRgb(0, 144, 224);
+// A free place in the palette panel, relative to the map: no cell there is outlined.
+const QPoint kOffTheMap(300, 475);
 
 QString qt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
@@ -176,7 +178,9 @@ protected:
     }
 
     // Clicks palette entry `tile` and then `cell` (not of that tile yet), waiting for each
-    // click to show on the screen: the current tool's picture, then the cell's.
+    // click to show on the screen: the current tool's picture, then the cell's. The outline of
+    // the cell under the pointer takes the cell's outer 2 pixels, so the cell's inside tells
+    // that the click has shown; then the pointer leaves the map, which shows no outline.
     void paint(int tile, int cell) {
         if (tile != currentTool) {
             const QRect tool = kvo::xdriver::currentToolArea().translated(*map);
@@ -187,10 +191,12 @@ protected:
             currentTool = tile;
         }
         const QRect place = cellArea(cell).translated(*map);
-        const QImage before = x.grab(place);
+        const QRect inside = place.adjusted(2, 2, -2, -2);
+        const QImage before = x.grab(inside);
         x.click(place.center());
-        ASSERT_TRUE(eventually([&] { return x.grab(place) != before; }))
+        ASSERT_TRUE(eventually([&] { return x.grab(inside) != before; }))
             << "cell " << cell << " did not change";
+        x.movePointer(*map + kOffTheMap);
     }
 
     bool showsWater(int cell) {
