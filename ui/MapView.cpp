@@ -13,16 +13,29 @@ constexpr int kGridHeight = 321; // the grid background's height: one row below 
 constexpr int kCellPixels = kvo::MapGrid::kCellPixels;
 } // namespace
 
-MapView::MapView(QWidget* parent) : QWidget(parent), cells_(kvo::MapGrid::kCells) {
+MapView::MapView(QWidget* parent)
+    : QWidget(parent), cells_(kvo::MapGrid::kCells), stale_(kvo::MapGrid::kCells, false) {
     setObjectName(QStringLiteral("grid"));
     setGeometry(0, 0, kvo::kMapWidth, kGridHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &MapView::regionChanged, this, qOverload<const QRect&>(&QWidget::update));
 }
 
+void MapView::storeCellPicture(int cell, const kvo::TilePicture& picture) {
+    kvo::TilePicture& held = cells_.at(cell - 1);
+    if (held.keyed().cacheKey() != picture.keyed().cacheKey()) stale_[cell - 1] = true;
+    held = picture;
+}
+
 void MapView::setCellPicture(int cell, const kvo::TilePicture& picture) {
-    cells_.at(cell - 1) = picture;
+    storeCellPicture(cell, picture);
     emit regionChanged(cellRect(cell));
+}
+
+void MapView::setCellPictures(
+    const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
+    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) storeCellPicture(cell, pictureOf(cell));
+    emit regionChanged(QRect(0, 0, kvo::kMapWidth, kvo::kMapHeight));
 }
 
 const kvo::TilePicture* MapView::cellPicture(int cell) const {
@@ -42,9 +55,32 @@ int MapView::cellAt(QPoint point) {
     return kvo::MapGrid::cellAt(point.y() / kCellPixels + 1, point.x() / kCellPixels + 1);
 }
 
+void MapView::refreshScene(const QRect& exposed) {
+    const auto lookup = [this](int cell) { return cellPicture(cell); };
+    const qreal ratio = devicePixelRatioF();
+    if (scene_.size() != size() * ratio || scene_.devicePixelRatio() != ratio) {
+        scene_ = QImage(size() * ratio, QImage::Format_RGB32);
+        scene_.setDevicePixelRatio(ratio);
+        QPainter painter(&scene_);
+        kvo::drawMapScene(painter, rect(), lookup);
+        std::fill(stale_.begin(), stale_.end(), false);
+        return;
+    }
+    QPainter painter(&scene_);
+    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
+        if (!stale_[cell - 1] || !cellRect(cell).intersects(exposed)) continue;
+        kvo::drawMapScene(painter, cellRect(cell), lookup);
+        stale_[cell - 1] = false;
+    }
+}
+
 void MapView::paintEvent(QPaintEvent* event) {
+    refreshScene(event->rect());
+    const QRect exposed = event->rect();
+    const qreal ratio = scene_.devicePixelRatio();
     QPainter painter(this);
-    kvo::drawMapScene(painter, event->rect(), [this](int cell) { return cellPicture(cell); });
+    painter.drawImage(QRectF(exposed), scene_,
+                      QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
