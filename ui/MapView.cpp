@@ -2,6 +2,7 @@
 
 #include "kvo/MapGrid.h"
 #include "kvo/MapScene.h"
+#include "kvo/TileCatalogue.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -13,28 +14,21 @@ constexpr int kGridHeight = 321; // the grid background's height: one row below 
 constexpr int kCellPixels = kvo::MapGrid::kCellPixels;
 } // namespace
 
-MapView::MapView(QWidget* parent)
-    : QWidget(parent), cells_(kvo::MapGrid::kCells), stale_(kvo::MapGrid::kCells, false) {
+MapView::MapView(QWidget* parent) : QWidget(parent), cells_(kvo::MapGrid::kCells) {
     setObjectName(QStringLiteral("grid"));
     setGeometry(0, 0, kvo::kMapWidth, kGridHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &MapView::regionChanged, this, qOverload<const QRect&>(&QWidget::update));
 }
 
-void MapView::storeCellPicture(int cell, const kvo::TilePicture& picture) {
-    kvo::TilePicture& held = cells_.at(cell - 1);
-    if (held.keyed().cacheKey() != picture.keyed().cacheKey()) stale_[cell - 1] = true;
-    held = picture;
-}
-
 void MapView::setCellPicture(int cell, const kvo::TilePicture& picture) {
-    storeCellPicture(cell, picture);
+    cells_.at(cell - 1) = picture;
     emit regionChanged(cellRect(cell));
 }
 
 void MapView::setCellPictures(
     const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) storeCellPicture(cell, pictureOf(cell));
+    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) cells_[cell - 1] = pictureOf(cell);
     emit regionChanged(QRect(0, 0, kvo::kMapWidth, kvo::kMapHeight));
 }
 
@@ -55,32 +49,33 @@ int MapView::cellAt(QPoint point) {
     return kvo::MapGrid::cellAt(point.y() / kCellPixels + 1, point.x() / kCellPixels + 1);
 }
 
-void MapView::refreshScene(const QRect& exposed) {
-    const auto lookup = [this](int cell) { return cellPicture(cell); };
-    const qreal ratio = devicePixelRatioF();
-    if (scene_.size() != size() * ratio || scene_.devicePixelRatio() != ratio) {
-        scene_ = QImage(size() * ratio, QImage::Format_RGB32);
-        scene_.setDevicePixelRatio(ratio);
-        QPainter painter(&scene_);
-        kvo::drawMapScene(painter, rect(), lookup);
-        std::fill(stale_.begin(), stale_.end(), false);
-        return;
-    }
-    QPainter painter(&scene_);
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
-        if (!stale_[cell - 1] || !cellRect(cell).intersects(exposed)) continue;
-        kvo::drawMapScene(painter, cellRect(cell), lookup);
-        stale_[cell - 1] = false;
-    }
+const QImage& MapView::composedTile(int cell) {
+    const kvo::TilePicture& picture = cells_[cell - 1];
+    const qint64 key = picture.keyed().cacheKey();
+    if (const auto found = tiles_.find(key); found != tiles_.end()) return found->second;
+    // Pictures replaced long ago leave their tiles behind; a full table starts afresh.
+    constexpr std::size_t kMostTiles = 4 * kvo::kTileKindCount;
+    if (tiles_.size() >= kMostTiles) tiles_.clear();
+    QImage tile(kCellPixels, kCellPixels, QImage::Format_RGB32);
+    QPainter painter(&tile);
+    kvo::drawMapScene(painter, tile.rect(),
+                      [&picture](int) { return picture.isNull() ? nullptr : &picture; });
+    return tiles_.emplace(key, std::move(tile)).first->second;
 }
 
 void MapView::paintEvent(QPaintEvent* event) {
-    refreshScene(event->rect());
     const QRect exposed = event->rect();
-    const qreal ratio = scene_.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(QRectF(exposed), scene_,
-                      QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
+    painter.setClipRect(exposed);
+    // The grid's last row, below the cells, lets the sky show.
+    painter.fillRect(exposed.intersected(QRect(0, kvo::kMapHeight, width(), height())),
+                     kvo::kSkyBlue);
+    const QRect area = exposed.intersected(QRect(0, 0, kvo::kMapWidth, kvo::kMapHeight));
+    if (area.isEmpty()) return;
+    for (int row = area.top() / kCellPixels; row <= area.bottom() / kCellPixels; ++row)
+        for (int column = area.left() / kCellPixels; column <= area.right() / kCellPixels; ++column)
+            painter.drawImage(QPoint(kCellPixels * column, kCellPixels * row),
+                              composedTile(kvo::MapGrid::kColumns * row + column + 1));
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {

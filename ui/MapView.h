@@ -1,14 +1,15 @@
 #pragma once
 // The map view: the grid background and the 500 cells in one widget. Each cell holds its own
 // copy of the picture it was last given; a cell without one lets the grid show through.
-// The drawn scene is kept in one image: a paint copies the exposed part of it, and only cells
-// whose picture really changed are drawn into it again.
+// Each distinct cell picture is drawn once over the sky and the grid lines into a 32 x 32 tile;
+// a paint copies tiles.
 
 #include "kvo/TilePicture.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace kvo::ui {
@@ -42,13 +43,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void storeCellPicture(int cell, const kvo::TilePicture& picture);
-    // Draws the cells that changed since they were last drawn into the scene image.
-    void refreshScene(const QRect& exposed);
+    // Cell `cell`'s picture over the sky and its grid lines, made on first use.
+    const QImage& composedTile(int cell);
 
     std::vector<kvo::TilePicture> cells_;
-    QImage scene_;
-    std::vector<bool> stale_;
+    // By the cache key of the picture's keyed image (0: a cell without a picture).
+    std::unordered_map<qint64, QImage> tiles_;
     int pressedCell_ = 0;
 };
 

@@ -46,6 +46,10 @@ void stopEndlessScans(j_common_ptr info) {
     }
 }
 
+// The byte order of QImage::Format_RGB32's 0xffRRGGBB words in memory.
+constexpr J_COLOR_SPACE kRgb32Space =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
 bool isCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
 
 // Adobe's CMYK JPEGs store the inks inverted; both forms become RGB the simple way.
@@ -80,10 +84,12 @@ int decodeInto(Decoding& d, const QByteArray& bytes) {
         jumpOnFatalError(reinterpret_cast<j_common_ptr>(&d.info));
     }
     const bool cmyk = isCmyk(d.info.jpeg_color_space);
-    d.info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    // Colour pictures decode straight into the rows of an RGB32 image (libjpeg-turbo's
+    // extended colour spaces): no second copy to convert.
+    d.info.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
     jpeg_start_decompress(&d.info);
     d.image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                     cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888);
+                     QImage::Format_RGB32);
     if (d.image.isNull()) {
         d.errors.msg_code = JERR_OUT_OF_MEMORY;
         jumpOnFatalError(reinterpret_cast<j_common_ptr>(&d.info));
@@ -110,7 +116,7 @@ QImage decodeJpeg(const QByteArray& bytes) {
     d->errors.output_message = printNothing;
     d->info.client_data = d.get();
     if (const int code = decodeInto(*d, bytes)) throw PictureError(jpegErrorText(code));
-    return d->image.convertToFormat(QImage::Format_RGB32);
+    return d->image;
 }
 
 } // namespace kvo::pictures::detail

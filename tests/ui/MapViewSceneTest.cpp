@@ -1,5 +1,5 @@
-// The map view keeps its drawn scene between paints: what it shows must still follow every
-// change of its cells, seen or scrolled out of sight when they changed.
+// The map view paints from tiles it composed earlier, one for each picture: what it shows must
+// still follow every change of its cells and of the pictures they hold.
 
 #include "EditorFixture.h"
 
