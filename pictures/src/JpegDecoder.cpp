@@ -105,16 +105,45 @@ int decodeInto(Decoding& d, const QByteArray& bytes) {
 
 std::string jpegErrorText(int code) { return "JPEG error #" + std::to_string(code); }
 
-} // namespace
 
-std::string jpegBeyondLimitsText() { return jpegErrorText(JERR_IMAGE_TOO_BIG); }
-
-QImage decodeJpeg(const QByteArray& bytes) {
+// A decoding whose fatal errors jump back to its setjmp and whose warnings print nothing.
+std::unique_ptr<Decoding> newDecoding() {
     auto d = std::make_unique<Decoding>();
     d->info.err = jpeg_std_error(&d->errors);
     d->errors.error_exit = jumpOnFatalError;
     d->errors.output_message = printNothing;
     d->info.client_data = d.get();
+    return d;
+}
+
+// Reads the header alone into `size`; returns 0 or libjpeg's fatal message code.
+int readSize(Decoding& d, const QByteArray& bytes, QSize& size) {
+    if (setjmp(d.fatal)) {
+        jpeg_destroy_decompress(&d.info);
+        return d.errors.msg_code;
+    }
+    jpeg_create_decompress(&d.info);
+    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&d.info, TRUE);
+    size = QSize(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height));
+    jpeg_destroy_decompress(&d.info);
+    return 0;
+}
+
+} // namespace
+
+std::string jpegBeyondLimitsText() { return jpegErrorText(JERR_IMAGE_TOO_BIG); }
+
+QSize jpegSize(const QByteArray& bytes) {
+    QSize size;
+    if (const int code = readSize(*newDecoding(), bytes, size))
+        throw PictureError(jpegErrorText(code));
+    return size;
+}
+
+QImage decodeJpeg(const QByteArray& bytes) {
+    auto d = newDecoding();
     if (const int code = decodeInto(*d, bytes)) throw PictureError(jpegErrorText(code));
     return d->image;
 }
