@@ -20,8 +20,11 @@ namespace {
 
 constexpr int kMenuImages = 10;
 
+// Every built-in picture read through asset() is a bitmap.
 QImage asset(const QString& fileName) {
-    return QImage(QStringLiteral(":/kvo/assets/") + fileName);
+    QFile file(QStringLiteral(":/kvo/assets/") + fileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return detail::readBitmap(file.readAll());
 }
 
 // The JPEG pictures go through the project's own libjpeg decoder, as user pictures do.
