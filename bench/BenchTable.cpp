@@ -83,14 +83,25 @@ struct ProcessRun {
     double maxRssMiB;
 };
 
-// One start-up until the first paint has ended and the process is gone.
+// Reads `out` until the program has said "painted" (or closed it).
+void awaitFirstPaint(int out) {
+    std::string said;
+    char c = 0;
+    while (said.find("painted") == std::string::npos && ::read(out, &c, 1) == 1) said += c;
+}
+
+// One start-up, timed until the program says its first paint has ended; its peak memory once
+// it is gone.
 ProcessRun startOnce(const std::vector<std::string>& argv) {
     const auto start = Clock::now();
-    const pid_t pid = spawn(argv);
+    int out = -1;
+    const pid_t pid = spawn(argv, &out);
+    awaitFirstPaint(out);
+    const auto end = Clock::now();
+    ::close(out);
     int status = 0;
     struct rusage usage {};
     ::wait4(pid, &status, 0, &usage);
-    const auto end = Clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s did not end cleanly\n", argv[0].c_str());
         std::exit(1);
@@ -136,9 +147,7 @@ IdleFigures idleOnce(std::vector<std::string> argv) {
     argv.insert(argv.begin() + 1, "--stay");
     int out = -1;
     const pid_t pid = spawn(argv, &out);
-    std::string said;
-    char c = 0;
-    while (said.find("painted") == std::string::npos && ::read(out, &c, 1) == 1) said += c;
+    awaitFirstPaint(out);
     std::this_thread::sleep_for(kIdleSettle);
     const IdleFigures before = sampleThreads(pid);
     std::this_thread::sleep_for(kIdleSpan);

@@ -1,6 +1,7 @@
 #pragma once
 // What a whole-process benchmark program does once its main window's first paint has ended:
-// quit (the start-up figure), or say so on standard output and stay idle (the idle figure).
+// say "painted" on standard output, then quit (the start-up figure) or stay idle (the idle
+// figure).
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,7 +14,7 @@ namespace bench {
 
 class AfterFirstPaint : public QObject {
 public:
-    // `stay`: report "painted" and keep running instead of quitting.
+    // `stay`: keep running after "painted" instead of quitting.
     AfterFirstPaint(QWidget& window, bool stay) : stay_(stay) { window.installEventFilter(this); }
 
 protected:
@@ -24,12 +25,9 @@ protected:
         QMetaObject::invokeMethod(
             this,
             [stay = stay_] {
-                if (!stay) {
-                    QCoreApplication::quit();
-                    return;
-                }
                 std::fputs("painted\n", stdout);
                 std::fflush(stdout);
+                if (!stay) QCoreApplication::quit();
             },
             Qt::QueuedConnection);
         return false;
