@@ -174,8 +174,8 @@ std::map<std::string, double> runJobs() {
     jobs.waitForFinished(-1);
     if (jobs.exitStatus() != QProcess::NormalExit || jobs.exitCode() != 0)
         std::fprintf(stderr, "bench_jobs failed (exit %d)\n", jobs.exitCode());
-    const QJsonArray benchmarks =
-        QJsonDocument::fromJson(jobs.readAllStandardOutput()).object()[QStringLiteral("benchmarks")].toArray();
+    const QJsonObject report = QJsonDocument::fromJson(jobs.readAllStandardOutput()).object();
+    const QJsonArray benchmarks = report[QStringLiteral("benchmarks")].toArray();
     std::map<std::string, double> medians;
     for (const QJsonValue& value : benchmarks) {
         const QJsonObject b = value.toObject();
@@ -185,9 +185,10 @@ std::map<std::string, double> runJobs() {
             continue;
         }
         if (b[QStringLiteral("aggregate_name")].toString() != QLatin1String("median")) continue;
-        const double scale = b[QStringLiteral("time_unit")].toString() == QLatin1String("ms") ? 1000.0
-                             : b[QStringLiteral("time_unit")].toString() == QLatin1String("ns") ? 0.001
-                                                                                                : 1.0;
+        const QString unit = b[QStringLiteral("time_unit")].toString();
+        const double scale = unit == QLatin1String("ms")   ? 1000.0
+                             : unit == QLatin1String("ns") ? 0.001
+                                                           : 1.0;
         medians[b[QStringLiteral("run_name")].toString().toStdString()] =
             b[QStringLiteral("real_time")].toDouble() * scale;
     }
@@ -254,7 +255,8 @@ int main(int argc, char* argv[]) {
 
     std::fprintf(stderr, "in-process jobs (bench_jobs, %d repetitions each)...\n", kRepetitions);
     std::map<std::string, double> us = runJobs();
-    auto inProcess = [&](const std::string& name, const std::string& floorName) -> std::optional<std::pair<double, double>> {
+    using Pair = std::optional<std::pair<double, double>>;
+    auto inProcess = [&](const std::string& name, const std::string& floorName) -> Pair {
         if (!us.count("job/" + name) || !us.count("floor/" + floorName)) return std::nullopt;
         return std::pair{us["job/" + name], us["floor/" + floorName]};
     };
@@ -304,7 +306,8 @@ int main(int argc, char* argv[]) {
         if (const auto pair = inProcess(r.name, r.floor))
             rows.push_back(pairRow(r.job, pair->first, pair->second, "us", r.goal));
         else
-            rows.push_back({r.job, "failed", "-", "-", r.goal > 0 ? "<= " + ratioText(r.goal) : "reported", false});
+            rows.push_back({r.job, "failed", "-", "-",
+                            r.goal > 0 ? "<= " + ratioText(r.goal) : "reported", false});
     }
     rows.push_back(pairRow("peak memory after start-up (ru_maxrss)", median(editorMiB),
                            median(bareMiB), "MiB", 1.15));

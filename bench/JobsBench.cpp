@@ -282,7 +282,8 @@ QImage samplePicture() {
 std::string pictureBytes(const std::string& format) {
     if (format == "emf") return fixtures::enhancedMetafile(847, 873); // 0.01 mm at 96 dpi
     if (format == "wmf") return fixtures::windowsMetafile(kPictureWidth, kPictureHeight, 96);
-    return fixtures::encoded(samplePicture(), format == "jpg" ? "JPG" : format == "ico" ? "ICO" : "BMP");
+    const char* writer = format == "jpg" ? "JPG" : format == "ico" ? "ICO" : "BMP";
+    return fixtures::encoded(samplePicture(), writer);
 }
 
 void BM_PictureJob(benchmark::State& state, const std::string& format) {
