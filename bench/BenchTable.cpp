@@ -14,11 +14,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -34,7 +33,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kStartupRuns = 21;
+constexpr int kStartupRuns = 31;
 constexpr int kRepetitions = 10;
 constexpr auto kIdleSettle = std::chrono::seconds(1);
 constexpr auto kIdleSpan = std::chrono::seconds(5);
