@@ -28,7 +28,11 @@ void MapView::setCellPicture(int cell, const kvo::TilePicture& picture) {
 
 void MapView::setCellPictures(
     const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) cells_[cell - 1] = pictureOf(cell);
+    // A cell that already holds a copy of its picture keeps it: copying again changes nothing.
+    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
+        const kvo::TilePicture& picture = pictureOf(cell);
+        if (!cells_[cell - 1].isCopyOf(picture)) cells_[cell - 1] = picture;
+    }
     emit regionChanged(QRect(0, 0, kvo::kMapWidth, kvo::kMapHeight));
 }
 
@@ -66,7 +70,6 @@ const QImage& MapView::composedTile(int cell) {
 void MapView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     QPainter painter(this);
-    painter.setClipRect(exposed);
     // The grid's last row, below the cells, lets the sky show.
     painter.fillRect(exposed.intersected(QRect(0, kvo::kMapHeight, width(), height())),
                      kvo::kSkyBlue);
