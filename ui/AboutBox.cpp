@@ -84,13 +84,19 @@ AboutBox::AboutBox()
     siteLine_ = findChild<QLabel*>(QStringLiteral("Label5"));
     siteLine_->setCursor(Qt::PointingHandCursor);
     siteLine_->installEventFilter(this);
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(0, kPictureTop, kClientSize.width(), kPictureHeight);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap::fromImage(kvo::pictures::aboutPicture()));
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setGeometry(0, kPictureTop, kClientSize.width(), kPictureHeight);
+    picture_->setAlignment(Qt::AlignCenter);
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
+}
+
+// The picture is decoded when the box first shows: most runs never open it.
+void AboutBox::showEvent(QShowEvent* event) {
+    if (picture_->pixmap().isNull())
+        picture_->setPixmap(QPixmap::fromImage(kvo::pictures::aboutPicture()));
+    QWidget::showEvent(event);
 }
 
 void AboutBox::showInFront() {

@@ -23,8 +23,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* picture_ = nullptr;
     QLabel* siteLine_ = nullptr;
     bool sitePressed_ = false;
 };

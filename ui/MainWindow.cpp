@@ -131,9 +131,10 @@ void MainWindow::paintCell(int cell) {
 }
 
 void MainWindow::redrawMap() {
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-        controls_.mapView->setCellPicture(cell,
-                                          palettePicture(session_.grid().cellCodes()[cell]));
+    controls_.mapView->setCellPictures(
+        [this](int cell) -> const kvo::TilePicture& {
+            return palettePicture(session_.grid().cellCodes()[cell]);
+        });
 }
 
 const kvo::TilePicture& MainWindow::palettePicture(int index) const {

@@ -2,6 +2,7 @@
 
 #include "kvo/MapGrid.h"
 #include "kvo/MapScene.h"
+#include "kvo/TileCatalogue.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -39,6 +40,16 @@ void MapView::setCellPicture(int cell, const kvo::TilePicture& picture) {
     emit regionChanged(cellRect(cell));
 }
 
+void MapView::setCellPictures(
+    const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
+    // A cell that already holds a copy of its picture keeps it: copying again changes nothing.
+    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
+        const kvo::TilePicture& picture = pictureOf(cell);
+        if (!cells_[cell - 1].isCopyOf(picture)) cells_[cell - 1] = picture;
+    }
+    emit regionChanged(QRect(0, 0, kvo::kMapWidth, kvo::kMapHeight));
+}
+
 const kvo::TilePicture* MapView::cellPicture(int cell) const {
     const kvo::TilePicture& picture = cells_.at(cell - 1);
     return picture.isNull() ? nullptr : &picture;
@@ -56,10 +67,33 @@ int MapView::cellAt(QPoint point) {
     return kvo::MapGrid::cellAt(point.y() / kCellPixels + 1, point.x() / kCellPixels + 1);
 }
 
+const QImage& MapView::composedTile(int cell) {
+    const kvo::TilePicture& picture = cells_[cell - 1];
+    const qint64 key = picture.keyed().cacheKey();
+    if (const auto found = tiles_.find(key); found != tiles_.end()) return found->second;
+    // Pictures replaced long ago leave their tiles behind; a full table starts afresh.
+    constexpr std::size_t kMostTiles = 4 * kvo::kTileKindCount;
+    if (tiles_.size() >= kMostTiles) tiles_.clear();
+    QImage tile(kCellPixels, kCellPixels, QImage::Format_RGB32);
+    QPainter painter(&tile);
+    kvo::drawMapScene(painter, tile.rect(),
+                      [&picture](int) { return picture.isNull() ? nullptr : &picture; });
+    return tiles_.emplace(key, std::move(tile)).first->second;
+}
+
 void MapView::paintEvent(QPaintEvent* event) {
+    const QRect exposed = event->rect();
     QPainter painter(this);
-    kvo::drawMapScene(painter, event->rect(), [this](int cell) { return cellPicture(cell); });
-    if (hoveredCell_ != 0 && event->rect().intersects(cellRect(hoveredCell_)))
+    // The grid's last row, below the cells, lets the sky show.
+    painter.fillRect(exposed.intersected(QRect(0, kvo::kMapHeight, width(), height())),
+                     kvo::kSkyBlue);
+    const QRect area = exposed.intersected(QRect(0, 0, kvo::kMapWidth, kvo::kMapHeight));
+    if (area.isEmpty()) return;
+    for (int row = area.top() / kCellPixels; row <= area.bottom() / kCellPixels; ++row)
+        for (int column = area.left() / kCellPixels; column <= area.right() / kCellPixels; ++column)
+            painter.drawImage(QPoint(kCellPixels * column, kCellPixels * row),
+                              composedTile(kvo::MapGrid::kColumns * row + column + 1));
+    if (hoveredCell_ != 0 && exposed.intersects(cellRect(hoveredCell_)))
         drawOutline(painter, cellRect(hoveredCell_));
 }
 

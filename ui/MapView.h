@@ -1,12 +1,16 @@
 #pragma once
 // The map view: the grid background and the 500 cells in one widget. Each cell holds its own
-// copy of the picture it was last given; a cell without one lets the grid show through. The
-// cell under the pointer is outlined over its picture, which keeps no trace of it.
+// copy of the picture it was last given; a cell without one lets the grid show through.
+// Each distinct cell picture is drawn once over the sky and the grid lines into a 32 x 32 tile;
+// a paint copies tiles. The cell under the pointer is outlined over its picture, which keeps no
+// trace of it.
 
 #include "kvo/TilePicture.h"
 
 #include <QWidget>
 
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace kvo::ui {
@@ -19,6 +23,9 @@ public:
     // The one painter of cells: cell 1 ... 500 keeps a copy of `picture`; emits
     // regionChanged with the cell's rectangle, and only that rectangle is repainted.
     void setCellPicture(int cell, const kvo::TilePicture& picture);
+    // Every cell n keeps a copy of `pictureOf(n)`; emits regionChanged once, with the whole
+    // map's rectangle.
+    void setCellPictures(const std::function<const kvo::TilePicture&(int cell)>& pictureOf);
     // The picture cell 1 ... 500 holds, or nullptr while it has none.
     const kvo::TilePicture* cellPicture(int cell) const;
 
@@ -47,8 +54,12 @@ protected:
 
 private:
     void hover(int cell);
+    // Cell `cell`'s picture over the sky and its grid lines, made on first use.
+    const QImage& composedTile(int cell);
 
     std::vector<kvo::TilePicture> cells_;
+    // By the cache key of the picture's keyed image (0: a cell without a picture).
+    std::unordered_map<qint64, QImage> tiles_;
     int pressedCell_ = 0;
     int hoveredCell_ = 0;
 };

@@ -24,13 +24,20 @@ SplashWindow::SplashWindow()
     setWindowTitle(QStringLiteral("Map Editor"));
     setAttribute(Qt::WA_QuitOnClose, false);
     fillBackground(this, palette().color(QPalette::Button));
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(QPixmap::fromImage(kvo::pictures::splashPicture()));
-    picture->adjustSize();
-    setFixedSize(picture->size());
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->resize(kvo::pictures::splashPictureSize());
+    setFixedSize(picture_->size());
     if (const QScreen* shown = screen())
         move(shown->geometry().center() - rect().center());
+}
+
+// The picture is decoded when the window first shows: the splash window kept for the whole
+// run never shows.
+void SplashWindow::showEvent(QShowEvent* event) {
+    if (picture_->pixmap().isNull())
+        picture_->setPixmap(QPixmap::fromImage(kvo::pictures::splashPicture()));
+    QWidget::showEvent(event);
 }
 
 void showSplash(int waitMs) {

@@ -132,14 +132,6 @@ int rewriteInPlace(const fs::path& target, const std::string& content) {
     return err;
 }
 
-void syncFolder(const fs::path& target) {
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd); // best effort: the rename itself has already succeeded
-    ::close(fd);
-}
-
 } // namespace
 
 void replaceFileContent(const std::string& path, const std::string& content) {
@@ -170,8 +162,10 @@ void replaceFileContent(const std::string& path, const std::string& content) {
         err = rewriteInPlace(target, content);
         if (err == kEarlierNotKept) err = createErrno;
     }
+    // The content is synced before the rename, so after a crash the folder names the earlier
+    // file or the new one, each whole; the folder itself is not synced (a second journal commit
+    // that would only make the rename survive a crash sooner).
     if (err) throw inOutErrorFor(err, path);
-    syncFolder(target);
 }
 
 } // namespace kvo

@@ -64,6 +64,24 @@ bool pixelDataComplete(const QByteArray& bytes, const BitmapHeader& header) {
     return header.pixelOffset + stride * rows <= bytes.size();
 }
 
+// The common 24-bit uncompressed bitmap is read here directly: finding Qt's reader costs more
+// (its first use scans the image-format plugins) than decoding a small bitmap.
+QImage read24BitRows(const QByteArray& bytes, const BitmapHeader& header) {
+    const bool topDown = header.height < 0;
+    const int width = static_cast<int>(header.width);
+    const int rows = static_cast<int>(topDown ? -header.height : header.height);
+    const qsizetype stride = (qsizetype(width) * 3 + 3) / 4 * 4;
+    QImage image(width, rows, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.constData()) + header.pixelOffset;
+    for (int y = 0; y < rows; ++y) {
+        const unsigned char* in = pixels + stride * (topDown ? y : rows - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 QImage readWithQt(const QByteArray& bytes, const char* format) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -84,6 +102,8 @@ QImage readBitmap(const QByteArray& bytes) {
     if (!withinPictureLimit(header.width, rows) || header.bitsPerPixel <= 0 || header.bitsPerPixel > 32 ||
         !pixelDataComplete(bytes, header))
         return {};
+    if (header.bitsPerPixel == 24 && header.compression == kUncompressed && header.width > 0)
+        return read24BitRows(bytes, header);
     const QImage image = readWithQt(bytes, "bmp");
     // A bitmap is opaque whatever its fourth byte holds: its bottom-left colour keys it.
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);

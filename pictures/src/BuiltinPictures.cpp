@@ -6,7 +6,13 @@
 #include "PictureDecoders.h"
 
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
+#include <array>
+#include <map>
 
 namespace kvo::pictures {
 
@@ -14,8 +20,11 @@ namespace {
 
 constexpr int kMenuImages = 10;
 
+// Every built-in picture read through asset() is a bitmap.
 QImage asset(const QString& fileName) {
-    return QImage(QStringLiteral(":/kvo/assets/") + fileName);
+    QFile file(QStringLiteral(":/kvo/assets/") + fileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return detail::readBitmap(file.readAll());
 }
 
 // The JPEG pictures go through the project's own libjpeg decoder, as user pictures do.
@@ -24,6 +33,46 @@ QImage jpegAsset(const QString& fileName) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     return detail::decodeJpeg(file.readAll());
 }
+
+// The program icon's shipped sizes, decoded only when a size is asked for: a platform that
+// shows no window icons never decodes one. It has one look in every mode and state.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSize actual = actualSize(size, QIcon::Normal, QIcon::Off);
+        if (actual.isEmpty()) return {};
+        const int shipped = shippedSizeFor(std::max(actual.width(), actual.height()));
+        QPixmap& decoded = decoded_[shipped];
+        if (decoded.isNull())
+            decoded = QPixmap(QStringLiteral(":/kvo/assets/icon-%1.png").arg(shipped));
+        return decoded.size() == actual
+                   ? decoded
+                   : decoded.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return size.boundedTo(QSize(kShipped.back(), kShipped.back()));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kShipped) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("kvo-program-icon"); }
+
+private:
+    static constexpr std::array<int, 7> kShipped{16, 24, 32, 48, 64, 128, 256};
+    // The smallest shipped size that covers `side`, else the largest.
+    static int shippedSizeFor(int side) {
+        for (int shipped : kShipped)
+            if (shipped >= side) return shipped;
+        return kShipped.back();
+    }
+    std::map<int, QPixmap> decoded_;
+};
 
 QImage tileAsset(const char* prefix, int index) {
     if (index < 0 || index >= kTileKindCount) return {};
@@ -50,11 +99,12 @@ QImage menuImage(int k) {
 
 QIcon menuIcon(int k) { return keyedIcon(menuImage(k)); }
 
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/kvo/assets/icon-%1.png").arg(size), QSize(size, size));
-    return icon;
+QIcon programIcon() { return QIcon(new ProgramIconEngine); }
+
+QSize splashPictureSize() {
+    QFile file(QStringLiteral(":/kvo/assets/splash.jpg"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return detail::jpegSize(file.readAll());
 }
 
 QImage glyph(Glyph which) {

@@ -46,6 +46,10 @@ void stopEndlessScans(j_common_ptr info) {
     }
 }
 
+// The byte order of QImage::Format_RGB32's 0xffRRGGBB words in memory.
+constexpr J_COLOR_SPACE kRgb32Space =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
 bool isCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
 
 // Adobe's CMYK JPEGs store the inks inverted; both forms become RGB the simple way.
@@ -80,10 +84,12 @@ int decodeInto(Decoding& d, const QByteArray& bytes) {
         jumpOnFatalError(reinterpret_cast<j_common_ptr>(&d.info));
     }
     const bool cmyk = isCmyk(d.info.jpeg_color_space);
-    d.info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    // Colour pictures decode straight into the rows of an RGB32 image (libjpeg-turbo's
+    // extended colour spaces): no second copy to convert.
+    d.info.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
     jpeg_start_decompress(&d.info);
     d.image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                     cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888);
+                     QImage::Format_RGB32);
     if (d.image.isNull()) {
         d.errors.msg_code = JERR_OUT_OF_MEMORY;
         jumpOnFatalError(reinterpret_cast<j_common_ptr>(&d.info));
@@ -99,18 +105,47 @@ int decodeInto(Decoding& d, const QByteArray& bytes) {
 
 std::string jpegErrorText(int code) { return "JPEG error #" + std::to_string(code); }
 
-} // namespace
 
-std::string jpegBeyondLimitsText() { return jpegErrorText(JERR_IMAGE_TOO_BIG); }
-
-QImage decodeJpeg(const QByteArray& bytes) {
+// A decoding whose fatal errors jump back to its setjmp and whose warnings print nothing.
+std::unique_ptr<Decoding> newDecoding() {
     auto d = std::make_unique<Decoding>();
     d->info.err = jpeg_std_error(&d->errors);
     d->errors.error_exit = jumpOnFatalError;
     d->errors.output_message = printNothing;
     d->info.client_data = d.get();
+    return d;
+}
+
+// Reads the header alone into `size`; returns 0 or libjpeg's fatal message code.
+int readSize(Decoding& d, const QByteArray& bytes, QSize& size) {
+    if (setjmp(d.fatal)) {
+        jpeg_destroy_decompress(&d.info);
+        return d.errors.msg_code;
+    }
+    jpeg_create_decompress(&d.info);
+    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&d.info, TRUE);
+    size = QSize(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height));
+    jpeg_destroy_decompress(&d.info);
+    return 0;
+}
+
+} // namespace
+
+std::string jpegBeyondLimitsText() { return jpegErrorText(JERR_IMAGE_TOO_BIG); }
+
+QSize jpegSize(const QByteArray& bytes) {
+    QSize size;
+    if (const int code = readSize(*newDecoding(), bytes, size))
+        throw PictureError(jpegErrorText(code));
+    return size;
+}
+
+QImage decodeJpeg(const QByteArray& bytes) {
+    auto d = newDecoding();
     if (const int code = decodeInto(*d, bytes)) throw PictureError(jpegErrorText(code));
-    return d->image.convertToFormat(QImage::Format_RGB32);
+    return d->image;
 }
 
 } // namespace kvo::pictures::detail

@@ -27,6 +27,8 @@ QImage readBitmap(const QByteArray& bytes);
 QImage decodeIcon(const QByteArray& bytes);
 // "JPEG error #%d" with libjpeg's message code. The result is opaque.
 QImage decodeJpeg(const QByteArray& bytes);
+// The size a JPEG's header gives, without decoding its pixels; errors as decodeJpeg's.
+QSize jpegSize(const QByteArray& bytes);
 // The JPEG text for a picture beyond the limits (libjpeg's "image too big" code).
 std::string jpegBeyondLimitsText();
 // "Metafile is not valid". Metafiles are drawn on a transparent picture.

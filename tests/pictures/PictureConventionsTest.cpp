@@ -77,6 +77,20 @@ QImage iconFile(int size) {
     return QImage(QStringLiteral(KVO_ASSETS_DIR "/icon-%1.png").arg(size)).convertToFormat(QImage::Format_RGB32);
 }
 
+// The editor reads its bitmaps without Qt's reader: each must come out as Qt reads it.
+TEST(PictureConventions, EveryBitmapReadsAsQtReadsIt) {
+    const QImage read[] = {kvo::pictures::defaultTilePicture(4), kvo::pictures::paletteTilePicture(16),
+                           kvo::pictures::menuImage(3), kvo::pictures::helpHintPicture(),
+                           kvo::pictures::glyph(kvo::pictures::Glyph::Apply)};
+    const char* files[] = {"pad4.bmp", "feG.bmp", "menu3.bmp", "mais.bmp", "glyph-apply.bmp"};
+    for (std::size_t k = 0; k < std::size(files); ++k) {
+        SCOPED_TRACE(files[k]);
+        const QImage byQt(QStringLiteral(KVO_ASSETS_DIR "/") + QLatin1String(files[k]));
+        ASSERT_FALSE(byQt.isNull());
+        EXPECT_EQ(read[k], byQt.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST(PictureConventions, ProgramIconShipsEverySize) {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QImage icon(QStringLiteral(KVO_ASSETS_DIR "/icon-%1.png").arg(size));

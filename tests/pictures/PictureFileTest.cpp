@@ -338,3 +338,24 @@ TEST(PictureFile, APictureLargerThanACellShowsItsTopLeftOnly) {
 }
 
 } // namespace
+
+// 24-bit bitmaps are read without Qt's reader; they must come out as Qt reads them, in both row
+// orders and with rows padded to four bytes.
+TEST(PictureFile, A24BitBitmapReadsAsQtReadsItInBothRowOrders) {
+    QImage source(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) source.setPixel(x, y, qRgb(50 * x, 80 * y, 7 * x + y));
+    const std::string bottomUp = encoded(source, "BMP");
+    ASSERT_EQ(static_cast<unsigned char>(bottomUp[28]), 24);
+    // The same rows stored top-down: a negative height and the rows in the other order.
+    std::string topDown = bottomUp;
+    const std::size_t offset = static_cast<unsigned char>(bottomUp[10]), stride = 16;
+    for (int y = 0; y < 3; ++y)
+        topDown.replace(offset + stride * y, stride, bottomUp, offset + stride * (2 - y), stride);
+    topDown = withSize(topDown, 22, std::uint32_t(-3), 4);
+    TempFolder folder;
+    EXPECT_EQ(kvo::loadPictureFile(folder.write("up.bmp", bottomUp)), source);
+    EXPECT_EQ(kvo::loadPictureFile(folder.write("down.bmp", topDown)), source);
+    const QByteArray qtBytes(topDown.data(), qsizetype(topDown.size()));
+    EXPECT_EQ(QImage::fromData(qtBytes, "BMP").convertToFormat(QImage::Format_RGB32), source);
+}

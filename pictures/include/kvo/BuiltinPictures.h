@@ -19,7 +19,8 @@ QImage helpHintPicture();
 QImage menuImage(int k);
 // Menu image k with its bottom-left colour made transparent, ready for a menu item.
 QIcon menuIcon(int k);
-// The program icon in every size it ships (16, 24, 32, 48, 64, 128, 256).
+// The program icon in every size it ships (16, 24, 32, 48, 64, 128, 256), each size decoded
+// when it is first asked for.
 QIcon programIcon();
 
 enum class Glyph {
@@ -35,6 +36,7 @@ QImage glyph(Glyph which);
 QIcon glyphIcon(Glyph which);
 
 QImage splashPicture(); // 339 x 189 JPEG
+QSize splashPictureSize(); // read from the JPEG's header, no pixels decoded
 QImage aboutPicture();  // 176 x 180 JPEG
 
 } // namespace kvo::pictures

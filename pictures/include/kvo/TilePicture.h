@@ -22,6 +22,11 @@ public:
     // ARGB32 premultiplied, every pixel of the key colour cleared (or the picture's own alpha
     // kept); made once.
     const QImage& keyed() const { return keyed_; }
+    // True when both hold the very same images (one is a copy of the other).
+    bool isCopyOf(const TilePicture& other) const {
+        return source_.cacheKey() == other.source_.cacheKey() &&
+               keyed_.cacheKey() == other.keyed_.cacheKey();
+    }
 
 private:
     QImage source_;

@@ -1,0 +1,317 @@
+// The editor's main jobs inside one process, each registered beside its floor: the least work
+// the same result needs (the same system calls done raw, one paint of the same pixels).
+// Benchmarks named "job/<row>" and "floor/<row>"; bench_table pairs them up.
+
+#include "TempFolder.h"
+#include "PictureFixtures.h"
+
+#include "Application.h"
+#include "Editor.h"
+#include "MainWindow.h"
+#include "MapView.h"
+#include "UrlOpener.h"
+#include "commands/FileCommands.h"
+#include "prompts/ScriptedPrompts.h"
+
+#include "kvo/MapFile.h"
+#include "kvo/MapGrid.h"
+#include "kvo/MapJoin.h"
+#include "kvo/PictureFile.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+class NoUrlOpener final : public kvo::ui::UrlOpener {
+public:
+    void open(const QString&) override {}
+};
+
+kvo::MapGrid paintedMap() {
+    kvo::MapGrid grid;
+    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
+        grid.selectTool(cell % 17);
+        grid.paintCell(cell);
+    }
+    return grid;
+}
+
+// Counts the paint events a widget receives, so that every measured step is seen to repaint.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// Lets the event loop run every pending update; fails the benchmark when `counter` saw no paint.
+void settle(benchmark::State& state, const PaintCounter& counter, int before) {
+    QCoreApplication::processEvents();
+    if (counter.count == before) state.SkipWithError("the step painted nothing");
+}
+
+// The editor as the program builds it, shown, its map view painted once.
+struct ShownEditor {
+    TempFolder programDir;
+    kvo::ui::ScriptedPrompts prompts;
+    NoUrlOpener urlOpener;
+    kvo::ui::Editor editor{prompts, urlOpener, 0,
+                           QString::fromStdString(programDir.path().string() + "/")};
+    kvo::ui::MapView& mapView = *editor.mainWindow().findChild<kvo::ui::MapView*>(
+        QStringLiteral("grid"));
+    PaintCounter painted{mapView};
+
+    ShownEditor() {
+        editor.mainWindow().show();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The floor's window: a bare main window with a menu bar and a 1642-px-wide scroll area holding
+// one widget that paints the exposed part of a 1600 x 320 pixmap.
+class PixmapView : public QWidget {
+public:
+    explicit PixmapView(QWidget* parent) : QWidget(parent), pixmap_(1600, 320) {
+        pixmap_.fill(QColor(166, 202, 240));
+        setGeometry(0, 0, 1600, 321);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.drawPixmap(event->rect(), pixmap_, event->rect());
+    }
+
+private:
+    QPixmap pixmap_;
+};
+
+struct ShownBareWindow {
+    QMainWindow window;
+    PixmapView* view;
+    std::unique_ptr<PaintCounter> painted;
+
+    ShownBareWindow() {
+        window.menuBar()->addMenu(QStringLiteral("Arquivo"))->addAction(QStringLiteral("Abrir"));
+        auto* area = new QScrollArea(&window);
+        auto* surface = new QWidget;
+        surface->resize(1642, 321);
+        view = new PixmapView(surface);
+        area->setWidget(surface);
+        window.setCentralWidget(area);
+        window.resize(784, 586);
+        painted = std::make_unique<PaintCounter>(*view);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_RedrawJob(benchmark::State& state) {
+    ShownEditor shown;
+    for (auto _ : state) {
+        const int before = shown.painted.count;
+        shown.editor.session().commands().run(kvo::ui::Command::RedrawMap);
+        settle(state, shown.painted, before);
+    }
+}
+BENCHMARK(BM_RedrawJob)->Name("job/redraw")->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawFloor(benchmark::State& state) {
+    ShownBareWindow shown;
+    for (auto _ : state) {
+        const int before = shown.painted->count;
+        shown.view->update();
+        settle(state, *shown.painted, before);
+    }
+}
+BENCHMARK(BM_RedrawFloor)->Name("floor/redraw")->Unit(benchmark::kMicrosecond);
+
+void BM_CellClickJob(benchmark::State& state) {
+    ShownEditor shown;
+    const QPoint place = kvo::ui::MapView::cellRect(7).center();
+    for (auto _ : state) {
+        const int before = shown.painted.count;
+        QTest::mouseClick(&shown.mapView, Qt::LeftButton, {}, place);
+        settle(state, shown.painted, before);
+    }
+}
+BENCHMARK(BM_CellClickJob)->Name("job/cell-click")->Unit(benchmark::kMicrosecond);
+
+void BM_CellClickFloor(benchmark::State& state) {
+    ShownBareWindow shown;
+    const QRect cell = kvo::ui::MapView::cellRect(7);
+    for (auto _ : state) {
+        const int before = shown.painted->count;
+        shown.view->update(cell);
+        settle(state, *shown.painted, before);
+    }
+}
+BENCHMARK(BM_CellClickFloor)->Name("floor/cell-click")->Unit(benchmark::kMicrosecond);
+
+// The raw system calls of reading a whole small file.
+void rawRead(const std::string& path, char* buffer, std::size_t size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    benchmark::DoNotOptimize(::read(fd, buffer, size));
+    ::close(fd);
+}
+
+// The raw system calls of replacing a file atomically: a temporary file written, synced, renamed.
+void rawAtomicWrite(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporary.c_str(), path.c_str());
+}
+
+void BM_ReadWriteJob(benchmark::State& state) {
+    TempFolder folder;
+    const std::string source = folder.file("map.txt");
+    const std::string target = folder.file("copy.txt");
+    kvo::writeMapFile(paintedMap(), source);
+    for (auto _ : state) {
+        kvo::MapGrid grid;
+        kvo::readMapFile(grid, source);
+        kvo::writeMapFile(grid, target);
+    }
+}
+BENCHMARK(BM_ReadWriteJob)->Name("job/read-write")->Unit(benchmark::kMicrosecond);
+
+void BM_ReadWriteFloor(benchmark::State& state) {
+    TempFolder folder;
+    const std::string source = folder.file("map.txt");
+    const std::string target = folder.file("copy.txt");
+    kvo::writeMapFile(paintedMap(), source);
+    std::string bytes(kvo::kMapFileSize, '\0');
+    for (auto _ : state) {
+        rawRead(source, bytes.data(), bytes.size());
+        rawAtomicWrite(target, bytes);
+    }
+}
+BENCHMARK(BM_ReadWriteFloor)->Name("floor/read-write")->Unit(benchmark::kMicrosecond);
+
+struct TenMaps {
+    TempFolder folder;
+    kvo::JoinRequest request;
+    TenMaps() {
+        const kvo::MapGrid grid = paintedMap();
+        for (int slot = 0; slot < kvo::kJoinSlots; ++slot) {
+            request.inputs[slot] = folder.file("map" + std::to_string(slot) + ".txt");
+            kvo::writeMapFile(grid, request.inputs[slot]);
+        }
+        request.output = folder.file("mapaunido.txt");
+    }
+};
+
+void BM_JoinJob(benchmark::State& state) {
+    TenMaps maps;
+    for (auto _ : state) kvo::joinMaps(maps.request, [](int) {});
+}
+BENCHMARK(BM_JoinJob)->Name("job/join")->Unit(benchmark::kMicrosecond);
+
+void BM_JoinFloor(benchmark::State& state) {
+    TenMaps maps;
+    std::string inputs(kvo::kJoinSlots * kvo::kJoinReadLength, '\0');
+    // Ten rows of ten 50-tile pieces, each row closed by "*".
+    const std::string joined(kvo::kJoinRows * (kvo::kJoinSlots * 50 + 1), '0');
+    for (auto _ : state) {
+        for (int slot = 0; slot < kvo::kJoinSlots; ++slot)
+            rawRead(maps.request.inputs[slot], inputs.data() + slot * kvo::kJoinReadLength,
+                    kvo::kJoinReadLength);
+        rawAtomicWrite(maps.request.output, joined);
+    }
+}
+BENCHMARK(BM_JoinFloor)->Name("floor/join")->Unit(benchmark::kMicrosecond);
+
+void BM_OpenJob(benchmark::State& state) {
+    ShownEditor shown;
+    const std::string path = shown.programDir.file("map.txt");
+    kvo::writeMapFile(paintedMap(), path);
+    for (auto _ : state) {
+        const int before = shown.painted.count;
+        kvo::ui::openMapFile(shown.editor.session(), shown.editor.mainWindow(), path);
+        settle(state, shown.painted, before);
+    }
+}
+BENCHMARK(BM_OpenJob)->Name("job/open")->Unit(benchmark::kMicrosecond);
+
+void BM_OpenFloor(benchmark::State& state) {
+    ShownBareWindow shown;
+    TempFolder folder;
+    const std::string path = folder.file("map.txt");
+    kvo::writeMapFile(paintedMap(), path);
+    for (auto _ : state) {
+        const int before = shown.painted->count;
+        kvo::MapGrid grid;
+        kvo::readMapFile(grid, path);
+        shown.view->update();
+        settle(state, *shown.painted, before);
+    }
+}
+BENCHMARK(BM_OpenFloor)->Name("floor/open")->Unit(benchmark::kMicrosecond);
+
+// A 32 x 33 picture file of each kind the loader reads.
+constexpr int kPictureWidth = 32;
+constexpr int kPictureHeight = 33;
+
+QImage samplePicture() {
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kPictureHeight; ++y)
+        for (int x = 0; x < kPictureWidth; ++x) image.setPixel(x, y, qRgb(8 * x, 7 * y, 128));
+    return image;
+}
+
+std::string pictureBytes(const std::string& format) {
+    if (format == "emf") return fixtures::enhancedMetafile(847, 873); // 0.01 mm at 96 dpi
+    if (format == "wmf") return fixtures::windowsMetafile(kPictureWidth, kPictureHeight, 96);
+    const char* writer = format == "jpg" ? "JPG" : format == "ico" ? "ICO" : "BMP";
+    return fixtures::encoded(samplePicture(), writer);
+}
+
+void BM_PictureJob(benchmark::State& state, const std::string& format) {
+    TempFolder folder;
+    const std::string path = folder.write("tile." + format, pictureBytes(format));
+    for (auto _ : state) benchmark::DoNotOptimize(kvo::loadPictureFile(path));
+}
+
+void BM_PictureFloor(benchmark::State& state) {
+    const std::string bmp = pictureBytes("bmp");
+    const QByteArray bytes(bmp.data(), qsizetype(bmp.size()));
+    for (auto _ : state) benchmark::DoNotOptimize(QImage::fromData(bytes, "BMP"));
+}
+BENCHMARK(BM_PictureFloor)->Name("floor/picture")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    kvo::ui::prepareApplication();
+    QApplication app(argc, argv);
+    kvo::ui::initialiseApplication(app);
+    for (const char* format : {"bmp", "jpg", "ico", "emf", "wmf"})
+        benchmark::RegisterBenchmark((std::string("job/picture-") + format).c_str(), BM_PictureJob,
+                                     std::string(format))
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
