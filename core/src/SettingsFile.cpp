@@ -3,7 +3,6 @@
 #include "kvo/AtomicFile.h"
 #include "kvo/Errors.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -116,8 +115,12 @@ std::optional<std::string> readWhole(const std::string& path, bool missingIsEmpt
         for (;;) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR) continue;
-            if (got < 0 || content->size() + std::size_t(std::max<ssize_t>(got, 0)) > kLargestFile) content.reset();
-            if (got <= 0 || !content) break;
+            if (got == 0) break;
+            // A read error, or a file that grew past the bound (or a device without an end).
+            if (got < 0 || content->size() + std::size_t(got) > kLargestFile) {
+                content.reset();
+                break;
+            }
             content->append(buffer, std::size_t(got));
         }
     }
