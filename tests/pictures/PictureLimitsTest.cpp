@@ -57,4 +57,12 @@ TEST(PictureLimits, AMetafileOfAMillionRecordsIsDrawnOrRefused) {
     EXPECT_EQ(loadMessage(emfPath), "Metafile is not valid");
 }
 
+// Two drawings that Qt's rasteriser took 90 s and 10 s over (kept with the fuzz seeds): a pen
+// under a transform stretching one axis 767 times, and a wide pen running far off the picture.
+TEST(PictureLimits, APenDrawingFarCostlierThanItsPictureIsRefused) {
+    for (const char* name : {"timeout-wide-stroke.emf", "wide-pen-off-picture.emf"})
+        EXPECT_EQ(loadMessage(std::string(KVO_FUZZ_SEEDS_DIR) + "/fuzz_picture_emf/" + name), "Metafile is not valid")
+            << name;
+}
+
 } // namespace
