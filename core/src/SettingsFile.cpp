@@ -4,6 +4,7 @@
 #include "kvo/Errors.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -15,6 +16,10 @@ namespace kvo {
 namespace {
 
 constexpr std::size_t kLongestValue = 2047; // what a 2048-character buffer holds
+// The editor writes a few dozen entries of at most 2 KB; a file past this size is not one of
+// its settings files and is left unread, as an unreadable one, so that no file can make every
+// read of a setting slow or large.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
 // One line of the file: its text and the line end that followed it ("\r\n", "\n" or none).
 struct Line {
@@ -95,7 +100,7 @@ std::optional<std::size_t> findEntry(const std::vector<Line>& lines, SectionSpan
 }
 
 // The whole file; a missing file reads as empty when `missingIsEmpty`. Nothing on any other
-// failure (a folder, no permission, a read error).
+// failure (a folder, no permission, a read error, a file longer than kLargestFile).
 std::optional<std::string> readWhole(const std::string& path, bool missingIsEmpty) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -104,14 +109,18 @@ std::optional<std::string> readWhole(const std::string& path, bool missingIsEmpt
     }
     std::optional<std::string> content;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) && std::uint64_t(info.st_size) <= kLargestFile) {
         content.emplace();
         char buffer[4096];
         for (;;) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR) continue;
-            if (got < 0) content.reset();
-            if (got <= 0) break;
+            if (got == 0) break;
+            // A read error, or a file that grew past the bound (or a device without an end).
+            if (got < 0 || content->size() + std::size_t(got) > kLargestFile) {
+                content.reset();
+                break;
+            }
             content->append(buffer, std::size_t(got));
         }
     }

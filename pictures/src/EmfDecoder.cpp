@@ -24,6 +24,9 @@ constexpr qsizetype kHeaderSize = 88; // up to szlMillimeters
 constexpr std::uint32_t kHeaderRecord = 1;
 constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
 constexpr std::uint32_t kEndOfFileRecord = 14;
+// libemf2svg writes every record out as SVG text, which QtSvg then parses whole: a million
+// records took 1 GB and ten seconds. A tile picture holds far fewer.
+constexpr int kMaxRecords = 100000;
 // Zeros after the records, for a last record shorter than the structure its type names.
 constexpr qsizetype kReadPadding = 4096;
 constexpr double kPixelsPerInch = 96.0;
@@ -88,7 +91,8 @@ QByteArray withoutText(const QByteArray& svg) {
 
 // libemf2svg trusts the sizes and offsets in the file: it read past the end of its buffer for
 // a header whose description lay outside the header. So the header's parts must lie inside
-// it, and the records must follow each other exactly up to the end-of-file record.
+// it, and the records, at most kMaxRecords, must follow each other exactly up to the
+// end-of-file record.
 bool wellFormed(const QByteArray& bytes) {
     const std::int64_t headerSize = std::uint32_t(little32(bytes, 4));
     if (headerSize < kHeaderSize || headerSize > bytes.size()) return false;
@@ -98,7 +102,7 @@ bool wellFormed(const QByteArray& bytes) {
     };
     if (!inHeader(60, 64, 2)) return false; // the description, UTF-16
     if (headerSize >= 100 && !inHeader(88, 92, 1)) return false; // the pixel format
-    for (qsizetype at = 0; at + 8 <= bytes.size();) {
+    for (qsizetype at = 0, records = 0; at + 8 <= bytes.size() && records < kMaxRecords; ++records) {
         const std::uint32_t type = std::uint32_t(little32(bytes, at)), size = std::uint32_t(little32(bytes, at + 4));
         if (size < 8 || size % 4 != 0 || size > bytes.size() - at) return false;
         if (type == kEndOfFileRecord) return true;

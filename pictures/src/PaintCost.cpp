@@ -8,12 +8,20 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace kvo::pictures::detail {
 
 namespace {
 constexpr double kCostPerPrimitive = 16;
 constexpr int kDotsPerInch = 96;
+// Qt's rasteriser walks a primitive's whole outline, also where it lies off the picture: a few
+// lines of a 100-pixel pen running 400 000 pixels past a 4000-pixel picture took ten seconds.
+// So each primitive costs a share of its whole area besides what it covers on the picture.
+constexpr double kOffPictureShare = 1.0 / 64;
+// A pen under a transform that stretches one axis more than the other is stroked in fine
+// pieces: 24 lines took 1.5 s at 1:4 and 90 s at 1:767. Metafiles draw with square pixels.
+constexpr double kMostPenStretch = 2;
 } // namespace
 
 class PaintCostCounter::Engine : public QPaintEngine {
@@ -27,7 +35,12 @@ public:
     Type type() const override { return User; }
 
     void updateState(const QPaintEngineState& state) override {
-        if (state.state() & DirtyTransform) transform_ = state.transform();
+        if (state.state() & DirtyTransform) {
+            transform_ = state.transform();
+            const double x = std::hypot(transform_.m11(), transform_.m12());
+            const double y = std::hypot(transform_.m21(), transform_.m22());
+            stretch_ = x > 0 && y > 0 ? std::max(x / y, y / x) : 1;
+        }
         if (state.state() & DirtyPen) penWidth_ = state.pen().style() == Qt::NoPen ? 0 : std::max(1.0, state.pen().widthF());
     }
 
@@ -54,14 +67,21 @@ public:
 
 private:
     void add(const QRectF& area) {
+        if (penWidth_ > 0 && stretch_ > kMostPenStretch) {
+            covered_ = kMaxPaintedPixels * 2; // beyond any budget
+            return;
+        }
         const double margin = penWidth_ / 2;
-        const QRectF covered = transform_.mapRect(area.adjusted(-margin, -margin, margin, margin)).intersected(bounds_);
-        covered_ += kCostPerPrimitive + (covered.isValid() ? covered.width() * covered.height() : 0);
+        const QRectF whole = transform_.mapRect(area.adjusted(-margin, -margin, margin, margin));
+        const QRectF covered = whole.intersected(bounds_);
+        covered_ += kCostPerPrimitive + (covered.isValid() ? covered.width() * covered.height() : 0) +
+                    kOffPictureShare * std::abs(whole.width() * whole.height());
     }
 
     QRectF bounds_;
     QTransform transform_;
     double penWidth_ = 0;
+    double stretch_ = 1; // the transform's larger axis scale over its smaller one
     double covered_ = 0;
 };
 

@@ -10,6 +10,9 @@
 
 #include <filesystem>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using kvo::SettingsFile;
@@ -124,6 +127,32 @@ TEST(SettingsFileTest, AValueWithALineBreakIsRefusedAndNothingIsWritten) {
         EXPECT_THROW(settings.write("RECENTES", "1", value), kvo::SettingsError);
         EXPECT_EQ(readBytes(folder.file("config")), before);
     }
+}
+
+TEST(SettingsFileTest, AnUnreadableFileReadsAsEmptyAndIsLeftAsItWas) {
+    TempFolder folder;
+    const std::string content = "[RECENTES]\r\n0=/a.txt\r\n";
+    const std::string path = folder.write("config", content);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755)); // only the file's bits refuse
+    // Root reads any file, so the reads run in a child as nobody.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        SettingsFile settings(path);
+        if (settings.read("RECENTES", "0") != "") _exit(1);
+        try {
+            settings.write("RECENTES", "0", "/b.txt");
+            _exit(2);
+        } catch (const kvo::SettingsError& error) {
+            _exit(error.what() == "Unable to write to " + path ? 0 : 3);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(readBytes(path), content);
 }
 
 } // namespace

@@ -2,13 +2,10 @@
 // "Salvar", the modified flag, the map's stores, the view and the settings file.
 
 #include "FileFlowFixture.h"
+#include "FileSizeLimit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace {
 
@@ -226,28 +223,6 @@ TEST_F(FileCommandsTest, SalvarAfterTheFileVanishedShowsThePathAndGreysSalvar) {
     EXPECT_TRUE(grid().mapModified());
     EXPECT_FALSE(std::filesystem::exists(path));
 }
-
-// Files written while it lives may hold at most `bytes` bytes: a write past it fails with
-// EFBIG, a real fault of the file system call.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limited{bytes, saved_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheEditsFlaggedAndTheOldFileIntact) {
     const std::string path = writeMap("kept.txt", 'B');

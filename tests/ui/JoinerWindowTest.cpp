@@ -2,6 +2,7 @@
 // in (the guard, the reminder, the hidden main window) and out (the program ends).
 
 #include "EditorFixture.h"
+#include "FileSizeLimit.h"
 #include "JoinerWindow.h"
 
 #include <QApplication>
@@ -169,6 +170,26 @@ TEST_F(JoinerWindowTest, NoOutputNameOrAFailedWriteShowsNoSuccess) {
     EXPECT_EQ(prompts.texts(Kind::Error), QStringList{"Path not found."});
     EXPECT_EQ(prompts.texts(Kind::Message).size(), 5);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programDir.path()), {}), 0);
+}
+
+TEST_F(JoinerWindowTest, AFullDiskOrAFileSizeLimitAtTheOutputShowsTheErrorAndKeepsTheEarlierOutput) {
+    edit(1).setText(QString::fromStdString(programDir.write("a.txt", map('1'))));
+    std::filesystem::create_symlink("/dev/full", programDir.file("full.txt"));
+    edit(11).setText(QString::fromStdString(programDir.file("full.txt")));
+    clickJoin();
+    const std::string output = programDir.write("earlier.txt", "earlier");
+    edit(11).setText(QString::fromStdString(output));
+    {
+        FileSizeLimit limit(100); // the input reads, the 510-byte output cannot be written
+        clickJoin();
+    }
+    EXPECT_EQ(prompts.texts(Kind::Error), QStringList({"Disk full.", "Disk full."}));
+    EXPECT_TRUE(prompts.texts(Kind::Message).isEmpty());
+    EXPECT_EQ(readBytes(output), "earlier");
+    // The joiner goes on.
+    clickJoin();
+    EXPECT_EQ(readBytes(output), map('1'));
+    EXPECT_EQ(prompts.texts(Kind::Message), QStringList{written(output)});
 }
 
 TEST_F(JoinerWindowTest, EnteringAsksFirstWhenTheMapHasUnsavedChanges) {

@@ -12,7 +12,8 @@ namespace kvo {
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    // The value, at most 2047 characters; the empty text for a missing file, section or key.
+    // The value, at most 2047 characters; the empty text for a missing file, section or key,
+    // and for a file that cannot be read or is longer than 1 MiB (a write to it fails).
     virtual std::string read(std::string_view section, std::string_view key) const = 0;
     // Creates the file, the section and the key as needed; throws SettingsError on failure.
     virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
