@@ -26,19 +26,32 @@ private:
     int depth_ = 0;
 };
 
-// Connects `signal` of `sender` to `handler`, run through `guard`; the handler takes the
-// signal's arguments, or none (as a handler of QAction::triggered that ignores `checked`).
+namespace detail {
+
+// Runs `handler` through `guard` with the signal's arguments when it takes them, else with none
+// (as a handler of QAction::triggered that ignores `checked`).
+template <typename Handler, typename... Arguments>
+    requires std::is_invocable_v<const Handler&, Arguments...>
+void runGuarded(CommandGuard& guard, const Handler& handler, Arguments... arguments) {
+    guard.run([&] { handler(arguments...); });
+}
+
+template <typename Handler, typename... Arguments>
+    requires(!std::is_invocable_v<const Handler&, Arguments...>)
+void runGuarded(CommandGuard& guard, const Handler& handler, Arguments...) {
+    guard.run([&] { handler(); });
+}
+
+} // namespace detail
+
+// Connects `signal` of `sender` to `handler`, run through `guard`.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(CommandGuard& guard, const Sender* sender, Signal signal,
                                        const QObject* context, Handler handler) {
-    return QObject::connect(sender, signal, context, [&guard, handler](auto... arguments) {
-        guard.run([&] {
-            if constexpr (std::is_invocable_v<Handler, decltype(arguments)...>)
-                handler(arguments...);
-            else
-                handler();
-        });
-    });
+    return QObject::connect(sender, signal, context,
+                            [&guard, handler](auto... arguments) -> void {
+                                detail::runGuarded(guard, handler, arguments...);
+                            });
 }
 
 } // namespace kvo::ui
