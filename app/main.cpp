@@ -39,8 +39,8 @@ int main(int argc, char* argv[]) {
     kvo::ui::DesktopUrlOpener urlOpener;
     kvo::ui::Editor editor(prompts, urlOpener, kvo::ui::kSplashWaitMs,
                            kvo::ui::Editor::executableDir());
-    QObject::connect(&editor.mainWindow(), &kvo::ui::MainWindow::closed, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&editor.mainWindow(), &kvo::ui::MainWindow::closed, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
     editor.mainWindow().show();
     if (const auto path = mapNamed(argc, argv))
         QTimer::singleShot(0, &editor.mainWindow(),

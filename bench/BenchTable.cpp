@@ -65,7 +65,8 @@ pid_t spawn(const std::vector<std::string>& argv, int* out = nullptr) {
             ::close(fds[1]);
         }
         std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+        for (const std::string& arg : argv)
+            args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
         ::execv(args[0], args.data());
         ::_exit(127);
@@ -86,7 +87,8 @@ struct ProcessRun {
 void awaitFirstPaint(int out) {
     std::string said;
     char c = 0;
-    while (said.find("painted") == std::string::npos && ::read(out, &c, 1) == 1) said += c;
+    while (said.find("painted") == std::string::npos && ::read(out, &c, 1) == 1)
+        said += c;
 }
 
 // One start-up, timed until the program says its first paint has ended; its peak memory once
@@ -205,7 +207,10 @@ struct Row {
 
 std::string figure(double value, const char* unit) {
     char text[64];
-    std::snprintf(text, sizeof text, value >= 100 ? "%.0f %s" : value >= 10 ? "%.1f %s" : "%.2f %s",
+    std::snprintf(text, sizeof text,
+                  value >= 100  ? "%.0f %s"
+                  : value >= 10 ? "%.1f %s"
+                                : "%.2f %s",
                   value, unit);
     return text;
 }
@@ -219,8 +224,12 @@ std::string ratioText(double ratio) {
 // A row of a job beside its floor; `goal` 0 means reported only.
 Row pairRow(const std::string& job, double value, double floor, const char* unit, double goal) {
     const double ratio = value / floor;
-    return {job, figure(value, unit), figure(floor, unit), ratioText(ratio),
-            goal > 0 ? "<= " + ratioText(goal) : "reported", goal <= 0 || ratio <= goal};
+    return {job,
+            figure(value, unit),
+            figure(floor, unit),
+            ratioText(ratio),
+            goal > 0 ? "<= " + ratioText(goal) : "reported",
+            goal <= 0 || ratio <= goal};
 }
 
 void printTable(const std::vector<Row>& rows) {
@@ -228,22 +237,28 @@ void printTable(const std::vector<Row>& rows) {
     std::vector<std::vector<std::string>> cells;
     for (const Row& r : rows)
         cells.push_back({r.job, r.median, r.floor, r.ratio, r.goal,
-                         r.goal == "reported" ? "-" : r.met ? "yes" : "NO"});
+                         r.goal == "reported" ? "-"
+                         : r.met              ? "yes"
+                                              : "NO"});
     std::size_t width[6];
     for (int c = 0; c < 6; ++c) {
         width[c] = std::strlen(heads[c]);
-        for (const auto& line : cells) width[c] = std::max(width[c], line[c].size());
+        for (const auto& line : cells)
+            width[c] = std::max(width[c], line[c].size());
     }
     auto printLine = [&](const std::vector<std::string>& line) {
         std::printf("|");
-        for (int c = 0; c < 6; ++c) std::printf(" %-*s |", int(width[c]), line[c].c_str());
+        for (int c = 0; c < 6; ++c)
+            std::printf(" %-*s |", int(width[c]), line[c].c_str());
         std::printf("\n");
     };
     printLine({heads, heads + 6});
     std::printf("|");
-    for (int c = 0; c < 6; ++c) std::printf("%s|", std::string(width[c] + 2, '-').c_str());
+    for (int c = 0; c < 6; ++c)
+        std::printf("%s|", std::string(width[c] + 2, '-').c_str());
     std::printf("\n");
-    for (const auto& line : cells) printLine(line);
+    for (const auto& line : cells)
+        printLine(line);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // the same result needs (the same system calls done raw, one paint of the same pixels).
 // Benchmarks named "job/<row>" and "floor/<row>"; bench_table pairs them up.
 
-#include "TempFolder.h"
 #include "PictureFixtures.h"
+#include "TempFolder.h"
 
 #include "Application.h"
 #include "Editor.h"
@@ -73,8 +73,8 @@ struct ShownEditor {
     NoUrlOpener urlOpener;
     kvo::ui::Editor editor{prompts, urlOpener, 0,
                            QString::fromStdString(programDir.path().string() + "/")};
-    kvo::ui::MapView& mapView = *editor.mainWindow().findChild<kvo::ui::MapView*>(
-        QStringLiteral("grid"));
+    kvo::ui::MapView& mapView =
+        *editor.mainWindow().findChild<kvo::ui::MapView*>(QStringLiteral("grid"));
     PaintCounter painted{mapView};
 
     ShownEditor() {
@@ -223,7 +223,8 @@ struct TenMaps {
 
 void BM_JoinJob(benchmark::State& state) {
     TenMaps maps;
-    for (auto _ : state) kvo::joinMaps(maps.request, [](int) {});
+    for (auto _ : state)
+        kvo::joinMaps(maps.request, [](int) {});
 }
 BENCHMARK(BM_JoinJob)->Name("job/join")->Unit(benchmark::kMicrosecond);
 
@@ -275,7 +276,8 @@ constexpr int kPictureHeight = 33;
 QImage samplePicture() {
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     for (int y = 0; y < kPictureHeight; ++y)
-        for (int x = 0; x < kPictureWidth; ++x) image.setPixel(x, y, qRgb(8 * x, 7 * y, 128));
+        for (int x = 0; x < kPictureWidth; ++x)
+            image.setPixel(x, y, qRgb(8 * x, 7 * y, 128));
     return image;
 }
 
@@ -289,13 +291,15 @@ std::string pictureBytes(const std::string& format) {
 void BM_PictureJob(benchmark::State& state, const std::string& format) {
     TempFolder folder;
     const std::string path = folder.write("tile." + format, pictureBytes(format));
-    for (auto _ : state) benchmark::DoNotOptimize(kvo::loadPictureFile(path));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kvo::loadPictureFile(path));
 }
 
 void BM_PictureFloor(benchmark::State& state) {
     const std::string bmp = pictureBytes("bmp");
     const QByteArray bytes(bmp.data(), qsizetype(bmp.size()));
-    for (auto _ : state) benchmark::DoNotOptimize(QImage::fromData(bytes, "BMP"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QImage::fromData(bytes, "BMP"));
 }
 BENCHMARK(BM_PictureFloor)->Name("floor/picture")->Unit(benchmark::kMicrosecond);
 

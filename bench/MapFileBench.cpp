@@ -50,13 +50,15 @@ void BM_WriteMapFile(benchmark::State& state) {
     TempFolder folder;
     const std::string path = folder.file("map.txt");
     const kvo::MapGrid grid = paintedMap();
-    for (auto _ : state) kvo::writeMapFile(grid, path);
+    for (auto _ : state)
+        kvo::writeMapFile(grid, path);
 }
 BENCHMARK(BM_WriteMapFile)->Unit(benchmark::kMicrosecond);
 
 void BM_MapFileText(benchmark::State& state) {
     const kvo::MapGrid grid = paintedMap();
-    for (auto _ : state) benchmark::DoNotOptimize(kvo::mapFileText(grid));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kvo::mapFileText(grid));
 }
 BENCHMARK(BM_MapFileText);
 

@@ -19,7 +19,8 @@ int joinVerb(const Invocation& invocation) {
     request.rowEnding = invocation.has("--line-breaks") ? RowEnding::LineBreak : RowEnding::Star;
     JoinOutcome outcome;
     try {
-        outcome = joinMaps(request, [](int slot) { std::cerr << rejectedSlotMessage(slot) << '\n'; });
+        outcome =
+            joinMaps(request, [](int slot) { std::cerr << rejectedSlotMessage(slot) << '\n'; });
     } catch (const std::exception&) {
         return reportFailure();
     }

@@ -29,7 +29,8 @@ int checkVerb(const Invocation& invocation) {
 int normalizeVerb(const Invocation& invocation) {
     const std::string& in = invocation.operands[0];
     const std::string& out = invocation.operands[1];
-    const MapReading reading = invocation.has("--repair") ? MapReading::DropLineBreaks : MapReading::Strict;
+    const MapReading reading =
+        invocation.has("--repair") ? MapReading::DropLineBreaks : MapReading::Strict;
     try {
         MapGrid grid;
         namingFile(in, [&] { readMapFile(grid, in, reading); });

@@ -50,14 +50,15 @@ Palette startingPalette(const std::string* settingsPath) {
         palette.pictures[i] = TilePicture(pictures::paletteTilePicture(i));
     if (!settingsPath) return palette;
     palette.files.push_back(*settingsPath);
-    const TilePicturePaths paths =
-        namingFile(*settingsPath, [&] { return readTilePicturePaths(SettingsFile(*settingsPath)); });
+    const TilePicturePaths paths = namingFile(
+        *settingsPath, [&] { return readTilePicturePaths(SettingsFile(*settingsPath)); });
     std::unique_ptr<OffscreenApplication> application;
     if (!QCoreApplication::instance() && std::any_of(paths.begin(), paths.end(), isMetafile))
         application = std::make_unique<OffscreenApplication>();
     for (int i = 0; i < kTileKindCount; ++i) {
         if (!fileExists(paths[i])) continue;
-        palette.pictures[i] = TilePicture(namingFile(paths[i], [&] { return loadPictureFile(paths[i]); }));
+        palette.pictures[i] =
+            TilePicture(namingFile(paths[i], [&] { return loadPictureFile(paths[i]); }));
         palette.files.push_back(paths[i]);
     }
     return palette;

@@ -45,20 +45,23 @@ QImage drawTiles(const JoinedMap& tiles, const Palette& palette, bool grid) {
     QPainter painter(&picture);
     const auto pictureAt = [&](int row, int column) {
         const auto& tileRow = tiles.rows[static_cast<std::size_t>(row)];
-        return &palette.pictures.at(static_cast<std::size_t>(tileRow[static_cast<std::size_t>(column)]));
+        return &palette.pictures.at(
+            static_cast<std::size_t>(tileRow[static_cast<std::size_t>(column)]));
     };
     for (int k = 0; k < tiles.maps; ++k) {
         const int left = MapGrid::kColumns * k;
         if (grid) {
             // Map k is columns 50k + 1 ... 50k + 50 of every row.
             painter.drawImage(kMapWidth * k, 0, renderMapScene([&](int cell) {
-                                  return pictureAt(MapGrid::rowOf(cell) - 1, left + MapGrid::columnOf(cell) - 1);
+                                  return pictureAt(MapGrid::rowOf(cell) - 1,
+                                                   left + MapGrid::columnOf(cell) - 1);
                               }));
             continue;
         }
         for (int row = 0; row < MapGrid::kRows; ++row)
             for (int column = left; column < left + MapGrid::kColumns; ++column)
-                drawCellPicture(painter, QPoint(MapGrid::kCellPixels * column, MapGrid::kCellPixels * row),
+                drawCellPicture(painter,
+                                QPoint(MapGrid::kCellPixels * column, MapGrid::kCellPixels * row),
                                 *pictureAt(row, column));
     }
     return picture;
@@ -68,7 +71,8 @@ int renderVerb(const Invocation& invocation) {
     const Operands& operands = invocation.operands;
     const int scale = scaleOption(invocation);
     if (scale == 0) {
-        std::cerr << "kvo-map render: --scale takes a whole number from 1 to " << kLargestScale << '\n';
+        std::cerr << "kvo-map render: --scale takes a whole number from 1 to " << kLargestScale
+                  << '\n';
         return kUsage;
     }
     try {
@@ -78,7 +82,9 @@ int renderVerb(const Invocation& invocation) {
         refuseOutputsOverInputs({operands[1]}, inputs);
         QImage scene = drawTiles(readTileRows(operands[0], invocation.has("--joined")), palette,
                                  !invocation.has("--no-grid"));
-        if (scale > 1) scene = scene.scaled(scene.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (scale > 1)
+            scene =
+                scene.scaled(scene.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         writeOutput(operands[1], pngBytes(scene));
     } catch (const std::exception&) {
         return reportFailure();

@@ -42,7 +42,9 @@ public:
         xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile)));
     }
 
-    [[noreturn]] void refuse(const std::string& why) const { throw ToolError(path_ + ": " + visible(why)); }
+    [[noreturn]] void refuse(const std::string& why) const {
+        throw ToolError(path_ + ": " + visible(why));
+    }
 
     // The next start element inside the current one; false at its end.
     bool nextChild() {
@@ -86,7 +88,8 @@ private:
     // Entities could expand a small file into a huge one; a map needs none.
     void refuseEntities() const {
         if (!xml_.entityDeclarations().isEmpty() || xml_.text().contains(QLatin1String("<!ENTITY")))
-            refuse("the document type declares entities, which a TMX map never needs; it was not read");
+            refuse("the document type declares entities, which a TMX map never needs; it was not "
+                   "read");
     }
 
     std::string path_;
@@ -102,11 +105,13 @@ private:
 // The tile index of global id `gid` at `cell`: 0 and 1 are the empty tile, i + 1 is tile i.
 int tileOfGlobalId(const TiledDocument& document, int cell, std::uint32_t gid) {
     if (gid & kFlipBits)
-        refuseCell(document, cell, "the tile is flipped or rotated (global id " + std::to_string(gid) +
-                                       "); the editor's tiles have one orientation");
+        refuseCell(document, cell,
+                   "the tile is flipped or rotated (global id " + std::to_string(gid) +
+                       "); the editor's tiles have one orientation");
     if (gid > static_cast<std::uint32_t>(kTileKindCount))
-        refuseCell(document, cell, "global tile id " + std::to_string(gid) +
-                                       " is none of the editor's 17 tiles (ids 1 to 17)");
+        refuseCell(document, cell,
+                   "global tile id " + std::to_string(gid) +
+                       " is none of the editor's 17 tiles (ids 1 to 17)");
     return gid == 0 ? 0 : static_cast<int>(gid) - 1;
 }
 
@@ -115,13 +120,14 @@ public:
     explicit CellFiller(const TiledDocument& document) : document_(document) {}
     void add(std::uint32_t gid) {
         ++count_;
-        if (count_ <= MapGrid::kCells) cells_[static_cast<std::size_t>(count_ - 1)] = tileOfGlobalId(document_, count_, gid);
+        if (count_ <= MapGrid::kCells)
+            cells_[static_cast<std::size_t>(count_ - 1)] = tileOfGlobalId(document_, count_, gid);
     }
     int next() const { return count_ + 1; }
     Cells finish() const {
         if (count_ != MapGrid::kCells)
-            document_.refuse("the tile layer holds " + std::to_string(count_) + " cells; a map holds " +
-                             std::to_string(MapGrid::kCells));
+            document_.refuse("the tile layer holds " + std::to_string(count_) +
+                             " cells; a map holds " + std::to_string(MapGrid::kCells));
         return cells_;
     }
 
@@ -163,7 +169,8 @@ void readBase64(TiledDocument& document, const QString& compression, CellFiller&
         document.refuse("zstd compression is not supported; save the layer as CSV, or Base64 "
                         "uncompressed, zlib or gzip");
     const QByteArray ascii = document.elementText().toLatin1().simplified().replace(' ', "");
-    const auto decoded = QByteArray::fromBase64Encoding(ascii, QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(ascii, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) document.refuse("the tile layer's data is not valid base64");
     std::string bytes;
     if (compression.isEmpty()) {
@@ -176,17 +183,21 @@ void readBase64(TiledDocument& document, const QString& compression, CellFiller&
         document.refuse("unknown compression " + quoted(compression));
     }
     if (bytes.size() != kLayerBytes)
-        document.refuse("the tile layer holds " + std::to_string(bytes.size()) + " bytes; a map's " +
-                        std::to_string(MapGrid::kCells) + " cells take " + std::to_string(kLayerBytes));
+        document.refuse("the tile layer holds " + std::to_string(bytes.size()) +
+                        " bytes; a map's " + std::to_string(MapGrid::kCells) + " cells take " +
+                        std::to_string(kLayerBytes));
     for (std::size_t k = 0; k < kLayerBytes; k += 4) {
-        const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k + i])); };
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k + i]));
+        };
         cells.add(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
     }
 }
 
 void readXmlTiles(TiledDocument& document, CellFiller& cells) {
     while (document.nextChild()) {
-        if (document.name() == QLatin1String("chunk")) document.refuse("the map is infinite (chunks)");
+        if (document.name() == QLatin1String("chunk"))
+            document.refuse("the map is infinite (chunks)");
         if (document.name() == QLatin1String("tile")) {
             const QString gid = document.attribute("gid");
             bool ok = gid.isEmpty();
@@ -199,7 +210,8 @@ void readXmlTiles(TiledDocument& document, CellFiller& cells) {
 }
 
 Cells readLayer(TiledDocument& document) {
-    if (document.number("width") != MapGrid::kColumns || document.number("height") != MapGrid::kRows)
+    if (document.number("width") != MapGrid::kColumns ||
+        document.number("height") != MapGrid::kRows)
         document.refuse("the tile layer is not 50 x 10 tiles");
     CellFiller cells(document);
     bool seenData = false;
@@ -228,7 +240,8 @@ Cells readLayer(TiledDocument& document) {
 // holds the tileset, `map` names the map in refusals.
 void checkTileset(TiledDocument& document, const TiledDocument& map, const std::string& shownName) {
     const std::string notOurs = "the tileset " + shownName + " is not the editor's 17 tiles: ";
-    if (document.number("tilewidth") != MapGrid::kCellPixels || document.number("tileheight") != MapGrid::kCellPixels ||
+    if (document.number("tilewidth") != MapGrid::kCellPixels ||
+        document.number("tileheight") != MapGrid::kCellPixels ||
         document.number("tilecount") != kTileKindCount)
         map.refuse(notOurs + "it does not hold 17 tiles of 32 x 32 pixels");
     std::map<int, std::string> names;
@@ -254,13 +267,15 @@ void checkTileset(TiledDocument& document, const TiledDocument& map, const std::
         const auto found = names.find(kind.index);
         const std::string expected(1, kind.character);
         if (found == names.end() || found->second != expected)
-            map.refuse(notOurs + "tile " + std::to_string(kind.index) + " is not named '" + expected + "'");
+            map.refuse(notOurs + "tile " + std::to_string(kind.index) + " is not named '" +
+                       expected + "'");
     }
 }
 
 void readTileset(TiledDocument& map, const std::string& mapPath) {
     if (map.attribute("firstgid") != QLatin1String("1"))
-        map.refuse("the tileset's first global id is " + map.attribute("firstgid").toStdString() + ", not 1");
+        map.refuse("the tileset's first global id is " + map.attribute("firstgid").toStdString() +
+                   ", not 1");
     const std::string source = map.attribute("source").toStdString();
     if (source.empty()) {
         checkTileset(map, map, "in the map");
@@ -277,12 +292,14 @@ void checkMapShape(const TiledDocument& document) {
     const QString orientation = document.attribute("orientation");
     if (orientation != QLatin1String("orthogonal"))
         document.refuse("the map is " + utf8(orientation) + ", not orthogonal");
-    if (document.attribute("infinite") == QLatin1String("1")) document.refuse("the map is infinite");
+    if (document.attribute("infinite") == QLatin1String("1"))
+        document.refuse("the map is infinite");
     const int width = document.number("width"), height = document.number("height");
     if (width != MapGrid::kColumns || height != MapGrid::kRows)
         document.refuse("the map is " + std::to_string(width) + " x " + std::to_string(height) +
                         " tiles; a map of the editor is 50 x 10");
-    if (document.number("tilewidth") != MapGrid::kCellPixels || document.number("tileheight") != MapGrid::kCellPixels)
+    if (document.number("tilewidth") != MapGrid::kCellPixels ||
+        document.number("tileheight") != MapGrid::kCellPixels)
         document.refuse("the map's tiles are not 32 x 32 pixels");
 }
 
@@ -293,7 +310,8 @@ struct MapContent {
 };
 
 // Tile layers may stand in groups; object and image layers carry no tiles of the map.
-void readMapChildren(TiledDocument& document, const std::string& path, MapContent& content, bool top) {
+void readMapChildren(TiledDocument& document, const std::string& path, MapContent& content,
+                     bool top) {
     while (document.nextChild()) {
         const QStringView name = document.name();
         if (top && name == QLatin1String("tileset")) {

@@ -47,7 +47,8 @@ std::string pngBytes(const QImage& picture) {
 
 // The tileset and its picture strip beside `beside`; returns the tileset's name as a map there
 // refers to it.
-std::string addTileset(const Beside& beside, const Palette& palette, std::vector<OutputFile>& files) {
+std::string addTileset(const Beside& beside, const Palette& palette,
+                       std::vector<OutputFile>& files) {
     const std::string strip = beside.name("-tiles.png"), tileset = beside.name("-tiles.tsx");
     files.push_back({beside.path("-tiles.png"), pngBytes(tileStrip(palette))});
     files.push_back({beside.path("-tiles.tsx"), tilesetText(beside.name("-tiles"), strip)});
@@ -55,12 +56,15 @@ std::string addTileset(const Beside& beside, const Palette& palette, std::vector
 }
 
 // Writes every file once none of them would replace an input.
-int writeAll(const std::vector<OutputFile>& files, std::vector<std::string> inputs, const Palette& palette) {
+int writeAll(const std::vector<OutputFile>& files, std::vector<std::string> inputs,
+             const Palette& palette) {
     inputs.insert(inputs.end(), palette.files.begin(), palette.files.end());
     std::vector<std::string> outputs;
-    for (const OutputFile& file : files) outputs.push_back(file.path);
+    for (const OutputFile& file : files)
+        outputs.push_back(file.path);
     refuseOutputsOverInputs(outputs, inputs);
-    for (const OutputFile& file : files) writeOutput(file.path, file.content);
+    for (const OutputFile& file : files)
+        writeOutput(file.path, file.content);
     return kDone;
 }
 

@@ -11,10 +11,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <filesystem>
 #include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kvo::cli {
 
@@ -24,11 +24,16 @@ namespace fs = std::filesystem;
 
 std::string escaped(char c) {
     switch (c) {
-    case '\r': return "\\r";
-    case '\n': return "\\n";
-    case '\t': return "\\t";
-    case '\0': return "\\0";
-    default: break;
+    case '\r':
+        return "\\r";
+    case '\n':
+        return "\\n";
+    case '\t':
+        return "\\t";
+    case '\0':
+        return "\\0";
+    default:
+        break;
     }
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte != 0x7F) return std::string(1, c);
@@ -50,9 +55,10 @@ std::string hintFor(const MapCharacterError& error) {
     const char c = error.offending();
     if (c == '\r' || c == '\n') {
         const bool complete = error.slot() == MapGrid::kCells + 1;
-        return complete ? " (the map is complete; the file ends with a line break; 'kvo-map "
-                          "normalize --repair' drops it)"
-                        : " (a map file holds no line breaks; 'kvo-map normalize --repair' drops them)";
+        return complete
+                   ? " (the map is complete; the file ends with a line break; 'kvo-map "
+                     "normalize --repair' drops it)"
+                   : " (a map file holds no line breaks; 'kvo-map normalize --repair' drops them)";
     }
     if (c >= 'a' && c <= 'g') return " (tile letters are upper-case)";
     return "";
@@ -87,7 +93,8 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 std::string visible(const std::string& text) {
     std::string shown;
-    for (const char c : text) shown += escaped(c);
+    for (const char c : text)
+        shown += escaped(c);
     return shown;
 }
 
@@ -123,7 +130,8 @@ JoinedMap readTileRows(const std::string& path, bool joined) {
     JoinedMap tiles;
     tiles.maps = 1;
     for (int cell = 1; cell <= MapGrid::kCells; ++cell)
-        tiles.rows[static_cast<std::size_t>(MapGrid::rowOf(cell) - 1)].push_back(grid.cellCodes()[cell]);
+        tiles.rows[static_cast<std::size_t>(MapGrid::rowOf(cell) - 1)].push_back(
+            grid.cellCodes()[cell]);
     return tiles;
 }
 

@@ -40,8 +40,9 @@ const Verb* findVerb(const std::string& name) {
 }
 
 const kvo::cli::Option* findOption(const Verb& verb, const std::string& name) {
-    const auto it = std::find_if(verb.options.begin(), verb.options.end(),
-                                 [&](const kvo::cli::Option& option) { return name == option.name; });
+    const auto it =
+        std::find_if(verb.options.begin(), verb.options.end(),
+                     [&](const kvo::cli::Option& option) { return name == option.name; });
     return it == verb.options.end() ? nullptr : &*it;
 }
 

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the joined-map reader and to the join (as two slots), checking what
 // each may give back.
 
+#include "TempFolder.h"
 #include "kvo/JoinedMap.h"
 #include "kvo/MapJoin.h"
-#include "TempFolder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.inputs[0] = input;
     request.inputs[3] = input;
     request.output = folder.file("out.txt");
-    if (kvo::joinMaps(request, [](int) { std::abort(); }) != kvo::JoinOutcome::Written) std::abort();
+    if (kvo::joinMaps(request, [](int) { std::abort(); }) != kvo::JoinOutcome::Written)
+        std::abort();
     const std::string out = readBytes(request.output);
     if (std::count(out.begin(), out.end(), '*') != 10 || out.size() > 1030) std::abort();
     return 0;

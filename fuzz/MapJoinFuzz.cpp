@@ -5,8 +5,8 @@
 // Input: a flags byte (bit 0: rows end in a line break), two bytes of used slots and two of
 // slots naming no file, then the inputs separated by the two bytes FF 00.
 
-#include "kvo/MapJoin.h"
 #include "TempFolder.h"
+#include "kvo/MapJoin.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +25,8 @@ std::vector<std::string> inputsOf(const std::string& bytes) {
     std::size_t start = 0;
     while (inputs.size() < kvo::kJoinSlots) {
         const std::size_t at = bytes.find(separator, start);
-        inputs.push_back(bytes.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        inputs.push_back(
+            bytes.substr(start, at == std::string::npos ? std::string::npos : at - start));
         if (at == std::string::npos) break;
         start = at + separator.size();
     }
@@ -76,11 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::vector<int> rejected;
-    if (kvo::joinMaps(request, [&](int slot) { rejected.push_back(slot); }) != kvo::JoinOutcome::Written) std::abort();
+    if (kvo::joinMaps(request, [&](int slot) { rejected.push_back(slot); }) !=
+        kvo::JoinOutcome::Written)
+        std::abort();
     if (rejected != expectedRejected) std::abort();
     std::string expected;
     for (std::size_t r = 0; r < kvo::kJoinRows; ++r) {
-        for (const auto& slot : rows) expected += slot[r];
+        for (const auto& slot : rows)
+            expected += slot[r];
         expected += lineBreaks ? "\r\n" : "*";
     }
     if (readBytes(request.output) != expected) std::abort();

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
         const QImage picture = kDecode(bytes);
-        if (picture.isNull() || !withinPictureLimit(picture.width(), picture.height())) std::abort();
+        if (picture.isNull() || !withinPictureLimit(picture.width(), picture.height()))
+            std::abort();
     } catch (const kvo::PictureError& error) {
         if (!isFamilyText(error.what())) std::abort();
     }

@@ -16,7 +16,8 @@ namespace {
 
 void replay(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
     std::printf("%s (%zu bytes)\n", file.c_str(), bytes.size());
     std::fflush(stdout);
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
         } else {
             files.push_back(given);
         }
-        for (const auto& file : files) replay(file), ++replayed;
+        for (const auto& file : files)
+            replay(file), ++replayed;
     }
     std::printf("%d inputs replayed\n", replayed);
     return replayed > 0 ? 0 : 1;

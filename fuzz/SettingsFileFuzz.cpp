@@ -4,9 +4,9 @@
 // Input: two name bytes (section and key, each picking one of a few names, so the fuzzer meets
 // them in the file), then the file's bytes.
 
+#include "TempFolder.h"
 #include "kvo/Errors.h"
 #include "kvo/SettingsFile.h"
-#include "TempFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +16,9 @@ namespace {
 
 const char* const kNames[] = {"a", "A", "b", " a ", "Pictures", "a b", "", "1"};
 
-std::string nameOf(std::uint8_t choice) { return kNames[choice % (sizeof kNames / sizeof *kNames)]; }
+std::string nameOf(std::uint8_t choice) {
+    return kNames[choice % (sizeof kNames / sizeof *kNames)];
+}
 
 } // namespace
 

@@ -44,8 +44,14 @@ std::vector<Band> bands() {
         {"Label3", 65, 24, QString::fromUtf8("Terça feira, 20 de fevereiro de 2007 - 11:16"), 13,
          false, kNavy, kCentred},
         {"Label4", 89, 24, {}, kWindowFontPixels, false, {}, kCentred},
-        {"Label6", 337, 24, QLatin1String("E-mail: ") + QString::fromUtf8(kContactEmail),
-         kWindowFontPixels, false, {}, kAtTop},
+        {"Label6",
+         337,
+         24,
+         QLatin1String("E-mail: ") + QString::fromUtf8(kContactEmail),
+         kWindowFontPixels,
+         false,
+         {},
+         kAtTop},
         {"Label5", 361, 20, QLatin1String("Site: ") + siteAddress(), kWindowFontPixels, false,
          kBlue, kAtTop},
     };
@@ -80,7 +86,8 @@ AboutBox::AboutBox()
     setFont(designFont(kWindowFontPixels));
     fillBackground(this, Qt::white);
     setFixedSize(kClientSize);
-    for (const Band& band : bands()) addBand(this, band);
+    for (const Band& band : bands())
+        addBand(this, band);
     siteLine_ = findChild<QLabel*>(QStringLiteral("Label5"));
     siteLine_->setCursor(Qt::PointingHandCursor);
     siteLine_->installEventFilter(this);

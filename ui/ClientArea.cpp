@@ -33,11 +33,21 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
 void ClientArea::keyPressEvent(QKeyEvent* event) {
     QScrollBar* bar = horizontalScrollBar();
     switch (event->key()) {
-    case Qt::Key_Home: bar->setValue(bar->minimum()); break;
-    case Qt::Key_End: bar->setValue(bar->maximum()); break;
-    case Qt::Key_PageUp: bar->setValue(bar->value() - bar->pageStep()); break;
-    case Qt::Key_PageDown: bar->setValue(bar->value() + bar->pageStep()); break;
-    default: QScrollArea::keyPressEvent(event); return;
+    case Qt::Key_Home:
+        bar->setValue(bar->minimum());
+        break;
+    case Qt::Key_End:
+        bar->setValue(bar->maximum());
+        break;
+    case Qt::Key_PageUp:
+        bar->setValue(bar->value() - bar->pageStep());
+        break;
+    case Qt::Key_PageDown:
+        bar->setValue(bar->value() + bar->pageStep());
+        break;
+    default:
+        QScrollArea::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

@@ -18,8 +18,7 @@ namespace kvo::ui {
 
 // Each window's creation step runs inside the guard: an error there shows the error box, ends
 // that step, and the editor still starts.
-Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs,
-               const QString& programDir)
+Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir)
     : session_(prompts, programDir) {
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
@@ -43,6 +42,8 @@ void Editor::openMapNamed(const std::string& path) {
     session_.guard().run([&] { openNamedMap(session_, *mainWindow_, path); });
 }
 
-QString Editor::executableDir() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+QString Editor::executableDir() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
 
 } // namespace kvo::ui

@@ -21,8 +21,7 @@ class EditorSession {
 public:
     // `programDir`: the executable's folder with its trailing separator.
     EditorSession(Prompts& prompts, QString programDir)
-        : prompts_(prompts), guard_(prompts), commands_(guard_),
-          programDir_(std::move(programDir)),
+        : prompts_(prompts), guard_(prompts), commands_(guard_), programDir_(std::move(programDir)),
           settings_((programDir_ + QLatin1String(kvo::kSettingsFileName)).toStdString()) {}
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;

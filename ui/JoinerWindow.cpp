@@ -54,7 +54,8 @@ QToolButton* addBrowseButton(QWidget* parent, int k, int top) {
 
 QPushButton* addButton(QWidget* parent, const char* name, const char* caption, int left,
                        kvo::pictures::Glyph glyph) {
-    auto* button = new QPushButton(kvo::pictures::glyphIcon(glyph), QString::fromUtf8(caption), parent);
+    auto* button =
+        new QPushButton(kvo::pictures::glyphIcon(glyph), QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, 488, 112, 25);
     button->setAutoDefault(false);
@@ -78,7 +79,8 @@ JoinerWindow::JoinerWindow(EditorSession& session)
     fillBackground(this, palette().color(QPalette::Button));
     buildControls();
     openDialog_ = {FileDialog::Mode::Open, QString::fromLatin1(kFilter), {}, {}, {}};
-    saveDialog_ = {FileDialog::Mode::Save, QString::fromLatin1(kFilter), QStringLiteral("txt"), {}, {}};
+    saveDialog_ = {
+        FileDialog::Mode::Save, QString::fromLatin1(kFilter), QStringLiteral("txt"), {}, {}};
     if (const QScreen* shown = screen()) move(shown->geometry().center() - rect().center());
     connectHandlers();
 }
@@ -86,7 +88,8 @@ JoinerWindow::JoinerWindow(EditorSession& session)
 void JoinerWindow::buildControls() {
     for (int k = 1; k <= kvo::kJoinSlots; ++k) {
         const int top = 40 * (k - 1);
-        addLabel(this, k, {16, 8 + top}, QStringLiteral("Arquivo %1:").arg(k, 2, 10, QLatin1Char('0')));
+        addLabel(this, k, {16, 8 + top},
+                 QStringLiteral("Arquivo %1:").arg(k, 2, 10, QLatin1Char('0')));
         edits_[k - 1] = addEdit(this, k, 24 + top);
         browseButtons_[k - 1] = addBrowseButton(this, k, 24 + top);
     }
@@ -104,7 +107,8 @@ void JoinerWindow::buildControls() {
 
     std::vector<QWidget*> tabOrder(edits_.begin(), edits_.begin() + kvo::kJoinSlots);
     tabOrder.insert(tabOrder.end(), {leaveButton_, joinButton_, edits_[kOutput], lineBreaks_});
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void JoinerWindow::connectHandlers() {

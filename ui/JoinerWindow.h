@@ -40,7 +40,6 @@ public:
 
     // Escape does not leave the joiner: only "Sair" and closing the window do.
 
-
 signals:
     // "Sair" or a close of the window: the main window is to close.
     void leaveRequested();

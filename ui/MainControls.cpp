@@ -66,16 +66,16 @@ void buildPalettePanel(MainControls& c) {
     c.selectedEntryFrame->setPalette(framePalette);
     c.selectedEntryFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
-        c.palette[i] = new PictureBox(c.palettePanel, QLatin1String("fe") + tileSuffix(i),
-                                      QRect(kEntryLeft + kEntryPitch * i, kEntryTop,
-                                            kEntrySize, kEntrySize));
+        c.palette[i] =
+            new PictureBox(c.palettePanel, QLatin1String("fe") + tileSuffix(i),
+                           QRect(kEntryLeft + kEntryPitch * i, kEntryTop, kEntrySize, kEntrySize));
         c.palette[i]->setCursor(Qt::PointingHandCursor);
         c.palette[i]->setPicture(kvo::TilePicture(kvo::pictures::paletteTilePicture(i)));
     }
-    c.currentToolFrame = addFrame(c.palettePanel, "Bevel8", QRect(4, 48, 103, 97),
-                                  QFrame::Panel | QFrame::Sunken);
-    c.currentTool = new PictureBox(c.palettePanel, QStringLiteral("featual"),
-                                   QRect(24, 56, 64, 65), PictureBox::Fit::Stretched);
+    c.currentToolFrame =
+        addFrame(c.palettePanel, "Bevel8", QRect(4, 48, 103, 97), QFrame::Panel | QFrame::Sunken);
+    c.currentTool = new PictureBox(c.palettePanel, QStringLiteral("featual"), QRect(24, 56, 64, 65),
+                                   PictureBox::Fit::Stretched);
     c.currentToolCaption =
         addLabel(c.palettePanel, "Label5", {16, 128}, QStringLiteral("Ferramenta atual:"));
     c.toolTexts[0] = addLabel(c.palettePanel, "Label1", {120, 69}, QStringLiteral("Ferramenta:"));
@@ -106,8 +106,8 @@ MainControls buildMainControls(QWidget* window) {
     c.endLabel->adjustSize();
     // On the viewport, not on the surface: the surface would clip it in a window wider
     // than the map.
-    c.helpPicture = new PictureBox(c.clientArea->viewport(), QStringLiteral("mais"),
-                                   QRect(704, 408, 32, 32));
+    c.helpPicture =
+        new PictureBox(c.clientArea->viewport(), QStringLiteral("mais"), QRect(704, 408, 32, 32));
     c.helpPicture->setPicture(kvo::TilePicture(kvo::pictures::helpHintPicture()));
     c.helpPicture->setCursor(Qt::WhatsThisCursor);
     for (int i = 0; i < kvo::kTileKindCount; ++i) {

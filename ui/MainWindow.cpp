@@ -40,10 +40,14 @@ MainWindow::MainWindow(EditorSession& session) : session_(session) {
     setCentralWidget(controls_.clientArea);
     openDialog_ = {FileDialog::Mode::Open,
                    QStringLiteral("Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
-                   {}, QStringLiteral("C:\\"), {}};
+                   {},
+                   QStringLiteral("C:\\"),
+                   {}};
     saveDialog_ = {FileDialog::Mode::Save,
                    QStringLiteral("Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
-                   QStringLiteral("txt"), QStringLiteral("C:\\"), {}};
+                   QStringLiteral("txt"),
+                   QStringLiteral("C:\\"),
+                   {}};
     session_.commands().addActions(CommandOwner::MainWindow, *this);
     connectHandlers();
     // The keys that scroll the map reach it wherever the pointer is.
@@ -58,8 +62,7 @@ void MainWindow::connectHandlers() {
                        [this, i] { selectTool(i); });
     connectGuarded(guard, controls_.mapView, &MapView::cellClicked, this,
                    [this](int cell) { paintCell(cell); });
-    connect(controls_.mapView, &MapView::hoveredCellChanged, this,
-            &MainWindow::showCellPosition);
+    connect(controls_.mapView, &MapView::hoveredCellChanged, this, &MainWindow::showCellPosition);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::keepPinnedControls);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged,
@@ -117,12 +120,11 @@ void MainWindow::markSelectedEntry(int index) {
 }
 
 void MainWindow::showCellPosition(int cell) {
-    controls_.cellPosition->setText(
-        cell == 0 ? QString()
-                  : QString::fromUtf8("Linha %1, coluna %2, célula %3")
-                        .arg(kvo::MapGrid::rowOf(cell))
-                        .arg(kvo::MapGrid::columnOf(cell))
-                        .arg(cell));
+    controls_.cellPosition->setText(cell == 0 ? QString()
+                                              : QString::fromUtf8("Linha %1, coluna %2, célula %3")
+                                                    .arg(kvo::MapGrid::rowOf(cell))
+                                                    .arg(kvo::MapGrid::columnOf(cell))
+                                                    .arg(cell));
 }
 
 void MainWindow::paintCell(int cell) {
@@ -131,10 +133,9 @@ void MainWindow::paintCell(int cell) {
 }
 
 void MainWindow::redrawMap() {
-    controls_.mapView->setCellPictures(
-        [this](int cell) -> const kvo::TilePicture& {
-            return palettePicture(session_.grid().cellCodes()[cell]);
-        });
+    controls_.mapView->setCellPictures([this](int cell) -> const kvo::TilePicture& {
+        return palettePicture(session_.grid().cellCodes()[cell]);
+    });
 }
 
 const kvo::TilePicture& MainWindow::palettePicture(int index) const {

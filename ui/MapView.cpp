@@ -40,8 +40,7 @@ void MapView::setCellPicture(int cell, const kvo::TilePicture& picture) {
     emit regionChanged(cellRect(cell));
 }
 
-void MapView::setCellPictures(
-    const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
+void MapView::setCellPictures(const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
     // A cell that already holds a copy of its picture keeps it: copying again changes nothing.
     for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
         const kvo::TilePicture& picture = pictureOf(cell);

@@ -28,8 +28,7 @@ SplashWindow::SplashWindow()
     picture_->setObjectName(QStringLiteral("Image1"));
     picture_->resize(kvo::pictures::splashPictureSize());
     setFixedSize(picture_->size());
-    if (const QScreen* shown = screen())
-        move(shown->geometry().center() - rect().center());
+    if (const QScreen* shown = screen()) move(shown->geometry().center() - rect().center());
 }
 
 // The picture is decoded when the window first shows: the splash window kept for the whole

@@ -27,8 +27,8 @@ QString previewName(int index) {
 
 QPushButton* addButton(QWidget* parent, const char* name, const QRect& geometry,
                        const char* caption, Glyph glyph) {
-    auto* button = new QPushButton(kvo::pictures::glyphIcon(glyph), QString::fromUtf8(caption),
-                                   parent);
+    auto* button =
+        new QPushButton(kvo::pictures::glyphIcon(glyph), QString::fromUtf8(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setIconSize(QSize(16, 16));
@@ -51,10 +51,14 @@ TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWin
     setFixedSize(kClientSize); // with no parent, QDialog opens it centred on the screen
     setFont(designFont());
     fillBackground(this, palette().color(QPalette::Button));
-    openPicture_ = {FileDialog::Mode::OpenPicture, QString::fromUtf8(
-        "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-        "Ícones (*.ico)|*.ico|Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
-                    {}, {}, {}};
+    openPicture_ = {
+        FileDialog::Mode::OpenPicture,
+        QString::fromUtf8(
+            "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+            "Ícones (*.ico)|*.ico|Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
+        {},
+        {},
+        {}};
     buildControls();
     session_.commands().addActions(CommandOwner::TilePictureDialog, *this);
 }
@@ -85,7 +89,10 @@ void TilePictureDialog::buildControls() {
         Command runs;
     } buttons[] = {
         {"BitBtn1", {8, 80, 75, 25}, "Sair", Glyph::Close, Command::ClosePictures},
-        {"BitBtn2", {88, 80, 217, 25}, "Usar as figuras padrão do editor", Glyph::Defaults,
+        {"BitBtn2",
+         {88, 80, 217, 25},
+         "Usar as figuras padrão do editor",
+         Glyph::Defaults,
          Command::DefaultPictures},
         {"BitBtn3", {312, 80, 89, 25}, "Aplicar", Glyph::Apply, Command::ApplyPictures},
     };

@@ -5,8 +5,6 @@
 
 namespace kvo::ui {
 
-void DesktopUrlOpener::open(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
-}
+void DesktopUrlOpener::open(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 
 } // namespace kvo::ui

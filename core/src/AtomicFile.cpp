@@ -37,7 +37,8 @@ std::string temporaryNameBeside(const fs::path& target) {
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::random_device entropy;
     std::string suffix;
-    for (int i = 0; i < 8; ++i) suffix += digits[entropy() % 36];
+    for (int i = 0; i < 8; ++i)
+        suffix += digits[entropy() % 36];
     std::string name(".");
     name.append(target.filename().string()).append(".").append(suffix).append(".tmp");
     return (target.parent_path() / name).string();
@@ -98,7 +99,8 @@ constexpr int kEarlierNotKept = -1;
 bool keepEarlierContent(int fd, std::string& earlier) {
     std::string chunk(64 * 1024, '\0');
     for (;;) {
-        const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(earlier.size()));
+        const ssize_t got =
+            ::pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(earlier.size()));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) return true;
@@ -157,7 +159,8 @@ void replaceFileContent(const std::string& path, const std::string& content) {
 
     int createErrno = 0;
     int err = replaceThroughTemporary(target, exists ? &st : nullptr, content, createErrno);
-    const bool folderRefused = createErrno == EACCES || createErrno == EPERM || createErrno == EROFS;
+    const bool folderRefused =
+        createErrno == EACCES || createErrno == EPERM || createErrno == EROFS;
     if (err && folderRefused && exists && st.st_nlink == 1 && ::access(target.c_str(), W_OK) == 0) {
         err = rewriteInPlace(target, content);
         if (err == kEarlierNotKept) err = createErrno;

@@ -60,7 +60,9 @@ JoinedMap readJoinedMap(const std::string& path) {
         // A row is refused as soon as it outgrows every joined map, not at its end: a long
         // file without row ends would otherwise be held in memory whole.
         if (tiles.size() == std::size_t{kMostMaps} * MapGrid::kColumns)
-            refuse(row, column, "the row goes on past 500 tiles; a joined map's rows hold 50, 100, ... 500 tiles");
+            refuse(
+                row, column,
+                "the row goes on past 500 tiles; a joined map's rows hold 50, 100, ... 500 tiles");
         try {
             tiles.push_back(tileIndexOfCharacter(c));
         } catch (const ConversionError&) {

@@ -20,7 +20,8 @@ template class MapSlots<std::int32_t>;
 MapGrid::MapGrid() { resetMap(); }
 
 void MapGrid::resetMap() {
-    for (int slot = 1; slot <= kSlots; ++slot) cellChars_[slot] = '0';
+    for (int slot = 1; slot <= kSlots; ++slot)
+        cellChars_[slot] = '0';
 }
 
 void MapGrid::selectTool(int index) {

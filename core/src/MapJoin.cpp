@@ -32,7 +32,8 @@ SlotRows readSlot(const std::string& path) {
 std::string joinedText(const std::array<SlotRows, kJoinSlots>& rows, RowEnding rowEnding) {
     std::string text;
     for (std::size_t r = 0; r < kJoinRows; ++r) {
-        for (const SlotRows& slot : rows) text += slot[r];
+        for (const SlotRows& slot : rows)
+            text += slot[r];
         text += rowEnding == RowEnding::LineBreak ? "\r\n" : "*";
     }
     return text;

@@ -32,7 +32,8 @@ void RecentFiles::store(SettingsStore& settings) {
 }
 
 void RecentFiles::load(const SettingsStore& settings) {
-    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i] = settings.read(kSection, keyOf(i));
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        slots_[i] = settings.read(kSection, keyOf(i));
 }
 
 } // namespace kvo

@@ -45,8 +45,10 @@ std::vector<Line> splitLines(const std::string& content) {
 
 std::string_view trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -86,7 +88,8 @@ std::optional<SectionSpan> findSection(const std::vector<Line>& lines, std::stri
         const auto name = sectionName(lines[i].text);
         if (!name || !sameName(*name, section)) continue;
         std::size_t end = i + 1;
-        while (end < lines.size() && !sectionName(lines[end].text)) ++end;
+        while (end < lines.size() && !sectionName(lines[end].text))
+            ++end;
         return SectionSpan{i, end};
     }
     return std::nullopt;
@@ -109,7 +112,8 @@ std::optional<std::string> readWhole(const std::string& path, bool missingIsEmpt
     }
     std::optional<std::string> content;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) && std::uint64_t(info.st_size) <= kLargestFile) {
+    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) &&
+        std::uint64_t(info.st_size) <= kLargestFile) {
         content.emplace();
         char buffer[4096];
         for (;;) {
@@ -130,7 +134,8 @@ std::optional<std::string> readWhole(const std::string& path, bool missingIsEmpt
 
 std::string joined(const std::vector<Line>& lines) {
     std::string content;
-    for (const Line& line : lines) content += line.text + line.end;
+    for (const Line& line : lines)
+        content += line.text + line.end;
     return content;
 }
 
@@ -163,7 +168,8 @@ void SettingsFile::write(std::string_view section, std::string_view key, std::st
         } else {
             // After the section's last non-blank line, so blank lines between sections stay.
             std::size_t at = span->end;
-            while (at > span->header + 1 && trimmed(lines[at - 1].text).empty()) --at;
+            while (at > span->header + 1 && trimmed(lines[at - 1].text).empty())
+                --at;
             if (lines[at - 1].end.empty()) lines[at - 1].end = "\r\n";
             lines.insert(lines.begin() + std::ptrdiff_t(at), Line{entry, "\r\n"});
         }

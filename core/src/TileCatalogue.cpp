@@ -17,23 +17,30 @@ constexpr const char* kSolid = "Sólido: Sim";
 constexpr const char* kNotSolid = "Sólido: Não";
 
 constexpr std::array<TileKind, kTileKindCount> kCatalogue{{
-    {0, '0', "Ferramenta: Bloco vazio", kNotSolid, "Função: Transparente, mostra o cenário do game", "Valor: 0", false},
-    {1, '1', "Ferramenta: Bloco", kSolid, "Função: Preencher; chão; pontes; paredes; etc...", "Valor: 1", true},
-    {2, '2', "Ferramenta: Bloco; Terminal superior esquerdo", kSolid, kFillFinish, "Valor: 2", true},
+    {0, '0', "Ferramenta: Bloco vazio", kNotSolid, "Função: Transparente, mostra o cenário do game",
+     "Valor: 0", false},
+    {1, '1', "Ferramenta: Bloco", kSolid, "Função: Preencher; chão; pontes; paredes; etc...",
+     "Valor: 1", true},
+    {2, '2', "Ferramenta: Bloco; Terminal superior esquerdo", kSolid, kFillFinish, "Valor: 2",
+     true},
     {3, '3', "Ferramenta: Bloco; Terminal superior", kSolid, kFillFinish, "Valor: 3", true},
     {4, '4', "Ferramenta: Bloco; Terminal superior direito", kSolid, kFillFinish, "Valor: 4", true},
     {5, '5', "Ferramenta: Bloco; Terminal lateral esquerdo", kSolid, kSideFinish, "Valor: 5", true},
     {6, '6', "Ferramenta: Bloco; Terminal lateral direito", kSolid, kSideFinish, "Valor: 6", true},
-    {7, '7', "Ferramenta: Bloco; Terminal inferior esquerdo", kSolid, kSideFinish, "Valor: 7", true},
+    {7, '7', "Ferramenta: Bloco; Terminal inferior esquerdo", kSolid, kSideFinish, "Valor: 7",
+     true},
     {8, '8', "Ferramenta: Bloco; Terminal inferior", kSolid, kSideFinish, "Valor: 8", true},
     {9, '9', "Ferramenta: Bloco; Terminal inferior direito", kSolid, kSideFinish, "Valor: 9", true},
-    {10, 'A', "Ferramenta: Bloco", kNotSolid, "Função: Preencher; ambientes internos: salas, cavernas; etc...", "Valor: A", false},
+    {10, 'A', "Ferramenta: Bloco", kNotSolid,
+     "Função: Preencher; ambientes internos: salas, cavernas; etc...", "Valor: A", false},
     {11, 'B', "Ferramenta: Água", kNotSolid, kWater, "Valor: B", false},
     {12, 'C', "Ferramenta: Água; terminal superior", kNotSolid, kWater, "Valor: C", false},
     {13, 'D', "Ferramenta: Lava", kNotSolid, kLava, "Valor: D", false},
     {14, 'E', "Ferramenta: Lava; terminal superior", kNotSolid, kLava, "Valor: E", false},
-    {15, 'F', "Ferramenta: Espinho", kSolid, "Função: Preencher; armadilhas; etc...", "Valor: F", true},
-    {16, 'G', "Ferramenta: Bônus", kNotSolid, "Função: Representar os bônus do jogo", "Valor: G", false},
+    {15, 'F', "Ferramenta: Espinho", kSolid, "Função: Preencher; armadilhas; etc...", "Valor: F",
+     true},
+    {16, 'G', "Ferramenta: Bônus", kNotSolid, "Função: Representar os bônus do jogo", "Valor: G",
+     false},
 }};
 
 } // namespace

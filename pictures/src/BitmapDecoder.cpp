@@ -13,7 +13,8 @@ namespace {
 
 std::uint32_t little32(const QByteArray& bytes, qsizetype at) {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
@@ -49,7 +50,8 @@ bool parseBitmapHeader(const QByteArray& bytes, BitmapHeader& header) {
     header.width = static_cast<std::int32_t>(little32(bytes, 18));
     header.height = static_cast<std::int32_t>(little32(bytes, 22));
     header.bitsPerPixel = little16(bytes, 28);
-    header.compression = infoSize >= 20 && bytes.size() >= kFileHeaderSize + 20 ? little32(bytes, 30) : 0;
+    header.compression =
+        infoSize >= 20 && bytes.size() >= kFileHeaderSize + 20 ? little32(bytes, 30) : 0;
     return true;
 }
 
@@ -73,11 +75,13 @@ QImage read24BitRows(const QByteArray& bytes, const BitmapHeader& header) {
     const qsizetype stride = (qsizetype(width) * 3 + 3) / 4 * 4;
     QImage image(width, rows, QImage::Format_RGB32);
     if (image.isNull()) return image;
-    const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.constData()) + header.pixelOffset;
+    const auto* pixels =
+        reinterpret_cast<const unsigned char*>(bytes.constData()) + header.pixelOffset;
     for (int y = 0; y < rows; ++y) {
         const unsigned char* in = pixels + stride * (topDown ? y : rows - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
     }
     return image;
 }
@@ -99,8 +103,8 @@ QImage readBitmap(const QByteArray& bytes) {
     BitmapHeader header;
     if (!parseBitmapHeader(bytes, header)) return {};
     const std::int64_t rows = header.height < 0 ? -header.height : header.height;
-    if (!withinPictureLimit(header.width, rows) || header.bitsPerPixel <= 0 || header.bitsPerPixel > 32 ||
-        !pixelDataComplete(bytes, header))
+    if (!withinPictureLimit(header.width, rows) || header.bitsPerPixel <= 0 ||
+        header.bitsPerPixel > 32 || !pixelDataComplete(bytes, header))
         return {};
     if (header.bitsPerPixel == 24 && header.compression == kUncompressed && header.width > 0)
         return read24BitRows(bytes, header);

@@ -52,12 +52,14 @@ public:
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         return size.boundedTo(QSize(kShipped.back(), kShipped.back()));
     }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (int side : kShipped) sizes.append(QSize(side, side));
+        for (int side : kShipped)
+            sizes.append(QSize(side, side));
         return sizes;
     }
     QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
@@ -81,7 +83,8 @@ QImage tileAsset(const char* prefix, int index) {
 }
 
 QIcon keyedIcon(const QImage& picture) {
-    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(withBottomLeftTransparent(picture)));
+    return picture.isNull() ? QIcon()
+                            : QIcon(QPixmap::fromImage(withBottomLeftTransparent(picture)));
 }
 
 } // namespace
@@ -109,11 +112,16 @@ QSize splashPictureSize() {
 
 QImage glyph(Glyph which) {
     switch (which) {
-    case Glyph::Close: return menuImage(5); // the same white cross on a green square
-    case Glyph::Defaults: return asset(QStringLiteral("glyph-defaults.bmp"));
-    case Glyph::Apply: return asset(QStringLiteral("glyph-apply.bmp"));
-    case Glyph::OpenFolder: return menuImage(0); // the same open green folder
-    case Glyph::Join: return asset(QStringLiteral("glyph-join.bmp"));
+    case Glyph::Close:
+        return menuImage(5); // the same white cross on a green square
+    case Glyph::Defaults:
+        return asset(QStringLiteral("glyph-defaults.bmp"));
+    case Glyph::Apply:
+        return asset(QStringLiteral("glyph-apply.bmp"));
+    case Glyph::OpenFolder:
+        return menuImage(0); // the same open green folder
+    case Glyph::Join:
+        return asset(QStringLiteral("glyph-join.bmp"));
     }
     return {};
 }

@@ -34,7 +34,8 @@ constexpr double kHundredthsMmPerInch = 2540.0;
 
 std::int32_t little32(const QByteArray& bytes, qsizetype at) {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return static_cast<std::int32_t>(value);
 }
 
@@ -45,8 +46,8 @@ struct Rect {
 };
 
 Rect rectAt(const QByteArray& bytes, qsizetype at) {
-    return {double(little32(bytes, at)), double(little32(bytes, at + 4)), double(little32(bytes, at + 8)),
-            double(little32(bytes, at + 12))};
+    return {double(little32(bytes, at)), double(little32(bytes, at + 4)),
+            double(little32(bytes, at + 8)), double(little32(bytes, at + 12))};
 }
 
 // Where the converted drawing goes: libemf2svg writes reference-device pixels counted from
@@ -54,7 +55,7 @@ Rect rectAt(const QByteArray& bytes, qsizetype at) {
 struct Placement {
     QSize pictureSize;
     double scaleX = 1, scaleY = 1; // picture pixels per device pixel
-    QPointF offset;                 // the bounds' corner in the picture
+    QPointF offset;                // the bounds' corner in the picture
 };
 
 bool placementOf(const QByteArray& bytes, Placement& placement) {
@@ -62,7 +63,8 @@ bool placementOf(const QByteArray& bytes, Placement& placement) {
     const double deviceWidth = little32(bytes, 72), deviceHeight = little32(bytes, 76);
     const double millimetresWide = little32(bytes, 80), millimetresHigh = little32(bytes, 84);
     if (frame.width() <= 0 || frame.height() <= 0) { // no frame: the bounds, in device pixels
-        const std::int64_t width = std::int64_t(bounds.width()) + 1, height = std::int64_t(bounds.height()) + 1;
+        const std::int64_t width = std::int64_t(bounds.width()) + 1,
+                           height = std::int64_t(bounds.height()) + 1;
         if (!withinPictureLimit(width, height)) return false;
         placement.pictureSize = QSize(int(width), int(height));
         return true;
@@ -73,9 +75,12 @@ bool placementOf(const QByteArray& bytes, Placement& placement) {
     placement.pictureSize = QSize(int(width), int(height));
     // Device pixels per hundredth of a millimetre; a header without a sane device is taken
     // as 96 pixels an inch.
-    const bool saneDevice = deviceWidth > 0 && deviceHeight > 0 && millimetresWide > 0 && millimetresHigh > 0;
-    const double perHundredthX = saneDevice ? deviceWidth / (millimetresWide * 100) : kPixelsPerInch / kHundredthsMmPerInch;
-    const double perHundredthY = saneDevice ? deviceHeight / (millimetresHigh * 100) : kPixelsPerInch / kHundredthsMmPerInch;
+    const bool saneDevice =
+        deviceWidth > 0 && deviceHeight > 0 && millimetresWide > 0 && millimetresHigh > 0;
+    const double perHundredthX =
+        saneDevice ? deviceWidth / (millimetresWide * 100) : kPixelsPerInch / kHundredthsMmPerInch;
+    const double perHundredthY =
+        saneDevice ? deviceHeight / (millimetresHigh * 100) : kPixelsPerInch / kHundredthsMmPerInch;
     placement.scaleX = width / (frame.width() * perHundredthX);
     placement.scaleY = height / (frame.height() * perHundredthY);
     placement.offset = QPointF((bounds.left - frame.left * perHundredthX) * placement.scaleX,
@@ -97,13 +102,16 @@ bool wellFormed(const QByteArray& bytes) {
     const std::int64_t headerSize = std::uint32_t(little32(bytes, 4));
     if (headerSize < kHeaderSize || headerSize > bytes.size()) return false;
     const auto inHeader = [&](qsizetype countAt, qsizetype offsetAt, std::int64_t unit) {
-        const std::int64_t count = std::uint32_t(little32(bytes, countAt)), offset = std::uint32_t(little32(bytes, offsetAt));
+        const std::int64_t count = std::uint32_t(little32(bytes, countAt)),
+                           offset = std::uint32_t(little32(bytes, offsetAt));
         return count == 0 || (offset >= kHeaderSize && offset + count * unit <= headerSize);
     };
-    if (!inHeader(60, 64, 2)) return false; // the description, UTF-16
+    if (!inHeader(60, 64, 2)) return false;                      // the description, UTF-16
     if (headerSize >= 100 && !inHeader(88, 92, 1)) return false; // the pixel format
-    for (qsizetype at = 0, records = 0; at + 8 <= bytes.size() && records < kMaxRecords; ++records) {
-        const std::uint32_t type = std::uint32_t(little32(bytes, at)), size = std::uint32_t(little32(bytes, at + 4));
+    for (qsizetype at = 0, records = 0; at + 8 <= bytes.size() && records < kMaxRecords;
+         ++records) {
+        const std::uint32_t type = std::uint32_t(little32(bytes, at)),
+                            size = std::uint32_t(little32(bytes, at + 4));
         if (size < 8 || size % 4 != 0 || size > bytes.size() - at) return false;
         if (type == kEndOfFileRecord) return true;
         at += size;
@@ -116,7 +124,8 @@ struct FreeMemory {
 };
 
 QByteArray toSvg(const QByteArray& bytes) {
-    QByteArray input = bytes + QByteArray(kReadPadding, '\0'); // a mutable buffer, as libemf2svg takes
+    QByteArray input =
+        bytes + QByteArray(kReadPadding, '\0'); // a mutable buffer, as libemf2svg takes
     generatorOptions options{};
     char noNamespace[] = "";
     options.nameSpace = noNamespace;
@@ -124,8 +133,10 @@ QByteArray toSvg(const QByteArray& bytes) {
     options.svgDelimiter = true;
     char* out = nullptr;
     std::size_t length = 0;
-    const int converted = emf2svg(input.data(), static_cast<std::size_t>(bytes.size()), &out, &length, &options);
-    const std::unique_ptr<char, FreeMemory> owned(out); // freed on failure too: it may hold a partial SVG
+    const int converted =
+        emf2svg(input.data(), static_cast<std::size_t>(bytes.size()), &out, &length, &options);
+    const std::unique_ptr<char, FreeMemory> owned(
+        out); // freed on failure too: it may hold a partial SVG
     if (!converted || !out) return {};
     QByteArray svg(out, static_cast<qsizetype>(length));
     // Embedded bitmaps are drawn pixel for pixel, not smoothed.
@@ -150,7 +161,8 @@ QImage decodeEnhancedMetafile(const QByteArray& bytes) {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) refuse();
     const QSizeF drawn = renderer.viewBoxF().size();
-    const QRectF target(placement.offset, QSizeF(drawn.width() * placement.scaleX, drawn.height() * placement.scaleY));
+    const QRectF target(placement.offset, QSizeF(drawn.width() * placement.scaleX,
+                                                 drawn.height() * placement.scaleY));
     const auto drawOn = [&](QPaintDevice& device) {
         QPainter painter(&device);
         renderer.render(&painter, target);

@@ -30,9 +30,7 @@ struct Decoding {
     QImage image;
 };
 
-Decoding& decodingOf(j_common_ptr info) {
-    return *static_cast<Decoding*>(info->client_data);
-}
+Decoding& decodingOf(j_common_ptr info) { return *static_cast<Decoding*>(info->client_data); }
 
 void jumpOnFatalError(j_common_ptr info) { std::longjmp(decodingOf(info).fatal, 1); }
 
@@ -47,8 +45,7 @@ void stopEndlessScans(j_common_ptr info) {
 }
 
 // The byte order of QImage::Format_RGB32's 0xffRRGGBB words in memory.
-constexpr J_COLOR_SPACE kRgb32Space =
-    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+constexpr J_COLOR_SPACE kRgb32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
 bool isCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
 
@@ -104,7 +101,6 @@ int decodeInto(Decoding& d, const QByteArray& bytes) {
 }
 
 std::string jpegErrorText(int code) { return "JPEG error #" + std::to_string(code); }
-
 
 // A decoding whose fatal errors jump back to its setjmp and whose warnings print nothing.
 std::unique_ptr<Decoding> newDecoding() {

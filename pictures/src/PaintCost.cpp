@@ -41,7 +41,8 @@ public:
             const double y = std::hypot(transform_.m21(), transform_.m22());
             stretch_ = x > 0 && y > 0 ? std::max(x / y, y / x) : 1;
         }
-        if (state.state() & DirtyPen) penWidth_ = state.pen().style() == Qt::NoPen ? 0 : std::max(1.0, state.pen().widthF());
+        if (state.state() & DirtyPen)
+            penWidth_ = state.pen().style() == Qt::NoPen ? 0 : std::max(1.0, state.pen().widthF());
     }
 
     void drawPath(const QPainterPath& path) override { add(path.boundingRect()); }
@@ -49,20 +50,26 @@ public:
         add(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
     }
     void drawRects(const QRectF* rects, int count) override {
-        for (int i = 0; i < count; ++i) add(rects[i]);
+        for (int i = 0; i < count; ++i)
+            add(rects[i]);
     }
     void drawLines(const QLineF* lines, int count) override {
-        for (int i = 0; i < count; ++i) add(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+        for (int i = 0; i < count; ++i)
+            add(QRectF(lines[i].p1(), lines[i].p2()).normalized());
     }
     void drawEllipse(const QRectF& rect) override { add(rect); }
     void drawPoints(const QPointF*, int count) override { covered_ += count * kCostPerPrimitive; }
     void drawPixmap(const QRectF& target, const QPixmap&, const QRectF&) override { add(target); }
-    void drawTiledPixmap(const QRectF& target, const QPixmap&, const QPointF&) override { add(target); }
-    void drawImage(const QRectF& target, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    void drawTiledPixmap(const QRectF& target, const QPixmap&, const QPointF&) override {
+        add(target);
+    }
+    void drawImage(const QRectF& target, const QImage&, const QRectF&,
+                   Qt::ImageConversionFlags) override {
         add(target);
     }
     void drawTextItem(const QPointF& origin, const QTextItem& text) override {
-        add(QRectF(origin.x(), origin.y() - text.ascent(), text.width(), text.ascent() + text.descent()));
+        add(QRectF(origin.x(), origin.y() - text.ascent(), text.width(),
+                   text.ascent() + text.descent()));
     }
 
 private:
@@ -74,7 +81,8 @@ private:
         const double margin = penWidth_ / 2;
         const QRectF whole = transform_.mapRect(area.adjusted(-margin, -margin, margin, margin));
         const QRectF covered = whole.intersected(bounds_);
-        covered_ += kCostPerPrimitive + (covered.isValid() ? covered.width() * covered.height() : 0) +
+        covered_ += kCostPerPrimitive +
+                    (covered.isValid() ? covered.width() * covered.height() : 0) +
                     kOffPictureShare * std::abs(whole.width() * whole.height());
     }
 
@@ -85,7 +93,8 @@ private:
     double covered_ = 0;
 };
 
-PaintCostCounter::PaintCostCounter(QSize size) : size_(size), engine_(std::make_unique<Engine>(size)) {}
+PaintCostCounter::PaintCostCounter(QSize size)
+    : size_(size), engine_(std::make_unique<Engine>(size)) {}
 
 PaintCostCounter::~PaintCostCounter() = default;
 
@@ -95,18 +104,27 @@ QPaintEngine* PaintCostCounter::paintEngine() const { return engine_.get(); }
 
 int PaintCostCounter::metric(PaintDeviceMetric metric) const {
     switch (metric) {
-    case PdmWidth: return size_.width();
-    case PdmHeight: return size_.height();
-    case PdmWidthMM: return size_.width() * 254 / (10 * kDotsPerInch);
-    case PdmHeightMM: return size_.height() * 254 / (10 * kDotsPerInch);
-    case PdmDepth: return 32;
-    case PdmNumColors: return INT_MAX;
+    case PdmWidth:
+        return size_.width();
+    case PdmHeight:
+        return size_.height();
+    case PdmWidthMM:
+        return size_.width() * 254 / (10 * kDotsPerInch);
+    case PdmHeightMM:
+        return size_.height() * 254 / (10 * kDotsPerInch);
+    case PdmDepth:
+        return 32;
+    case PdmNumColors:
+        return INT_MAX;
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY: return kDotsPerInch;
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+    case PdmPhysicalDpiY:
+        return kDotsPerInch;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
     }
     return 0;
 }

@@ -50,8 +50,9 @@ std::string extensionOf(const std::string& path) {
 
 // ASCII letters only: the known extensions are ASCII, whatever the locale.
 std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return text;
 }
 
@@ -84,12 +85,14 @@ enum class ReadResult { Read, CannotOpen, TooLong };
 ReadResult readWholeFile(const std::string& path, QByteArray& bytes) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return ReadResult::CannotOpen;
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return ReadResult::CannotOpen;
     if (status.st_size > kMaxFileBytes) return ReadResult::TooLong;
     bytes.resize(static_cast<qsizetype>(status.st_size));
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t got = ::read(file.get(), bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        const ssize_t got =
+            ::read(file.get(), bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return ReadResult::CannotOpen;
         if (got == 0) break; // the file shrank while it was read
@@ -105,9 +108,12 @@ QImage loadPictureFile(const std::string& path) {
     const Family& family = familyFor(path);
     QByteArray bytes;
     switch (readWholeFile(path, bytes)) {
-    case ReadResult::CannotOpen: throw PictureError("Cannot open file " + path);
-    case ReadResult::TooLong: throw PictureError(family.beyondLimits());
-    case ReadResult::Read: break;
+    case ReadResult::CannotOpen:
+        throw PictureError("Cannot open file " + path);
+    case ReadResult::TooLong:
+        throw PictureError(family.beyondLimits());
+    case ReadResult::Read:
+        break;
     }
     return family.decode(bytes);
 }

@@ -14,7 +14,8 @@ QImage transparentForm(const QImage& source) {
 } // namespace
 
 TilePicture::TilePicture(const QImage& source)
-    : source_(source), keyed_(transparentForm(source).convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
+    : source_(source),
+      keyed_(transparentForm(source).convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
 
 QImage withBottomLeftTransparent(const QImage& source) {
     if (source.isNull()) return {};

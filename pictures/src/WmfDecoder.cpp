@@ -35,15 +35,19 @@ bool readPlaceable(const QByteArray& bytes, Placeable& placeable) {
     if (bytes.size() < kPlaceableSize + kMetaHeaderSize) return false;
     if ((std::uint32_t(word(bytes, 2)) << 16 | word(bytes, 0)) != kPlaceableKey) return false;
     std::uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i) checksum ^= word(bytes, 2 * i);
+    for (int i = 0; i < 10; ++i)
+        checksum ^= word(bytes, 2 * i);
     if (checksum != word(bytes, 20)) return false;
     const int width = std::abs(std::int16_t(word(bytes, 10)) - std::int16_t(word(bytes, 6)));
     const int height = std::abs(std::int16_t(word(bytes, 12)) - std::int16_t(word(bytes, 8)));
     const int unitsPerInch = word(bytes, 14);
-    const std::int64_t largestRecord = (std::int64_t(word(bytes, kPlaceableSize + 14)) << 16 |
-                                        word(bytes, kPlaceableSize + 12)) * 2;
+    const std::int64_t largestRecord =
+        (std::int64_t(word(bytes, kPlaceableSize + 14)) << 16 | word(bytes, kPlaceableSize + 12)) *
+        2;
     if (unitsPerInch == 0 || largestRecord > bytes.size()) return false;
-    const auto pixels = [&](int units) { return std::int64_t(std::lround(units * kPixelsPerInch / unitsPerInch)); };
+    const auto pixels = [&](int units) {
+        return std::int64_t(std::lround(units * kPixelsPerInch / unitsPerInch));
+    };
     if (!withinPictureLimit(pixels(width), pixels(height))) return false;
     placeable.frameUnits = QSizeF(width, height);
     placeable.pictureSize = QSize(int(pixels(width)), int(pixels(height)));
@@ -59,14 +63,17 @@ bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable) {
     WmfPainterDevice device(target, placeable.pictureSize, placeable.frameUnits);
     wmfAPI_Options options{};
     options.function = WmfPainterDevice::install;
-    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG | WMF_OPT_NO_ERROR;
+    const unsigned long flags =
+        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG | WMF_OPT_NO_ERROR;
     wmfAPI* created = nullptr;
     if (wmf_lite_create(&created, flags, &options) != wmf_E_None || !created) return false;
     const std::unique_ptr<wmfAPI, DestroyApi> api(created);
     device.attach(api.get());
     wmfD_Rect bounds{};
-    return wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(bytes.data()), long(bytes.size())) == wmf_E_None &&
-           wmf_scan(api.get(), 0, &bounds) == wmf_E_None && wmf_play(api.get(), 0, &bounds) == wmf_E_None;
+    return wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(bytes.data()),
+                        long(bytes.size())) == wmf_E_None &&
+           wmf_scan(api.get(), 0, &bounds) == wmf_E_None &&
+           wmf_play(api.get(), 0, &bounds) == wmf_E_None;
 }
 
 [[noreturn]] void refuse() { throw PictureError("Metafile is not valid"); }

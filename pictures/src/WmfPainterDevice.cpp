@@ -21,61 +21,84 @@ namespace {
 // libwmf's own numbers for the two mapping modes whose scale the window extent sets.
 constexpr U16 kIsotropic = 7, kAnisotropic = 8;
 
-WmfPainterDevice& deviceOf(wmfAPI* api) { return *static_cast<WmfPainterDevice*>(api->device_data); }
+WmfPainterDevice& deviceOf(wmfAPI* api) {
+    return *static_cast<WmfPainterDevice*>(api->device_data);
+}
 
 QColor colourOf(const wmfRGB& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
-QRectF rectOf(WmfPainterDevice& device, const wmfDC* dc, wmfD_Coord topLeft, wmfD_Coord bottomRight) {
+QRectF rectOf(WmfPainterDevice& device, const wmfDC* dc, wmfD_Coord topLeft,
+              wmfD_Coord bottomRight) {
     return QRectF(device.toPicture(dc, topLeft), device.toPicture(dc, bottomRight)).normalized();
 }
 
-QPolygonF polygonOf(WmfPainterDevice& device, const wmfDC* dc, const wmfD_Coord* points, U16 count) {
+QPolygonF polygonOf(WmfPainterDevice& device, const wmfDC* dc, const wmfD_Coord* points,
+                    U16 count) {
     QPolygonF polygon;
     polygon.reserve(count);
-    for (U16 i = 0; i < count; ++i) polygon << device.toPicture(dc, points[i]);
+    for (U16 i = 0; i < count; ++i)
+        polygon << device.toPicture(dc, points[i]);
     return polygon;
 }
 
-Qt::FillRule fillRuleOf(const wmfDC* dc) { return dc->polyfillmode == WINDING ? Qt::WindingFill : Qt::OddEvenFill; }
+Qt::FillRule fillRuleOf(const wmfDC* dc) {
+    return dc->polyfillmode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+}
 
 Qt::PenStyle penStyleOf(U16 style) {
     switch (style & PS_STYLE_MASK) {
-    case PS_NULL: return Qt::NoPen;
-    case PS_DASH: return Qt::DashLine;
-    case PS_DOT: return Qt::DotLine;
-    case PS_DASHDOT: return Qt::DashDotLine;
-    case PS_DASHDOTDOT: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
+    case PS_NULL:
+        return Qt::NoPen;
+    case PS_DASH:
+        return Qt::DashLine;
+    case PS_DOT:
+        return Qt::DotLine;
+    case PS_DASHDOT:
+        return Qt::DashDotLine;
+    case PS_DASHDOTDOT:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
 Qt::BrushStyle hatchOf(U16 hatch) {
     switch (hatch) {
-    case HS_HORIZONTAL: return Qt::HorPattern;
-    case HS_VERTICAL: return Qt::VerPattern;
-    case HS_FDIAGONAL: return Qt::FDiagPattern;
-    case HS_BDIAGONAL: return Qt::BDiagPattern;
-    case HS_CROSS: return Qt::CrossPattern;
-    default: return Qt::DiagCrossPattern;
+    case HS_HORIZONTAL:
+        return Qt::HorPattern;
+    case HS_VERTICAL:
+        return Qt::VerPattern;
+    case HS_FDIAGONAL:
+        return Qt::FDiagPattern;
+    case HS_BDIAGONAL:
+        return Qt::BDiagPattern;
+    case HS_CROSS:
+        return Qt::CrossPattern;
+    default:
+        return Qt::DiagCrossPattern;
     }
 }
 
 QBrush brushOf(const wmfBrush* brush) {
     switch (brush->lbStyle) {
-    case BS_NULL: return Qt::NoBrush;
-    case BS_HATCHED: return QBrush(colourOf(brush->lbColor), hatchOf(brush->lbHatch));
+    case BS_NULL:
+        return Qt::NoBrush;
+    case BS_HATCHED:
+        return QBrush(colourOf(brush->lbColor), hatchOf(brush->lbHatch));
     case BS_PATTERN:
     case BS_DIBPATTERN:
     case BS_DIBPATTERNPT:
         if (brush->bmp.data) return QBrush(*static_cast<const QImage*>(brush->bmp.data));
         break;
-    default: break;
+    default:
+        break;
     }
     return QBrush(colourOf(brush->lbColor));
 }
 
 // Windows draws arcs counter-clockwise from the start point's angle to the end point's.
-void drawArcShape(wmfAPI* api, wmfDrawArc_t* arc, void (QPainter::*draw)(const QRectF&, int, int), bool filled) {
+void drawArcShape(wmfAPI* api, wmfDrawArc_t* arc, void (QPainter::*draw)(const QRectF&, int, int),
+                  bool filled) {
     WmfPainterDevice& device = deviceOf(api);
     if (!device.usePenAndBrush(arc->dc)) return;
     if (!filled) device.painter().setBrush(Qt::NoBrush);
@@ -91,25 +114,30 @@ void drawArcShape(wmfAPI* api, wmfDrawArc_t* arc, void (QPainter::*draw)(const Q
 }
 
 void drawPie(wmfAPI* api, wmfDrawArc_t* arc) { drawArcShape(api, arc, &QPainter::drawPie, true); }
-void drawChord(wmfAPI* api, wmfDrawArc_t* arc) { drawArcShape(api, arc, &QPainter::drawChord, true); }
+void drawChord(wmfAPI* api, wmfDrawArc_t* arc) {
+    drawArcShape(api, arc, &QPainter::drawChord, true);
+}
 void drawArc(wmfAPI* api, wmfDrawArc_t* arc) { drawArcShape(api, arc, &QPainter::drawArc, false); }
 
 void drawEllipse(wmfAPI* api, wmfDrawArc_t* arc) {
     WmfPainterDevice& device = deviceOf(api);
-    if (device.usePenAndBrush(arc->dc)) device.painter().drawEllipse(rectOf(device, arc->dc, arc->TL, arc->BR));
+    if (device.usePenAndBrush(arc->dc))
+        device.painter().drawEllipse(rectOf(device, arc->dc, arc->TL, arc->BR));
 }
 
 void drawPixel(wmfAPI* api, wmfDrawPixel_t* pixel) {
     WmfPainterDevice& device = deviceOf(api);
     const QSizeF size = device.toPicture(pixel->dc, pixel->pixel_width, pixel->pixel_height);
-    device.painter().fillRect(QRectF(device.toPicture(pixel->dc, pixel->pt), size.expandedTo(QSizeF(1, 1))),
-                              colourOf(pixel->color));
+    device.painter().fillRect(
+        QRectF(device.toPicture(pixel->dc, pixel->pt), size.expandedTo(QSizeF(1, 1))),
+        colourOf(pixel->color));
 }
 
 void drawLine(wmfAPI* api, wmfDrawLine_t* line) {
     WmfPainterDevice& device = deviceOf(api);
     if (device.usePenAndBrush(line->dc))
-        device.painter().drawLine(device.toPicture(line->dc, line->from), device.toPicture(line->dc, line->to));
+        device.painter().drawLine(device.toPicture(line->dc, line->from),
+                                  device.toPicture(line->dc, line->to));
 }
 
 void drawPolyline(wmfAPI* api, wmfPolyLine_t* line) {
@@ -141,17 +169,22 @@ void drawRectangle(wmfAPI* api, wmfDrawRectangle_t* rect) {
     if (!device.usePenAndBrush(rect->dc)) return;
     const QRectF box = rectOf(device, rect->dc, rect->TL, rect->BR);
     const QSizeF corner = device.toPicture(rect->dc, rect->width, rect->height);
-    if (corner.isEmpty()) device.painter().drawRect(box);
-    else device.painter().drawRoundedRect(box, corner.width() / 2, corner.height() / 2);
+    if (corner.isEmpty())
+        device.painter().drawRect(box);
+    else
+        device.painter().drawRoundedRect(box, corner.width() / 2, corner.height() / 2);
 }
 
 // Pattern blits: the brush, black or white over a rectangle.
 void drawRop(wmfAPI* api, wmfROP_Draw_t* rop) {
     WmfPainterDevice& device = deviceOf(api);
     const QRectF box = rectOf(device, rop->dc, rop->TL, rop->BR);
-    if (rop->ROP == BLACKNESS) device.painter().fillRect(box, Qt::black);
-    else if (rop->ROP == WHITENESS) device.painter().fillRect(box, Qt::white);
-    else if (rop->ROP == PATCOPY) device.painter().fillRect(box, brushOf(rop->dc->brush));
+    if (rop->ROP == BLACKNESS)
+        device.painter().fillRect(box, Qt::black);
+    else if (rop->ROP == WHITENESS)
+        device.painter().fillRect(box, Qt::white);
+    else if (rop->ROP == PATCOPY)
+        device.painter().fillRect(box, brushOf(rop->dc->brush));
 }
 
 // An embedded device-independent bitmap: Qt's bitmap reader decodes it once a file header
@@ -161,12 +194,15 @@ void readBitmapRecord(wmfAPI*, wmfBMP_Read_t* read) {
     constexpr long kFileHeaderSize = 14;
     if (!read->buffer || read->length < 16) return;
     const auto* dib = read->buffer;
-    const std::uint32_t infoSize = dib[0] | dib[1] << 8 | dib[2] << 16 | std::uint32_t(dib[3]) << 24;
+    const std::uint32_t infoSize =
+        dib[0] | dib[1] << 8 | dib[2] << 16 | std::uint32_t(dib[3]) << 24;
     const int bitsPerPixel = infoSize == 12 ? dib[10] | dib[11] << 8 : dib[14] | dib[15] << 8;
-    const std::uint32_t compression = infoSize >= 20 && read->length >= 20 ? dib[16] | dib[17] << 8 : 0;
+    const std::uint32_t compression =
+        infoSize >= 20 && read->length >= 20 ? dib[16] | dib[17] << 8 : 0;
     std::uint32_t colours = bitsPerPixel <= 8 ? 1u << bitsPerPixel : 0;
     if (infoSize >= 36 && read->length >= 36) {
-        const std::uint32_t used = dib[32] | dib[33] << 8 | dib[34] << 16 | std::uint32_t(dib[35]) << 24;
+        const std::uint32_t used =
+            dib[32] | dib[33] << 8 | dib[34] << 16 | std::uint32_t(dib[35]) << 24;
         if (used != 0 && used < colours) colours = used;
     }
     const std::uint32_t entrySize = infoSize == 12 ? 3 : 4;
@@ -174,7 +210,8 @@ void readBitmapRecord(wmfAPI*, wmfBMP_Read_t* read) {
     const long pixelOffset = kFileHeaderSize + long(infoSize) + long(colours * entrySize) + masks;
     QByteArray file("BM", 2); // then the file size, two reserved words and the pixel offset
     for (long value : {kFileHeaderSize + read->length, 0L, pixelOffset})
-        for (int i = 0; i < 4; ++i) file.append(char(value >> (8 * i) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            file.append(char(value >> (8 * i) & 0xFF));
     file.append(reinterpret_cast<const char*>(dib), read->length);
     QImage image = readBitmap(file);
     if (image.isNull()) return;
@@ -192,9 +229,11 @@ void drawBitmap(wmfAPI* api, wmfBMP_Draw_t* draw) {
     if (!draw->bmp.data) return;
     WmfPainterDevice& device = deviceOf(api);
     const auto& image = *static_cast<const QImage*>(draw->bmp.data);
-    const QSizeF size = device.toPicture(draw->dc, draw->pixel_width * draw->crop.w, draw->pixel_height * draw->crop.h);
+    const QSizeF size = device.toPicture(draw->dc, draw->pixel_width * draw->crop.w,
+                                         draw->pixel_height * draw->crop.h);
     // The crop counts its rows from the bottom, as the bitmap stores them.
-    const QRectF source(draw->crop.x, image.height() - draw->crop.y - draw->crop.h, draw->crop.w, draw->crop.h);
+    const QRectF source(draw->crop.x, image.height() - draw->crop.y - draw->crop.h, draw->crop.w,
+                        draw->crop.h);
     device.painter().drawImage(QRectF(device.toPicture(draw->dc, draw->pt), size), image, source);
 }
 
@@ -239,7 +278,9 @@ void clipToRegion(wmfAPI* api, wmfPolyRectangle_t* region) {
 void mapNoFont(wmfAPI*, wmfFont*) {}
 
 // An estimate in points at one point of height: libwmf only places text with it.
-float estimatedStringWidth(wmfAPI*, wmfFont*, char* text) { return 0.5f * float(std::strlen(text)); }
+float estimatedStringWidth(wmfAPI*, wmfFont*, char* text) {
+    return 0.5f * float(std::strlen(text));
+}
 
 } // namespace
 

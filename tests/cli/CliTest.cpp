@@ -8,7 +8,8 @@ namespace {
 
 std::string writtenLayout(char tile) {
     std::string s;
-    for (int r = 0; r < 10; ++r) s += std::string(50, tile) + "*";
+    for (int r = 0; r < 10; ++r)
+        s += std::string(50, tile) + "*";
     return s;
 }
 
@@ -24,13 +25,18 @@ TEST(KvoMapCheck, ReportsTheFirstErrorOnStandardError) {
     } cases[] = {
         {"written.txt", writtenLayout('G'), 0, ""},
         {"short.txt", "12*3", 0, ""},
-        {"lower.txt", "11a", 1, "row 1, column 3 (cell 3): 'a' is not a valid integer value (tile letters are upper-case)\n"},
+        {"lower.txt", "11a", 1,
+         "row 1, column 3 (cell 3): 'a' is not a valid integer value (tile letters are "
+         "upper-case)\n"},
         {"linebreak.txt", writtenLayout('1') + "\r\n", 1,
-         "slot 501, after the map's 500 cells: '\\r' is not a valid integer value (the map is complete; "
+         "slot 501, after the map's 500 cells: '\\r' is not a valid integer value (the map is "
+         "complete; "
          "the file ends with a line break; 'kvo-map normalize --repair' drops it)\n"},
-        {"rows.txt", "11111*\n2", 1, "row 1, column 6 (cell 6): '\\n' is not a valid integer value (a map "
-                                       "file holds no line breaks; 'kvo-map normalize --repair' drops them)\n"},
-        {"nul.txt", std::string("1\0", 2), 1, "row 1, column 2 (cell 2): '\\0' is not a valid integer value\n"},
+        {"rows.txt", "11111*\n2", 1,
+         "row 1, column 6 (cell 6): '\\n' is not a valid integer value (a map "
+         "file holds no line breaks; 'kvo-map normalize --repair' drops them)\n"},
+        {"nul.txt", std::string("1\0", 2), 1,
+         "row 1, column 2 (cell 2): '\\0' is not a valid integer value\n"},
         {"del.txt", "\x7f", 1, "row 1, column 1 (cell 1): '\\x7f' is not a valid integer value\n"},
         {"latin.txt", "1\xE9", 1, "row 1, column 2 (cell 2): 'é' is not a valid integer value\n"},
         {"joined.txt", std::string(1020, '3') + "x", 0, ""},
@@ -45,7 +51,8 @@ TEST(KvoMapCheck, ReportsTheFirstErrorOnStandardError) {
     const std::string none = folder.file("none.txt"), noFolder = folder.file("no/none.txt");
     EXPECT_EQ(runTool({"check", none}).err, none + ": File not found\n");
     EXPECT_EQ(runTool({"check", noFolder}).err, noFolder + ": Path not found\n");
-    EXPECT_EQ(runTool({"check", folder.path().string()}).err, folder.path().string() + ": File access denied\n");
+    EXPECT_EQ(runTool({"check", folder.path().string()}).err,
+              folder.path().string() + ": File access denied\n");
 }
 
 TEST(KvoMapCheck, ReportsEveryFileAndFailsWhenAnyFails) {
@@ -56,8 +63,8 @@ TEST(KvoMapCheck, ReportsEveryFileAndFailsWhenAnyFails) {
     const RunOutcome all = runTool({"check", good, bad, none, good});
     EXPECT_EQ(all.status, 1);
     EXPECT_EQ(all.out, good + ": ok\n" + good + ": ok\n");
-    EXPECT_EQ(all.err, bad + ": row 1, column 1 (cell 1): 'x' is not a valid integer value\n" + none +
-                           ": File not found\n");
+    EXPECT_EQ(all.err, bad + ": row 1, column 1 (cell 1): 'x' is not a valid integer value\n" +
+                           none + ": File not found\n");
     const RunOutcome quiet = runTool({"check", "--quiet", good, bad});
     EXPECT_EQ(quiet.status, 1);
     EXPECT_EQ(quiet.out, "");
@@ -67,7 +74,8 @@ TEST(KvoMapCheck, ReportsEveryFileAndFailsWhenAnyFails) {
 
 TEST(KvoMapNormalize, WritesTheMapAsTheEditorWouldSaveIt) {
     TempFolder folder;
-    const std::string in = folder.write("in.txt", "1A*B\x1A" "junk");
+    const std::string in = folder.write("in.txt", "1A*B\x1A"
+                                                  "junk");
     const std::string out = folder.file("out.txt");
     const RunOutcome o = runTool({"normalize", in, out});
     EXPECT_EQ(o.status, 0) << o.err;
@@ -109,14 +117,24 @@ TEST(KvoMapUsage, HelpSucceedsAndMistakesExitWithTwo) {
     const RunOutcome named = runTool({"check", "--", "--help"});
     EXPECT_EQ(named.status, 1);
     EXPECT_EQ(named.err, "--help: File not found\n");
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, {"paint"}, {"check"}, {"normalize", "a", "b", "c"}, {"normalize", "a"},
-          {"check", "--quite", "a"}, {"lines"}, {"diff", "a"}, {"render", "--scale", "9", "a", "b"},
-          {"render", "--scale", "0", "a", "b"}, {"render", "--scale", "x", "a", "b"}, {"import-tmx", "a"},
-          {"export-world", "w.world"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                                 {"paint"},
+                                                 {"check"},
+                                                 {"normalize", "a", "b", "c"},
+                                                 {"normalize", "a"},
+                                                 {"check", "--quite", "a"},
+                                                 {"lines"},
+                                                 {"diff", "a"},
+                                                 {"render", "--scale", "9", "a", "b"},
+                                                 {"render", "--scale", "0", "a", "b"},
+                                                 {"render", "--scale", "x", "a", "b"},
+                                                 {"import-tmx", "a"},
+                                                 {"export-world", "w.world"}}) {
         const RunOutcome o = runTool(args);
         EXPECT_EQ(o.status, 2) << (args.empty() ? "" : args[0]);
-        EXPECT_NE(o.err.find(args.size() == 5 ? "--scale takes" : "usage: kvo-map"), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(args.size() == 5 ? "--scale takes" : "usage: kvo-map"),
+                  std::string::npos)
+            << o.err;
     }
 }
 
@@ -126,7 +144,8 @@ namespace {
 std::string seededMap(int seed) {
     static const char tiles[] = "0123456789ABCDEFG";
     std::string s;
-    for (int r = 0; r < 10; ++r) s += std::string(50, tiles[(seed + r) % 17]) + "*";
+    for (int r = 0; r < 10; ++r)
+        s += std::string(50, tiles[(seed + r) % 17]) + "*";
     return s;
 }
 
@@ -134,7 +153,8 @@ std::string seededMap(int seed) {
 std::string joinedMaps(const std::vector<int>& seeds, const std::string& end) {
     std::string s;
     for (int r = 0; r < 10; ++r) {
-        for (int seed : seeds) s += seededMap(seed).substr(static_cast<std::size_t>(51 * r), 50);
+        for (int seed : seeds)
+            s += seededMap(seed).substr(static_cast<std::size_t>(51 * r), 50);
         s += end;
     }
     return s;
@@ -146,10 +166,12 @@ const std::string kBadSlot = "Nome de arquivo ou diretório inválido...\n";
 
 TEST(KvoMapJoin, JoinsTheSlotsInOrderAndReportsEachBadOne) {
     TempFolder folder;
-    const std::string a = folder.write("a.txt", seededMap(1)), b = folder.write("b.txt", seededMap(5));
+    const std::string a = folder.write("a.txt", seededMap(1)),
+                      b = folder.write("b.txt", seededMap(5));
     std::filesystem::create_directory(folder.file("dir"));
     const std::string out = folder.file("joined.txt");
-    const RunOutcome o = runTool({"join", out, a, "", folder.file("none.txt"), b, folder.file("dir")});
+    const RunOutcome o =
+        runTool({"join", out, a, "", folder.file("none.txt"), b, folder.file("dir")});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "Arquivo 03: " + kBadSlot + "Arquivo 05: " + kBadSlot);
     EXPECT_EQ(o.out, "O arquivo: " + out + "\nfoi gravado...\n");
@@ -159,7 +181,8 @@ TEST(KvoMapJoin, JoinsTheSlotsInOrderAndReportsEachBadOne) {
 TEST(KvoMapJoin, WritesByteExactJoinedMaps) {
     TempFolder folder;
     std::vector<std::string> inputs;
-    for (int k = 0; k < 10; ++k) inputs.push_back(folder.write(std::to_string(k) + ".txt", seededMap(3 * k)));
+    for (int k = 0; k < 10; ++k)
+        inputs.push_back(folder.write(std::to_string(k) + ".txt", seededMap(3 * k)));
     const std::string out = folder.file("out");
     const struct {
         std::vector<std::string> args;
@@ -220,7 +243,8 @@ std::string cellSeededMap(int seed) {
     static const char tiles[] = "0123456789ABCDEFG";
     std::string s;
     for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 50; ++column) s += tiles[(seed + 50 * row + column) % 17];
+        for (int column = 0; column < 50; ++column)
+            s += tiles[(seed + 50 * row + column) % 17];
         s += '*';
     }
     return s;
@@ -228,7 +252,8 @@ std::string cellSeededMap(int seed) {
 
 std::string linesOf(const std::string& map) {
     std::string lines;
-    for (int row = 0; row < 10; ++row) lines += map.substr(static_cast<std::size_t>(51 * row), 50) + "\n";
+    for (int row = 0; row < 10; ++row)
+        lines += map.substr(static_cast<std::size_t>(51 * row), 50) + "\n";
     return lines;
 }
 
@@ -238,7 +263,8 @@ TEST(KvoMapNormalize, RepairDropsLineBreaksAndTheEndOfTextByte) {
     TempFolder folder;
     const std::string map = cellSeededMap(4);
     std::string touched;
-    for (int row = 0; row < 10; ++row) touched += map.substr(static_cast<std::size_t>(51 * row), 51) + (row % 2 ? "\n" : "\r\n");
+    for (int row = 0; row < 10; ++row)
+        touched += map.substr(static_cast<std::size_t>(51 * row), 51) + (row % 2 ? "\n" : "\r\n");
     const struct {
         const char* name;
         std::string bytes;
@@ -282,11 +308,13 @@ TEST(KvoMapDiff, ListsTheDifferingCellsAndAnswersLikeDiff) {
     const std::string a = folder.write("a.txt", writtenLayout('1'));
     std::string changed = writtenLayout('1');
     changed[static_cast<std::size_t>(2 * 51 + 16)] = 'B'; // row 3, column 17
-    changed[509 - 1] = '0';                                // row 10, column 50
+    changed[509 - 1] = '0';                               // row 10, column 50
     const std::string b = folder.write("b.txt", changed);
     const RunOutcome differ = runTool({"diff", a, b});
     EXPECT_EQ(differ.status, 1);
-    EXPECT_EQ(differ.out, "row 3, column 17 (cell 117): 1 \u2192 B\nrow 10, column 50 (cell 500): 1 \u2192 0\n");
+    EXPECT_EQ(
+        differ.out,
+        "row 3, column 17 (cell 117): 1 \u2192 B\nrow 10, column 50 (cell 500): 1 \u2192 0\n");
     const RunOutcome same = runTool({"diff", a, folder.write("c.txt", std::string(500, '1'))});
     EXPECT_EQ(same.status, 0);
     EXPECT_EQ(same.out, "");
@@ -300,11 +328,13 @@ TEST(KvoMapOutputs, StandardOutputPipesAndTerminalsGivenAsPaths) {
     const std::string map = folder.write("m.txt", cellSeededMap(7));
     // Standard output is a file of the test here; through a pipe below.
     EXPECT_EQ(runTool({"normalize", map, "/dev/stdout"}).out, cellSeededMap(7));
-    const RunOutcome piped = runProgram("/bin/sh", {"-c", std::string("\"$0\" normalize \"$1\" /dev/stdout | cat"),
-                                                    KVO_MAP_TOOL, map});
+    const RunOutcome piped =
+        runProgram("/bin/sh", {"-c", std::string("\"$0\" normalize \"$1\" /dev/stdout | cat"),
+                               KVO_MAP_TOOL, map});
     EXPECT_EQ(piped.status, 0) << piped.err;
     EXPECT_EQ(piped.out, cellSeededMap(7));
-    const RunOutcome lines = runProgram("/bin/sh", {"-c", "\"$0\" lines \"$1\" - | wc -l", KVO_MAP_TOOL, map});
+    const RunOutcome lines =
+        runProgram("/bin/sh", {"-c", "\"$0\" lines \"$1\" - | wc -l", KVO_MAP_TOOL, map});
     EXPECT_EQ(lines.out, "10\n");
 }
 
@@ -332,7 +362,8 @@ TEST(KvoMapOutputs, AnOutputThatIsAnInputIsRefused) {
 }
 
 TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
-    const std::string manual = readBytes(KVO_MAP_MANUAL), completion = readBytes(KVO_MAP_COMPLETION);
+    const std::string manual = readBytes(KVO_MAP_MANUAL),
+                      completion = readBytes(KVO_MAP_COMPLETION);
     const std::string help = runTool({"--help"}).out;
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(completion.empty());
@@ -355,9 +386,11 @@ TEST(KvoMapInScripts, AShellLoopAndGitDiff) {
     folder.write("a.txt", cellSeededMap(0));
     folder.write("b.txt", cellSeededMap(0) + "\r\n");
     folder.write("c.txt", "1x");
-    const RunOutcome loop = runProgram(
-        "/bin/sh", {"-c", "cd \"$1\" && for f in *.txt; do \"$0\" check --quiet \"$f\" 2>/dev/null || echo \"fix $f\"; done",
-                    KVO_MAP_TOOL, folder.path().string()});
+    const RunOutcome loop =
+        runProgram("/bin/sh", {"-c",
+                               "cd \"$1\" && for f in *.txt; do \"$0\" check --quiet \"$f\" "
+                               "2>/dev/null || echo \"fix $f\"; done",
+                               KVO_MAP_TOOL, folder.path().string()});
     EXPECT_EQ(loop.out, "fix b.txt\nfix c.txt\n");
 
     if (std::string(KVO_GIT).empty()) GTEST_SKIP() << "git is not installed";
@@ -371,8 +404,10 @@ TEST(KvoMapInScripts, AShellLoopAndGitDiff) {
     std::string changed = cellSeededMap(0);
     changed[static_cast<std::size_t>(51 * 2 + 16)] = 'G'; // row 3, column 17 held 'E'
     folder.write("d.txt", changed);
-    const RunOutcome diff = runProgram("/bin/sh", {"-c", script, KVO_MAP_TOOL, folder.path().string()});
+    const RunOutcome diff =
+        runProgram("/bin/sh", {"-c", script, KVO_MAP_TOOL, folder.path().string()});
     ASSERT_EQ(diff.status, 0) << diff.err;
-    const std::string before = linesOf(cellSeededMap(0)).substr(102, 50), after = linesOf(changed).substr(102, 50);
+    const std::string before = linesOf(cellSeededMap(0)).substr(102, 50),
+                      after = linesOf(changed).substr(102, 50);
     EXPECT_NE(diff.out.find("\n-" + before + "\n+" + after + "\n"), std::string::npos) << diff.out;
 }

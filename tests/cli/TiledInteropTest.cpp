@@ -27,7 +27,8 @@ constexpr QRgb kSky = qRgb(166, 202, 240);
 std::string seededMap(int seed) {
     std::string s;
     for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 50; ++column) s += kTiles[(seed + 50 * row + column) % 17];
+        for (int column = 0; column < 50; ++column)
+            s += kTiles[(seed + 50 * row + column) % 17];
         s += '*';
     }
     return s;
@@ -47,25 +48,30 @@ std::string tiledCsvOf(const std::vector<std::string>& maps) {
     return csv;
 }
 
-bool tiledInstalled() { return !std::string(KVO_TILED).empty() && !std::string(KVO_TMXRASTERIZER).empty(); }
+bool tiledInstalled() {
+    return !std::string(KVO_TILED).empty() && !std::string(KVO_TMXRASTERIZER).empty();
+}
 
 // Runs a program of Tiled headless; its settings and caches go into `folder`, not the user's.
-RunOutcome runTiled(const std::string& program, const std::vector<std::string>& args, const TempFolder& folder) {
+RunOutcome runTiled(const std::string& program, const std::vector<std::string>& args,
+                    const TempFolder& folder) {
     const std::string home = folder.file("tiled-home"), run = folder.file("tiled-run");
     std::filesystem::create_directories(home);
     std::filesystem::create_directories(run);
     ::chmod(run.c_str(), 0700);
-    return runProgram(program, args,
-                      {"",
-                       {"QT_QPA_PLATFORM=offscreen", "HOME=" + home, "XDG_CONFIG_HOME=" + home,
-                        "XDG_CACHE_HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + run},
-                       {"DISPLAY", "WAYLAND_DISPLAY"}});
+    return runProgram(
+        program, args,
+        {"",
+         {"QT_QPA_PLATFORM=offscreen", "HOME=" + home, "XDG_CONFIG_HOME=" + home,
+          "XDG_CACHE_HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + run},
+         {"DISPLAY", "WAYLAND_DISPLAY"}});
 }
 
 class TiledInterop : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!tiledInstalled()) GTEST_SKIP() << "Tiled is not installed (Debian package tiled; ./run installs it)";
+        if (!tiledInstalled())
+            GTEST_SKIP() << "Tiled is not installed (Debian package tiled; ./run installs it)";
     }
 
     RunOutcome tiled(const std::string& program, const std::vector<std::string>& args) const {
@@ -90,7 +96,8 @@ protected:
 };
 
 TEST_F(TiledInterop, AnExportedMapOpensInTiledAndComesBackByteForByte) {
-    for (const std::string& map : {seededMap(0), seededMap(9), std::string(seededMap(3)).replace(0, 3, "GGG")}) {
+    for (const std::string& map :
+         {seededMap(0), seededMap(9), std::string(seededMap(3)).replace(0, 3, "GGG")}) {
         const std::string in = folder.write("level.txt", map), tmx = folder.file("level.tmx");
         exportTmx({in, tmx});
         EXPECT_TRUE(std::filesystem::exists(folder.file("level-tiles.tsx")));
@@ -109,8 +116,9 @@ TEST_F(TiledInterop, AnExportedMapOpensInTiledAndComesBackByteForByte) {
 TEST_F(TiledInterop, TheMapOnStandardOutputNamesItsTilesetByTheMap) {
     const std::string map = seededMap(4);
     folder.write("level.txt", map);
-    const RunOutcome again = runProgram("/bin/sh", {"-c", "cd \"$1\" && \"$0\" export-tmx level.txt - > out.tmx",
-                                                    KVO_MAP_TOOL, folder.path().string()});
+    const RunOutcome again =
+        runProgram("/bin/sh", {"-c", "cd \"$1\" && \"$0\" export-tmx level.txt - > out.tmx",
+                               KVO_MAP_TOOL, folder.path().string()});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_TRUE(std::filesystem::exists(folder.file("level-tiles.tsx")));
     EXPECT_EQ(tiledCsv(folder.file("out.tmx")), tiledCsvOf({map}));
@@ -129,9 +137,11 @@ TEST_F(TiledInterop, TiledDrawsTheMapAsRenderDoesWithoutTheGrid) {
     QImage user(40, 40, QImage::Format_RGB32);
     user.fill(Qt::white);
     for (int y = 4; y < 20; ++y)
-        for (int x = 4; x < 36; ++x) user.setPixel(x, y, qRgb(200, 30, 30));
+        for (int x = 4; x < 36; ++x)
+            user.setPixel(x, y, qRgb(200, 30, 30));
     ASSERT_TRUE(user.save(QString::fromStdString(folder.file("user.bmp")), "BMP"));
-    const std::string settings = folder.write("config", "[FIGURAS]\r\n3=" + folder.file("user.bmp") + "\r\n");
+    const std::string settings =
+        folder.write("config", "[FIGURAS]\r\n3=" + folder.file("user.bmp") + "\r\n");
     const std::string map = folder.write("level.txt", seededMap(5));
     for (const bool withSettings : {false, true}) {
         SCOPED_TRACE(withSettings);
@@ -140,18 +150,22 @@ TEST_F(TiledInterop, TiledDrawsTheMapAsRenderDoesWithoutTheGrid) {
         std::vector<std::string> exportArgs{map, folder.file("level.tmx")};
         exportArgs.insert(exportArgs.end(), extra.begin(), extra.end());
         exportTmx(exportArgs);
-        const RunOutcome drawn = tiled(KVO_TMXRASTERIZER, {"--no-smoothing", folder.file("level.tmx"), folder.file("tiled.png")});
+        const RunOutcome drawn =
+            tiled(KVO_TMXRASTERIZER,
+                  {"--no-smoothing", folder.file("level.tmx"), folder.file("tiled.png")});
         ASSERT_EQ(drawn.status, 0) << drawn.err;
         std::vector<std::string> renderArgs{"render", "--no-grid", map, folder.file("render.png")};
         renderArgs.insert(renderArgs.end(), extra.begin(), extra.end());
         const RunOutcome rendered = runTool(renderArgs);
         ASSERT_EQ(rendered.status, 0) << rendered.err;
         const QImage fromTiled = overSky(QImage(QString::fromStdString(folder.file("tiled.png"))));
-        const QImage fromRender = QImage(QString::fromStdString(folder.file("render.png"))).convertToFormat(QImage::Format_RGB32);
+        const QImage fromRender = QImage(QString::fromStdString(folder.file("render.png")))
+                                      .convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(fromTiled.size(), QSize(1600, 320));
         EXPECT_TRUE(fromTiled == fromRender);
         if (withSettings) {
-            EXPECT_EQ(fromRender.pixel(32 * 15 + 1, 1), kSky); // tile 3 in cell 16: its white is clear
+            EXPECT_EQ(fromRender.pixel(32 * 15 + 1, 1),
+                      kSky); // tile 3 in cell 16: its white is clear
         }
     }
 }
@@ -160,7 +174,8 @@ TEST_F(TiledInterop, AJoinedMapAndAWorldOpenInTiled) {
     const std::vector<std::string> maps{seededMap(1), seededMap(6), seededMap(11)};
     std::string joined;
     for (int row = 0; row < 10; ++row) {
-        for (const std::string& map : maps) joined += map.substr(static_cast<std::size_t>(51 * row), 50);
+        for (const std::string& map : maps)
+            joined += map.substr(static_cast<std::size_t>(51 * row), 50);
         joined += "\r\n";
     }
     exportTmx({"--joined", folder.write("joined.txt", joined), folder.file("joined.tmx")});
@@ -168,10 +183,12 @@ TEST_F(TiledInterop, AJoinedMapAndAWorldOpenInTiled) {
 
     const std::string world = folder.file("world.world");
     std::vector<std::string> args{"export-world", world};
-    for (std::size_t k = 0; k < maps.size(); ++k) args.push_back(folder.write(std::to_string(k) + ".txt", maps[k]));
+    for (std::size_t k = 0; k < maps.size(); ++k)
+        args.push_back(folder.write(std::to_string(k) + ".txt", maps[k]));
     const RunOutcome o = runTool(args);
     ASSERT_EQ(o.status, 0) << o.err;
-    const QJsonObject parsed = QJsonDocument::fromJson(QByteArray::fromStdString(readBytes(world))).object();
+    const QJsonObject parsed =
+        QJsonDocument::fromJson(QByteArray::fromStdString(readBytes(world))).object();
     EXPECT_EQ(parsed.value(QStringLiteral("type")).toString(), QStringLiteral("world"));
     const QJsonArray placed = parsed.value(QStringLiteral("maps")).toArray();
     ASSERT_EQ(placed.size(), 3);
@@ -189,7 +206,8 @@ TEST_F(TiledInterop, AJoinedMapAndAWorldOpenInTiled) {
 std::string littleEndian(const std::vector<std::uint32_t>& gids) {
     std::string bytes;
     for (const std::uint32_t gid : gids)
-        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((gid >> shift) & 0xFF);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>((gid >> shift) & 0xFF);
     return bytes;
 }
 
@@ -217,7 +235,8 @@ struct DataForm {
 };
 
 const DataForm kForms[] = {
-    {"csv", [](const std::vector<std::uint32_t>& gids) {
+    {"csv",
+     [](const std::vector<std::uint32_t>& gids) {
          std::string csv;
          for (std::size_t k = 0; k < gids.size(); ++k) {
              csv += k % 50 ? "," : k ? ",\n" : "\n";
@@ -225,42 +244,58 @@ const DataForm kForms[] = {
          }
          return "<data encoding=\"csv\">" + csv + "\n</data>";
      }},
-    {"xml", [](const std::vector<std::uint32_t>& gids) {
+    {"xml",
+     [](const std::vector<std::uint32_t>& gids) {
          std::string xml = "<data>\n";
-         for (const std::uint32_t gid : gids) xml += gid ? "   <tile gid=\"" + std::to_string(gid) + "\"/>\n" : "   <tile/>\n";
+         for (const std::uint32_t gid : gids)
+             xml += gid ? "   <tile gid=\"" + std::to_string(gid) + "\"/>\n" : "   <tile/>\n";
          return xml + "  </data>";
      }},
-    {"base64", [](const std::vector<std::uint32_t>& gids) {
+    {"base64",
+     [](const std::vector<std::uint32_t>& gids) {
          return "<data encoding=\"base64\">" + base64(littleEndian(gids)) + "</data>";
      }},
-    {"zlib", [](const std::vector<std::uint32_t>& gids) {
-         return "<data encoding=\"base64\" compression=\"zlib\">" + base64(deflated(littleEndian(gids), 15)) + "</data>";
+    {"zlib",
+     [](const std::vector<std::uint32_t>& gids) {
+         return "<data encoding=\"base64\" compression=\"zlib\">" +
+                base64(deflated(littleEndian(gids), 15)) + "</data>";
      }},
-    {"gzip", [](const std::vector<std::uint32_t>& gids) {
-         return "<data encoding=\"base64\" compression=\"gzip\">" + base64(deflated(littleEndian(gids), 31)) + "</data>";
+    {"gzip",
+     [](const std::vector<std::uint32_t>& gids) {
+         return "<data encoding=\"base64\" compression=\"gzip\">" +
+                base64(deflated(littleEndian(gids), 31)) + "</data>";
      }},
 };
 
-std::string tmxWith(const std::string& data, const std::string& mapAttributes = {}, const std::string& more = {}) {
+std::string tmxWith(const std::string& data, const std::string& mapAttributes = {},
+                    const std::string& more = {}) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"50\" "
-           "height=\"10\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\"" + mapAttributes + ">\n"
-           " <tileset firstgid=\"1\" source=\"tiles-tiles.tsx\"/>\n" + more +
-           " <layer id=\"1\" name=\"Tile Layer 1\" width=\"50\" height=\"10\">\n  " + data + "\n </layer>\n</map>\n";
+           "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" "
+           "width=\"50\" "
+           "height=\"10\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\"" +
+           mapAttributes +
+           ">\n"
+           " <tileset firstgid=\"1\" source=\"tiles-tiles.tsx\"/>\n" +
+           more + " <layer id=\"1\" name=\"Tile Layer 1\" width=\"50\" height=\"10\">\n  " + data +
+           "\n </layer>\n</map>\n";
 }
 
 // Global ids of `map` as Tiled writes them, with 0 (no tile) in every 7th cell.
 std::vector<std::uint32_t> globalIds(const std::string& map) {
     std::vector<std::uint32_t> gids;
     for (const char c : map)
-        if (c != '*') gids.push_back(gids.size() % 7 == 3 ? 0 : static_cast<std::uint32_t>(std::string(kTiles).find(c) + 1));
+        if (c != '*')
+            gids.push_back(gids.size() % 7 == 3
+                               ? 0
+                               : static_cast<std::uint32_t>(std::string(kTiles).find(c) + 1));
     return gids;
 }
 
 class TmxImport : public ::testing::Test {
 protected:
     void SetUp() override {
-        const RunOutcome o = runTool({"export-tmx", folder.write("tiles.txt", seededMap(0)), folder.file("tiles.tmx")});
+        const RunOutcome o = runTool(
+            {"export-tmx", folder.write("tiles.txt", seededMap(0)), folder.file("tiles.tmx")});
         ASSERT_EQ(o.status, 0) << o.err;
     }
     TempFolder folder;
@@ -274,7 +309,8 @@ TEST_F(TmxImport, ReadsEveryLayerFormTiledWrites) {
         if (expected[k] != '*' && gids[cell++] == 0) expected[k] = '0';
     for (const DataForm& form : kForms) {
         SCOPED_TRACE(form.name);
-        const std::string tmx = folder.write(std::string(form.name) + ".tmx", tmxWith(form.data(gids)));
+        const std::string tmx =
+            folder.write(std::string(form.name) + ".tmx", tmxWith(form.data(gids)));
         const std::string out = folder.file(std::string(form.name) + ".txt");
         const RunOutcome o = runTool({"import-tmx", tmx, out});
         ASSERT_EQ(o.status, 0) << o.err;
@@ -299,12 +335,16 @@ TEST_F(TmxImport, RefusesWhatTheMapCannotHoldAndSaysWhy) {
     std::vector<std::uint32_t> flipped = gids, tooHigh = gids;
     flipped[2 * 50 + 16] = 0x80000003u; // row 3, column 17
     tooHigh[499] = 18;
-    folder.write("other.tsx", "<?xml version=\"1.0\"?>\n<tileset name=\"x\" tilewidth=\"32\" tileheight=\"32\" "
-                              "tilecount=\"17\" columns=\"17\"><image source=\"x.png\" width=\"544\" height=\"32\"/></tileset>\n");
+    folder.write("other.tsx",
+                 "<?xml version=\"1.0\"?>\n<tileset name=\"x\" tilewidth=\"32\" tileheight=\"32\" "
+                 "tilecount=\"17\" columns=\"17\"><image source=\"x.png\" width=\"544\" "
+                 "height=\"32\"/></tileset>\n");
     std::string otherTileset = tmxWith(csv);
     otherTileset.replace(otherTileset.find("tiles-tiles.tsx"), 15, "other.tsx");
-    std::string secondTileset = tmxWith(csv, "", " <tileset firstgid=\"18\" source=\"other.tsx\"/>\n");
-    const std::string entity = "<!DOCTYPE map [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>\n";
+    std::string secondTileset =
+        tmxWith(csv, "", " <tileset firstgid=\"18\" source=\"other.tsx\"/>\n");
+    const std::string entity =
+        "<!DOCTYPE map [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>\n";
     std::string withEntities = tmxWith(csv);
     withEntities.insert(withEntities.find("<map"), entity);
     const struct {
@@ -312,22 +352,37 @@ TEST_F(TmxImport, RefusesWhatTheMapCannotHoldAndSaysWhy) {
         std::string content;
         const char* why;
     } cases[] = {
-        {"wide", tmxWith(csv).replace(tmxWith(csv).find("width=\"50\""), 10, "width=\"60\""), "the map is 60 x 10 tiles"},
-        {"infinite", tmxWith(csv).replace(tmxWith(csv).find("infinite=\"0\""), 12, "infinite=\"1\""), "the map is infinite"},
-        {"iso", tmxWith(csv).replace(tmxWith(csv).find("orthogonal"), 10, "isometric"), "the map is isometric, not orthogonal"},
-        {"layers", tmxWith(csv, "", " <layer id=\"2\" name=\"b\" width=\"50\" height=\"10\">\n  " + csv + "\n </layer>\n"),
+        {"wide", tmxWith(csv).replace(tmxWith(csv).find("width=\"50\""), 10, "width=\"60\""),
+         "the map is 60 x 10 tiles"},
+        {"infinite",
+         tmxWith(csv).replace(tmxWith(csv).find("infinite=\"0\""), 12, "infinite=\"1\""),
+         "the map is infinite"},
+        {"iso", tmxWith(csv).replace(tmxWith(csv).find("orthogonal"), 10, "isometric"),
+         "the map is isometric, not orthogonal"},
+        {"layers",
+         tmxWith(csv, "",
+                 " <layer id=\"2\" name=\"b\" width=\"50\" height=\"10\">\n  " + csv +
+                     "\n </layer>\n"),
          "the map has more than one tile layer"},
-        {"other-tileset", otherTileset, "the tileset 'other.tsx' is not the editor's 17 tiles: tile 0 is not named '0'"},
+        {"other-tileset", otherTileset,
+         "the tileset 'other.tsx' is not the editor's 17 tiles: tile 0 is not named '0'"},
         {"two-tilesets", secondTileset, "the map uses more than one tileset"},
-        {"flipped", tmxWith(kForms[2].data(flipped)), "row 3, column 17 (cell 117): the tile is flipped or rotated"},
-        {"too-high", tmxWith(kForms[1].data(tooHigh)), "row 10, column 50 (cell 500): global tile id 18 is none of the editor's 17 tiles"},
-        {"zstd", tmxWith("<data encoding=\"base64\" compression=\"zstd\">KLUv/QBYAQAA</data>"), "zstd compression is not supported"},
+        {"flipped", tmxWith(kForms[2].data(flipped)),
+         "row 3, column 17 (cell 117): the tile is flipped or rotated"},
+        {"too-high", tmxWith(kForms[1].data(tooHigh)),
+         "row 10, column 50 (cell 500): global tile id 18 is none of the editor's 17 tiles"},
+        {"zstd", tmxWith("<data encoding=\"base64\" compression=\"zstd\">KLUv/QBYAQAA</data>"),
+         "zstd compression is not supported"},
         {"entities", withEntities, "the document type declares entities"},
-        {"short", tmxWith(kForms[0].data(std::vector<std::uint32_t>(gids.begin(), gids.end() - 1))), "the tile layer holds 499 cells"},
-        {"word", tmxWith(kForms[0].data(gids)).replace(tmxWith(csv).find(",\n") + 2, 0, "x"), "row 2, column 1 (cell 51): 'x"},
-        {"damaged", tmxWith("<data encoding=\"base64\" compression=\"zlib\">AAAAAAAA</data>"), "the tile layer's zlib data is damaged"},
+        {"short", tmxWith(kForms[0].data(std::vector<std::uint32_t>(gids.begin(), gids.end() - 1))),
+         "the tile layer holds 499 cells"},
+        {"word", tmxWith(kForms[0].data(gids)).replace(tmxWith(csv).find(",\n") + 2, 0, "x"),
+         "row 2, column 1 (cell 51): 'x"},
+        {"damaged", tmxWith("<data encoding=\"base64\" compression=\"zlib\">AAAAAAAA</data>"),
+         "the tile layer's zlib data is damaged"},
         {"malformed", tmxWith(csv).substr(0, 300), "line "},
-        {"huge", tmxWith(csv) + "<!--" + std::string(1 << 20, ' ') + "-->", "the file is larger than 1024 KiB"},
+        {"huge", tmxWith(csv) + "<!--" + std::string(1 << 20, ' ') + "-->",
+         "the file is larger than 1024 KiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,5 @@
-#include "TempFolder.h"
 #include "kvo/AtomicFile.h"
+#include "TempFolder.h"
 #include "kvo/Errors.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
@@ -23,7 +23,8 @@ namespace {
 MapGrid mapOf(int tool) {
     MapGrid grid;
     grid.selectTool(tool);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) grid.paintCell(cell);
+    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
+        grid.paintCell(cell);
     return grid;
 }
 
@@ -145,13 +146,12 @@ TEST(AtomicWrite, AFailedWriteLeavesTheEarlierFileIntact) {
     TempFolder folder;
     const std::string earlier = mapFileText(mapOf(7));
     const std::string path = folder.write("map.txt", earlier);
-    const int status = inChild(
-        [&] {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{100, 100};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            return writeError(mapOf(1), path) == "Disk full" ? 0 : 1;
-        });
+    const int status = inChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return writeError(mapOf(1), path) == "Disk full" ? 0 : 1;
+    });
     EXPECT_EQ(status, 0) << "the write did not fail with Disk full";
     EXPECT_EQ(readBytes(path), earlier);
     EXPECT_EQ(entriesIn(folder.path()), 1u);
@@ -228,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
     Owners, AtomicWriteOwner,
     testing::Values(
         OwnerCase{"RootKeepsOwnerAndGroup", {0, 0, {}}, 65534, 65534, 0640, 65534, 65534, 0640},
-        OwnerCase{"MemberKeepsTheGroup", {65534, 65534, {kUsers}}, 0, kUsers, 0664, 65534, kUsers,
-                  0664},
+        OwnerCase{
+            "MemberKeepsTheGroup", {65534, 65534, {kUsers}}, 0, kUsers, 0664, 65534, kUsers, 0664},
         OwnerCase{"OutsiderGivesTheGroupOthersBits", kNobody, 0, kUsers, 0640, 65534, 65534, 0600}),
     [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
@@ -258,18 +258,19 @@ TEST_P(AtomicWriteHardLink, BothNamesStayLinkedAndSeeTheNewContent) {
     EXPECT_EQ(entriesIn(folder.path()), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, AtomicWriteHardLink,
-    testing::Values(LinkedCase{"Longer", "old", mapFileText(mapOf(3))},
-                    LinkedCase{"Shorter", mapFileText(mapOf(3)), "new"},
-                    LinkedCase{"Empty", "old", ""}),
-    [](const testing::TestParamInfo<LinkedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Contents, AtomicWriteHardLink,
+                         testing::Values(LinkedCase{"Longer", "old", mapFileText(mapOf(3))},
+                                         LinkedCase{"Shorter", mapFileText(mapOf(3)), "new"},
+                                         LinkedCase{"Empty", "old", ""}),
+                         [](const testing::TestParamInfo<LinkedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The in-place rewrite under a file-size limit between the earlier and the new length: the
 // write fails midway and the earlier content is written back.
 struct InPlaceCase {
     const char* name;
-    bool hardLinked;   // else the only name in a folder that takes no new file
+    bool hardLinked; // else the only name in a folder that takes no new file
 };
 
 class AtomicWriteInPlaceFailure : public testing::TestWithParam<InPlaceCase> {};
@@ -279,7 +280,8 @@ TEST_P(AtomicWriteInPlaceFailure, LeavesTheEarlierContentByteForByte) {
     TempFolder folder;
     fs::create_directory(folder.file("maps"));
     std::string earlier;
-    for (int i = 0; i < 20; ++i) earlier += "earlier " + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 20; ++i)
+        earlier += "earlier " + std::to_string(i) + "\r\n";
     const std::string replacement = mapFileText(mapOf(1));
     ASSERT_LT(earlier.size(), 300u);
     const std::string path = folder.write("maps/map.txt", earlier);
@@ -298,10 +300,12 @@ TEST_P(AtomicWriteInPlaceFailure, LeavesTheEarlierContentByteForByte) {
     fs::permissions(folder.file("maps"), fs::perms(0755));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, AtomicWriteInPlaceFailure,
-    testing::Values(InPlaceCase{"HardLinked", true}, InPlaceCase{"FolderTakesNoNewFile", false}),
-    [](const testing::TestParamInfo<InPlaceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reasons, AtomicWriteInPlaceFailure,
+                         testing::Values(InPlaceCase{"HardLinked", true},
+                                         InPlaceCase{"FolderTakesNoNewFile", false}),
+                         [](const testing::TestParamInfo<InPlaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Past the 4 MiB the writer keeps in memory, the earlier content cannot be put back.
 std::string tooLargeToKeep() { return std::string((4u << 20) + 1, 'x'); }
@@ -324,8 +328,8 @@ TEST(AtomicWrite, AFileTooLargeToKeepIsRefusedWhereTheFolderTakesNoNewFile) {
     fs::permissions(path, fs::perms(0666));
     fs::permissions(folder.path(), fs::perms(0755));
     fs::permissions(folder.file("locked"), fs::perms(0555));
-    const int status = inChild(
-        [&] { return replaceError(path, "new") == "File access denied" ? 0 : 1; }, kNobody);
+    const int status =
+        inChild([&] { return replaceError(path, "new") == "File access denied" ? 0 : 1; }, kNobody);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(path), tooLargeToKeep());
     fs::permissions(folder.file("locked"), fs::perms(0755));

@@ -31,7 +31,8 @@ const std::string kEarlier = "[RECENTES]\r\n0=/earlier.txt\r\n";
 MapGrid mapOf(int tool) {
     MapGrid grid;
     grid.selectTool(tool);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) grid.paintCell(cell);
+    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
+        grid.paintCell(cell);
     return grid;
 }
 
@@ -76,7 +77,8 @@ struct Writer {
     bool settingsText; // its message is the settings file's, else the run-time library's
 };
 
-const Writer kWriters[] = {{"Map", writeMap, false}, {"Settings", writeSettings, true}, {"JoinOutput", writeJoin, false}};
+const Writer kWriters[] = {
+    {"Map", writeMap, false}, {"Settings", writeSettings, true}, {"JoinOutput", writeJoin, false}};
 
 std::string expectedMessage(const Writer& writer, const std::string& target) {
     return writer.settingsText ? "Unable to write to " + target : "Disk full";
@@ -107,10 +109,13 @@ TEST_P(FullDisk, AFullFileSystemGivesTheMessageAndKeepsTheEarlierFile) {
     {
         std::ofstream filler(mountPoint.path() / "filler", std::ios::binary);
         const std::string block(4096, 'f');
-        for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), std::streamsize(block.size()));
+        for (int i = 0; i < 64 && filler; ++i)
+            filler.write(block.data(), std::streamsize(block.size()));
     }
     const auto entries = std::distance(fs::directory_iterator(mountPoint.path()), {});
-    const int status = inChild([&] { return GetParam().write(target, inputs) == expectedMessage(GetParam(), target) ? 0 : 1; });
+    const int status = inChild([&] {
+        return GetParam().write(target, inputs) == expectedMessage(GetParam(), target) ? 0 : 1;
+    });
     const std::string after = readBytes(target);
     const auto entriesAfter = std::distance(fs::directory_iterator(mountPoint.path()), {});
     umount(mountPoint.path().c_str());

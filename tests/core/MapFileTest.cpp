@@ -1,6 +1,6 @@
+#include "kvo/MapFile.h"
 #include "TempFolder.h"
 #include "kvo/Errors.h"
-#include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
 #include "kvo/TileCatalogue.h"
 
@@ -13,13 +13,15 @@ namespace {
 // The map "before": every slot holds tile 5, so untouched slots are easy to see.
 MapGrid previousMap() {
     MapGrid grid;
-    for (int slot = 1; slot <= MapGrid::kSlots; ++slot) grid.storeReadTile(slot, '5', 5);
+    for (int slot = 1; slot <= MapGrid::kSlots; ++slot)
+        grid.storeReadTile(slot, '5', 5);
     return grid;
 }
 
 std::string repeated(const std::string& unit, int times) {
     std::string s;
-    for (int i = 0; i < times; ++i) s += unit;
+    for (int i = 0; i < times; ++i)
+        s += unit;
     return s;
 }
 
@@ -62,21 +64,23 @@ TEST_P(MapFileReading, LeavesBothStoresAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapFileReading,
-    testing::Values(
-        ReadCase{"WrittenLayout", writtenLayout('B'), std::string(500, 'B'), ""},
-        ReadCase{"ShortFile", "1A*G", "1AG", ""},
-        ReadCase{"EmptyFile", "", "", ""},
-        ReadCase{"RowsOfOtherLengths", "12*345*6", "123456", ""},
-        ReadCase{"NoStarAtAll", std::string(500, '9'), std::string(500, '9'), ""},
-        ReadCase{"ExtraStars", "**1***2*", "12", ""},
-        ReadCase{"PastFiveHundred", repeated("01", 260), repeated("01", 260), ""},
-        ReadCase{"PastFiveHundredFifty", std::string(550, 'C') + "DDDx", std::string(550, 'C'), ""},
-        ReadCase{"EndOfTextByte", "12\x1A" "34", "12", ""},
-        ReadCase{"TrailingLineBreak", writtenLayout('7') + "\r\n", std::string(500, '7'),
-                 "'\r' is not a valid integer value"},
-        ReadCase{"LowerCaseLetter", "1a2", "1", "'a' is not a valid integer value"},
-        ReadCase{"Blank", "12 3", "12", "' ' is not a valid integer value"},
-        ReadCase{"ByteAbove7F", "4\xC3\xA9", "4", "'Ã' is not a valid integer value"}),
+    testing::Values(ReadCase{"WrittenLayout", writtenLayout('B'), std::string(500, 'B'), ""},
+                    ReadCase{"ShortFile", "1A*G", "1AG", ""}, ReadCase{"EmptyFile", "", "", ""},
+                    ReadCase{"RowsOfOtherLengths", "12*345*6", "123456", ""},
+                    ReadCase{"NoStarAtAll", std::string(500, '9'), std::string(500, '9'), ""},
+                    ReadCase{"ExtraStars", "**1***2*", "12", ""},
+                    ReadCase{"PastFiveHundred", repeated("01", 260), repeated("01", 260), ""},
+                    ReadCase{"PastFiveHundredFifty", std::string(550, 'C') + "DDDx",
+                             std::string(550, 'C'), ""},
+                    ReadCase{"EndOfTextByte",
+                             "12\x1A"
+                             "34",
+                             "12", ""},
+                    ReadCase{"TrailingLineBreak", writtenLayout('7') + "\r\n",
+                             std::string(500, '7'), "'\r' is not a valid integer value"},
+                    ReadCase{"LowerCaseLetter", "1a2", "1", "'a' is not a valid integer value"},
+                    ReadCase{"Blank", "12 3", "12", "' ' is not a valid integer value"},
+                    ReadCase{"ByteAbove7F", "4\xC3\xA9", "4", "'Ã' is not a valid integer value"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(MapFile, AMissingFileChangesNothing) {
@@ -101,7 +105,8 @@ TEST(MapFile, WritesTheFixedLayout) {
     const std::string text = mapFileText(grid);
     ASSERT_EQ(text.size(), 510u);
     EXPECT_EQ(text.substr(0, 51), "11A" + std::string(47, '0') + "*");
-    for (int r = 0; r < 10; ++r) EXPECT_EQ(text[static_cast<std::size_t>(51 * r + 50)], '*');
+    for (int r = 0; r < 10; ++r)
+        EXPECT_EQ(text[static_cast<std::size_t>(51 * r + 50)], '*');
     EXPECT_EQ(mapFileText(MapGrid()), writtenLayout('0'));
 }
 

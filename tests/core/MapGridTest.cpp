@@ -64,7 +64,8 @@ TEST(MapGrid, ResetTouchesOnlyTheCharactersOfEverySlot) {
     grid.paintCell(1);
     grid.storeReadTile(550, 'B', 11);
     grid.resetMap();
-    for (int slot = 1; slot <= MapGrid::kSlots; ++slot) ASSERT_EQ(grid.cellChars()[slot], '0');
+    for (int slot = 1; slot <= MapGrid::kSlots; ++slot)
+        ASSERT_EQ(grid.cellChars()[slot], '0');
     EXPECT_EQ(grid.cellCodes()[1], 13);
     EXPECT_EQ(grid.cellCodes()[550], 11);
     EXPECT_EQ(grid.currentTool(), 13);

@@ -1,6 +1,6 @@
+#include "kvo/MapJoin.h"
 #include "TempFolder.h"
 #include "kvo/Errors.h"
-#include "kvo/MapJoin.h"
 #include "kvo/TextFile.h"
 #include "kvo/TileCatalogue.h"
 
@@ -20,7 +20,8 @@ std::string row(int seed, int r) { return std::string(50, tileCharacter((seed + 
 
 std::string map(int seed) {
     std::string text;
-    for (int r = 0; r < 10; ++r) text += row(seed, r) + "*";
+    for (int r = 0; r < 10; ++r)
+        text += row(seed, r) + "*";
     return text;
 }
 
@@ -28,7 +29,8 @@ std::string map(int seed) {
 std::string joined(const std::vector<int>& seeds, const std::string& end) {
     std::string text;
     for (int r = 0; r < 10; ++r) {
-        for (int seed : seeds) text += row(seed, r);
+        for (int seed : seeds)
+            text += row(seed, r);
         text += end;
     }
     return text;
@@ -60,9 +62,14 @@ JoinRequest requestFor(const TempFolder& folder, const std::array<Slot, kJoinSlo
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const std::string name = "in" + std::to_string(k + 1) + ".txt";
         switch (slots[k].kind) {
-        case Slot::Kind::Empty: break;
-        case Slot::Kind::File: request.inputs[k] = folder.write(name, slots[k].bytes); break;
-        case Slot::Kind::Missing: request.inputs[k] = folder.file(name); break;
+        case Slot::Kind::Empty:
+            break;
+        case Slot::Kind::File:
+            request.inputs[k] = folder.write(name, slots[k].bytes);
+            break;
+        case Slot::Kind::Missing:
+            request.inputs[k] = folder.file(name);
+            break;
         case Slot::Kind::Folder:
             fs::create_directory(folder.file(name));
             request.inputs[k] = folder.file(name);
@@ -74,10 +81,10 @@ JoinRequest requestFor(const TempFolder& folder, const std::array<Slot, kJoinSlo
     return request;
 }
 
-
 std::array<Slot, kJoinSlots> tenMaps() {
     std::array<Slot, kJoinSlots> slots;
-    for (int k = 0; k < kJoinSlots; ++k) slots[static_cast<std::size_t>(k)] = file(map(k));
+    for (int k = 0; k < kJoinSlots; ++k)
+        slots[static_cast<std::size_t>(k)] = file(map(k));
     return slots;
 }
 
@@ -86,14 +93,16 @@ const std::string kLineBreakMap = joined({5}, "\r\n");
 
 std::string lineBreakInputOutput() {
     std::string text = kLineBreakMap.substr(0, 510) + row(6, 0) + "*";
-    for (int r = 1; r < 10; ++r) text += row(6, r) + "*";
+    for (int r = 1; r < 10; ++r)
+        text += row(6, r) + "*";
     return text;
 }
 
 // 255 characters: five rows, then 255 times 0x1A in row 6.
 std::string shortInputOutput() {
     std::string text;
-    for (int r = 0; r < 5; ++r) text += row(7, r) + "*";
+    for (int r = 0; r < 5; ++r)
+        text += row(7, r) + "*";
     return text + std::string(255, kEndOfText) + "*****";
 }
 
@@ -110,7 +119,8 @@ std::string endOfTextOutput() {
 // The tenth "*" comes at character 20; what follows must reach no row of any slot.
 std::string extraStars() {
     std::string text = "1*2*3*4*5*6*7*8*9*A*";
-    while (text.size() < 510) text += "B*";
+    while (text.size() < 510)
+        text += "B*";
     return text;
 }
 std::string extraStarsOutput() {
@@ -139,25 +149,50 @@ TEST_P(MapJoining, WritesTheRowsOfEveryUsableSlotSideBySide) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapJoining,
     testing::Values(
-        JoinCase{"OneMapGivesItsBytes", {{{}, {}, {}, {}, file(map(0))}}, RowEnding::Star, map(0), {}},
-        JoinCase{"OneMapWithLineBreaks", {{file(map(0))}}, RowEnding::LineBreak,
-                 joined({0}, "\r\n"), {}},
-        JoinCase{"SlotsOneAndThree", {{file(map(1)), {}, file(map(2))}}, RowEnding::Star,
-                 joined({1, 2}, "*"), {}},
-        JoinCase{"TenMaps", tenMaps(), RowEnding::Star, joined({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "*"),
+        JoinCase{
+            "OneMapGivesItsBytes", {{{}, {}, {}, {}, file(map(0))}}, RowEnding::Star, map(0), {}},
+        JoinCase{"OneMapWithLineBreaks",
+                 {{file(map(0))}},
+                 RowEnding::LineBreak,
+                 joined({0}, "\r\n"),
                  {}},
-        JoinCase{"MissingAndFolderAreSkipped", {{file(map(3)), kMissing, file(map(4)), kFolder}},
-                 RowEnding::Star, joined({3, 4}, "*"), {2, 4}},
-        JoinCase{"LineBreaksInsteadOfStarsFillRowOne", {{file(kLineBreakMap), file(map(6))}},
-                 RowEnding::Star, lineBreakInputOutput(), {}},
-        JoinCase{"ShortInputEndsInEndOfText", {{file(map(7).substr(0, 255))}}, RowEnding::Star,
-                 shortInputOutput(), {}},
-        JoinCase{"EmptyInput", {{file("")}}, RowEnding::Star,
-                 std::string(510, kEndOfText) + "**********", {}},
-        JoinCase{"EndOfTextInside", {{file(mapWithEndOfText())}}, RowEnding::Star,
-                 endOfTextOutput(), {}},
-        JoinCase{"CharactersAfterTheTenthStarAreDropped", {{file(extraStars()), file(map(9))}},
-                 RowEnding::Star, extraStarsOutput(), {}},
+        JoinCase{"SlotsOneAndThree",
+                 {{file(map(1)), {}, file(map(2))}},
+                 RowEnding::Star,
+                 joined({1, 2}, "*"),
+                 {}},
+        JoinCase{
+            "TenMaps", tenMaps(), RowEnding::Star, joined({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "*"), {}},
+        JoinCase{"MissingAndFolderAreSkipped",
+                 {{file(map(3)), kMissing, file(map(4)), kFolder}},
+                 RowEnding::Star,
+                 joined({3, 4}, "*"),
+                 {2, 4}},
+        JoinCase{"LineBreaksInsteadOfStarsFillRowOne",
+                 {{file(kLineBreakMap), file(map(6))}},
+                 RowEnding::Star,
+                 lineBreakInputOutput(),
+                 {}},
+        JoinCase{"ShortInputEndsInEndOfText",
+                 {{file(map(7).substr(0, 255))}},
+                 RowEnding::Star,
+                 shortInputOutput(),
+                 {}},
+        JoinCase{"EmptyInput",
+                 {{file("")}},
+                 RowEnding::Star,
+                 std::string(510, kEndOfText) + "**********",
+                 {}},
+        JoinCase{"EndOfTextInside",
+                 {{file(mapWithEndOfText())}},
+                 RowEnding::Star,
+                 endOfTextOutput(),
+                 {}},
+        JoinCase{"CharactersAfterTheTenthStarAreDropped",
+                 {{file(extraStars()), file(map(9))}},
+                 RowEnding::Star,
+                 extraStarsOutput(),
+                 {}},
         JoinCase{"NoUsableInput", {{kMissing}}, RowEnding::Star, "**********", {1}},
         JoinCase{"NoUsableInputWithLineBreaks", {}, RowEnding::LineBreak, joined({}, "\r\n"), {}}),
     [](const testing::TestParamInfo<JoinCase>& info) { return std::string(info.param.name); });

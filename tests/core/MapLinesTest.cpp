@@ -1,7 +1,7 @@
+#include "kvo/MapLines.h"
 #include "TempFolder.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
-#include "kvo/MapLines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ namespace {
 MapGrid paintedWith(int tool, std::initializer_list<std::pair<int, int>> cells = {}) {
     MapGrid grid;
     grid.selectTool(tool);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) grid.paintCell(cell);
+    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
+        grid.paintCell(cell);
     for (const auto& [cell, other] : cells) {
         grid.selectTool(other);
         grid.paintCell(cell);
@@ -70,8 +71,12 @@ TEST(MapFileReading, TheConversionErrorTellsTheSlotItWasMeantFor) {
 TEST(MapFileReading, DroppingLineBreaksReadsATouchedMapAsTheWrittenOne) {
     TempFolder folder;
     std::string touched;
-    for (int row = 0; row < 10; ++row) touched += std::string(50, 'C') + "*\r\n";
+    for (int row = 0; row < 10; ++row)
+        touched += std::string(50, 'C') + "*\r\n";
     MapGrid grid;
-    readMapFile(grid, folder.write("m.txt", touched + "\x1a" "junk"), MapReading::DropLineBreaks);
+    readMapFile(grid,
+                folder.write("m.txt", touched + "\x1a"
+                                                "junk"),
+                MapReading::DropLineBreaks);
     EXPECT_EQ(mapFileText(grid), mapFileText(paintedWith(12)));
 }

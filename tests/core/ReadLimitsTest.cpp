@@ -26,12 +26,14 @@ constexpr off_t kOneGigabyte = off_t{1} << 30;
 
 std::string mapLayout(char tile) {
     std::string text;
-    for (int row = 0; row < MapGrid::kRows; ++row) text += std::string(MapGrid::kColumns, tile) + '*';
+    for (int row = 0; row < MapGrid::kRows; ++row)
+        text += std::string(MapGrid::kColumns, tile) + '*';
     return text;
 }
 
 // `head` followed by zero bytes up to `size`, the zeros taking no room on the disk.
-std::string sparseFile(const TempFolder& folder, const std::string& name, const std::string& head, off_t size) {
+std::string sparseFile(const TempFolder& folder, const std::string& name, const std::string& head,
+                       off_t size) {
     const std::string path = folder.write(name, head);
     EXPECT_EQ(truncate(path.c_str(), size), 0);
     return path;
@@ -50,7 +52,8 @@ std::string joinedMapError(const std::string& path) {
 TEST(ReadLimits, AMapFileOfAGigabyteIsReadNoFurtherThanItsTiles) {
     TempFolder folder;
     // The reader stops after the 550th tile character...
-    const std::string path = sparseFile(folder, "big.txt", mapLayout('7') + std::string(50, '7'), kOneGigabyte);
+    const std::string path =
+        sparseFile(folder, "big.txt", mapLayout('7') + std::string(50, '7'), kOneGigabyte);
     MapGrid grid;
     readMapFile(grid, path);
     EXPECT_EQ(mapFileText(grid), mapLayout('7'));
@@ -76,8 +79,8 @@ TEST(ReadLimits, AJoinedMapFileOfAGigabyteStopsAtItsFirstFault) {
     EXPECT_EQ(joinedMapError(joined), "row 11, column 1: a joined map ends after its tenth row");
     // Ten megabytes of tiles without a row end: refused where the row outgrows every joined map.
     const std::string endless = folder.write("endless.txt", std::string(10 << 20, '1'));
-    EXPECT_EQ(joinedMapError(endless),
-              "row 1, column 501: the row goes on past 500 tiles; a joined map's rows hold 50, 100, ... 500 tiles");
+    EXPECT_EQ(joinedMapError(endless), "row 1, column 501: the row goes on past 500 tiles; a "
+                                       "joined map's rows hold 50, 100, ... 500 tiles");
 }
 
 struct HugeSettings {
@@ -106,20 +109,22 @@ TEST_P(HugeSettingsFile, ReadsAsEmptyAndRefusesWrites) {
     EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HugeSettingsFile,
-    testing::Values(
-        HugeSettings{"AMillionLines",
-                     [](const TempFolder& folder) {
-                         std::string text = "[RECENTES]\r\n0=/first.txt\r\n";
-                         for (int i = 0; i < 1000000; ++i) text += "k=v\r\n";
-                         return folder.write("config", text);
-                     }},
-        HugeSettings{"OneLineOf100Megabytes",
-                     [](const TempFolder& folder) {
-                         return sparseFile(folder, "config", "[RECENTES]\r\n0=", off_t{100} << 20);
-                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HugeSettingsFile,
+                         testing::Values(HugeSettings{"AMillionLines",
+                                                      [](const TempFolder& folder) {
+                                                          std::string text =
+                                                              "[RECENTES]\r\n0=/first.txt\r\n";
+                                                          for (int i = 0; i < 1000000; ++i)
+                                                              text += "k=v\r\n";
+                                                          return folder.write("config", text);
+                                                      }},
+                                         HugeSettings{"OneLineOf100Megabytes",
+                                                      [](const TempFolder& folder) {
+                                                          return sparseFile(
+                                                              folder, "config",
+                                                              "[RECENTES]\r\n0=", off_t{100} << 20);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadLimits, ASettingsFileThatIsAnEndlessDeviceIsReadNoFurtherThanTheBound) {
     TempFolder folder;

@@ -1,8 +1,8 @@
 // The recent files list: push, store and load as sequences of opened paths against the five
 // slots and the keys of section "RECENTES".
 
-#include "kvo/Errors.h"
 #include "kvo/RecentFiles.h"
+#include "kvo/Errors.h"
 #include "kvo/SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ void open(RecentFiles& list, MemorySettings& settings, const std::string& path) 
 
 std::map<std::string, std::string> keysOf(const Slots& slots) {
     std::map<std::string, std::string> keys;
-    for (std::size_t i = 0; i < slots.size(); ++i) keys[std::to_string(i)] = slots[i];
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        keys[std::to_string(i)] = slots[i];
     return keys;
 }
 
@@ -67,7 +68,8 @@ TEST_P(RecentFilesSequence, LeavesTheSlotsAndTheKeys) {
     RecentFiles list;
     MemorySettings settings;
     list.load(settings);
-    for (const std::string& path : c.opened) open(list, settings, path);
+    for (const std::string& path : c.opened)
+        open(list, settings, path);
     EXPECT_EQ(list.entries(), c.expected);
     EXPECT_EQ(settings.writes, c.writes);
     if (c.writes > 0) {
@@ -79,18 +81,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RecentFilesSequence,
     testing::Values(
         SequenceCase{"NothingOpened", {}, {"", "", "", "", ""}, 0},
-        SequenceCase{"ThreeFilesNewestFirst", {"/m/A", "/m/B", "/m/C"},
-                     {"/m/C", "/m/B", "/m/A", "", ""}, 15},
+        SequenceCase{"ThreeFilesNewestFirst",
+                     {"/m/A", "/m/B", "/m/C"},
+                     {"/m/C", "/m/B", "/m/A", "", ""},
+                     15},
         SequenceCase{"TheNewestAgainWritesNothing", {"/m/A", "/m/A"}, {"/m/A", "", "", "", ""}, 5},
-        SequenceCase{"AnOlderCopyBecomesAHole", {"A", "B", "C", "D", "E", "C"},
-                     {"C", "E", "D", "", "B"}, 30},
-        SequenceCase{"TheHoleDoesNotSaveTheOldest", {"A", "B", "C", "D", "E", "C", "X"},
-                     {"X", "C", "E", "D", ""}, 35},
+        SequenceCase{"AnOlderCopyBecomesAHole",
+                     {"A", "B", "C", "D", "E", "C"},
+                     {"C", "E", "D", "", "B"},
+                     30},
+        SequenceCase{"TheHoleDoesNotSaveTheOldest",
+                     {"A", "B", "C", "D", "E", "C", "X"},
+                     {"X", "C", "E", "D", ""},
+                     35},
         SequenceCase{"TheOldestToTheFront", {"A", "B", "C", "A"}, {"A", "C", "B", "", ""}, 20},
-        SequenceCase{"LetterCaseMakesTwoEntries", {"/m/mapa.txt", "/m/MAPA.txt"},
-                     {"/m/MAPA.txt", "/m/mapa.txt", "", "", ""}, 10},
-        SequenceCase{"BytesThatAreNoUtf8AreKept", {"/m/n\xe9o.txt", "/m/n\xc3\xa9o.txt"},
-                     {"/m/n\xc3\xa9o.txt", "/m/n\xe9o.txt", "", "", ""}, 10}),
+        SequenceCase{"LetterCaseMakesTwoEntries",
+                     {"/m/mapa.txt", "/m/MAPA.txt"},
+                     {"/m/MAPA.txt", "/m/mapa.txt", "", "", ""},
+                     10},
+        SequenceCase{"BytesThatAreNoUtf8AreKept",
+                     {"/m/n\xe9o.txt", "/m/n\xc3\xa9o.txt"},
+                     {"/m/n\xc3\xa9o.txt", "/m/n\xe9o.txt", "", "", ""},
+                     10}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
 
 TEST(RecentFiles, LoadTakesEveryKeyAsItIsAndAMissingKeyAsEmpty) {
@@ -114,10 +126,11 @@ TEST(RecentFiles, AStoreOfALoadedListWithDuplicatesEmptiesTheOlderCopies) {
 TEST(RecentFiles, ARefusedWriteStopsTheStoreAtThatKey) {
     MemorySettings settings;
     RecentFiles list;
-    for (const char* path : {"A", "B", "C"}) open(list, settings, path);
+    for (const char* path : {"A", "B", "C"})
+        open(list, settings, path);
     settings.refusedKey = "1";
     EXPECT_THROW(open(list, settings, "D"), kvo::SettingsError);
-    EXPECT_EQ(list.entries(), (Slots{"D", "C", "B", "A", ""})); // moved, not read back
+    EXPECT_EQ(list.entries(), (Slots{"D", "C", "B", "A", ""}));    // moved, not read back
     EXPECT_EQ(settings.recent, (keysOf({"D", "B", "A", "", ""}))); // key 0 only is new
 }
 

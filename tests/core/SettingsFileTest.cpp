@@ -134,7 +134,8 @@ TEST(SettingsFileTest, AnUnreadableFileReadsAsEmptyAndIsLeftAsItWas) {
     const std::string content = "[RECENTES]\r\n0=/a.txt\r\n";
     const std::string path = folder.write("config", content);
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755)); // only the file's bits refuse
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms(0755)); // only the file's bits refuse
     // Root reads any file, so the reads run in a child as nobody.
     const pid_t child = fork();
     if (child == 0) {

@@ -1,6 +1,6 @@
+#include "kvo/TextFile.h"
 #include "TempFolder.h"
 #include "kvo/Errors.h"
-#include "kvo/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,11 @@ TEST(TextFile, OpenFailuresUseTheRunTimeLibraryWording) {
 
 TEST(TextFile, ByteOneAEndsTheTextAndReadsPastTheEndYieldIt) {
     TempFolder folder;
-    TextFileReader reader(folder.write("t.txt", "ab\x1A" "cd"));
+    TextFileReader reader(folder.write("t.txt", "ab\x1A"
+                                                "cd"));
     std::string got;
-    while (!reader.atEnd()) got += reader.readChar();
+    while (!reader.atEnd())
+        got += reader.readChar();
     EXPECT_EQ(got, "ab");
     EXPECT_EQ(reader.readChar(), kEndOfText);
     EXPECT_EQ(reader.readChar(), kEndOfText);
@@ -44,7 +46,8 @@ TEST(TextFile, ReadsAcrossItsBufferToThePhysicalEnd) {
     const std::string bytes(10000, '7');
     TextFileReader reader(folder.write("long.txt", bytes));
     std::size_t count = 0;
-    while (!reader.atEnd()) count += reader.readChar() == '7';
+    while (!reader.atEnd())
+        count += reader.readChar() == '7';
     EXPECT_EQ(count, bytes.size());
 }
 

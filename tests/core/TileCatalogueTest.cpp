@@ -1,5 +1,5 @@
-#include "kvo/Errors.h"
 #include "kvo/TileCatalogue.h"
+#include "kvo/Errors.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -21,9 +21,9 @@ TEST(TileCatalogue, NonTileCharactersFailWithTheConversionText) {
         char c;
         const char* text;
     } cases[] = {
-        {'a', "'a' is not a valid integer value"}, {'g', "'g' is not a valid integer value"},
-        {'H', "'H' is not a valid integer value"}, {' ', "' ' is not a valid integer value"},
-        {'\r', "'\r' is not a valid integer value"}, {'*', "'*' is not a valid integer value"},
+        {'a', "'a' is not a valid integer value"},    {'g', "'g' is not a valid integer value"},
+        {'H', "'H' is not a valid integer value"},    {' ', "' ' is not a valid integer value"},
+        {'\r', "'\r' is not a valid integer value"},  {'*', "'*' is not a valid integer value"},
         {'\xE9', "'é' is not a valid integer value"}, {'\x80', "'€' is not a valid integer value"},
         {'\xC3', "'Ã' is not a valid integer value"},
     };

@@ -96,13 +96,13 @@ TEST_F(EditorOnScreenTest, SplashThenMainWindowWherePaintingWorks) {
     const QRect toolOnScreen = kvo::xdriver::currentToolArea().translated(map);
     const QRect cellOnScreen = kvo::xdriver::cellArea(cell).translated(map);
     x.click(map + kvo::xdriver::paletteEntryCentre(water));
-    EXPECT_TRUE(eventually(
-        [&] { return mostlyOf(x.grab(toolOnScreen), QRect(0, 0, 64, 65), waterBlue); }))
-        << "the current tool does not show water";
+    EXPECT_TRUE(eventually([&] {
+        return mostlyOf(x.grab(toolOnScreen), QRect(0, 0, 64, 65), waterBlue);
+    })) << "the current tool does not show water";
     x.click(map + kvo::xdriver::cellCentre(cell));
-    EXPECT_TRUE(eventually(
-        [&] { return mostlyOf(x.grab(cellOnScreen), QRect(0, 0, 32, 32), waterBlue); }))
-        << "the clicked cell does not show water";
+    EXPECT_TRUE(eventually([&] {
+        return mostlyOf(x.grab(cellOnScreen), QRect(0, 0, 32, 32), waterBlue);
+    })) << "the clicked cell does not show water";
     const QImage neighbours = x.grab(kvo::xdriver::cellArea(cell + 1).translated(map));
     EXPECT_EQ(neighbours.pixel(10, 10), kSkyBlue) << "the next cell changed too";
 

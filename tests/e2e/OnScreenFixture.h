@@ -53,7 +53,8 @@ inline void stop(QProcess& process) {
 inline bool mostlyOf(const QImage& shot, const QRect& area, QRgb colour) {
     int matching = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) matching += shot.pixel(x, y) == colour;
+        for (int x = area.left(); x <= area.right(); ++x)
+            matching += shot.pixel(x, y) == colour;
     return matching * 2 > area.width() * area.height();
 }
 

@@ -65,8 +65,9 @@ QImage quartersPicture() {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             if (y < 16 || x >= 16)
-                picture.setPixel(x, y, y < 16 ? (x < 16 ? qRgb(200, 40, 40) : qRgb(40, 40, 200))
-                                              : qRgb(40, 160, 40));
+                picture.setPixel(x, y,
+                                 y < 16 ? (x < 16 ? qRgb(200, 40, 40) : qRgb(40, 40, 200))
+                                        : qRgb(40, 160, 40));
     return picture;
 }
 
@@ -99,13 +100,9 @@ bool showsPicture(const QImage& shot, const QImage& picture, const Background& b
 
 // What a map cell shows through its picture: the sky, and the grid lines at its right and
 // bottom edges.
-QRgb cellBackground(int x, int y) {
-    return x == 31 || y == 31 ? qRgb(224, 224, 224) : kSkyBlue;
-}
+QRgb cellBackground(int x, int y) { return x == 31 || y == 31 ? qRgb(224, 224, 224) : kSkyBlue; }
 
-std::string mainTitleFor(const std::string& path) {
-    return "Map Editor   Arquivo atual: " + path;
-}
+std::string mainTitleFor(const std::string& path) { return "Map Editor   Arquivo atual: " + path; }
 
 class WorkflowOnScreenTest : public OnScreenTest {
 protected:
@@ -134,7 +131,8 @@ protected:
     // Opens "Arquivo", presses `keys` in it, then Return.
     void chooseInFileMenu(std::initializer_list<unsigned long> keys) {
         ASSERT_TRUE(openFileMenu(x, *window, *map)) << "the menu did not open";
-        for (unsigned long key : keys) x.pressKey(key);
+        for (unsigned long key : keys)
+            x.pressKey(key);
         x.pressKey(XK_Return);
     }
 
@@ -146,7 +144,8 @@ protected:
         x.pressKey(XK_Right);
         ASSERT_TRUE(eventually([&] { return x.findPopups().size() == 2; }))
             << "the recent files did not open";
-        for (int k = 0; k < slot; ++k) x.pressKey(XK_Down);
+        for (int k = 0; k < slot; ++k)
+            x.pressKey(XK_Down);
         x.pressKey(XK_Return);
     }
 
@@ -220,7 +219,8 @@ protected:
             const auto menu = x.findPopup();
             return menu && *menu != *fileMenu;
         })) << "the help menu did not open";
-        for (unsigned long key : keys) x.pressKey(key);
+        for (unsigned long key : keys)
+            x.pressKey(key);
         x.pressKey(XK_Return);
     }
 
@@ -230,7 +230,8 @@ protected:
                       int margin = 0) {
         const QImage shot = x.grab(entry.adjusted(0, 0, 4, 0));
         const QRgb gap = shot.pixel(35, 0);
-        return showsPicture(shot, picture, [gap](int, int) { return gap; }, tolerance, margin);
+        return showsPicture(
+            shot, picture, [gap](int, int) { return gap; }, tolerance, margin);
     }
 
     void waitForMainTitle(const std::string& title) {
@@ -347,11 +348,13 @@ TEST_F(WorkflowOnScreenTest, PicturesPickedAppliedAndFoundAfterRestart) {
             << "the palette does not show the JPEG " << when;
         EXPECT_TRUE(eventually([&] {
             return showsPicture(x.grab(cellArea(53).translated(*map)), steps, cellBackground);
-        })) << "the water cell does not show the bitmap " << when;
+        })) << "the water cell does not show the bitmap "
+            << when;
         EXPECT_TRUE(eventually([&] {
-            return showsPicture(x.grab(cellArea(54).translated(*map)), quarters, cellBackground,
-                                8, 3);
-        })) << "the cell of tile " << jpegTile << " does not show the JPEG " << when;
+            return showsPicture(x.grab(cellArea(54).translated(*map)), quarters, cellBackground, 8,
+                                3);
+        })) << "the cell of tile "
+            << jpegTile << " does not show the JPEG " << when;
     };
     showsBoth("after Aplicar");
 

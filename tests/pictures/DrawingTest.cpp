@@ -20,15 +20,18 @@ QImage canvas(int width, int height) {
 }
 
 QImage pictureFromRows(const std::vector<std::vector<QRgb>>& rows) {
-    QImage picture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), QImage::Format_RGB888);
+    QImage picture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()),
+                   QImage::Format_RGB888);
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, rows[y][x]);
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, rows[y][x]);
     return picture;
 }
 
 TEST(Drawing, EveryPixelOfTheBottomLeftColourIsTransparent) {
     const QRgb red = qRgb(200, 0, 0), nearWhite = qRgb(254, 255, 255);
-    const QImage source = pictureFromRows({{red, kWhite, nearWhite}, {kWhite, red, kWhite}, {kWhite, red, red}});
+    const QImage source =
+        pictureFromRows({{red, kWhite, nearWhite}, {kWhite, red, kWhite}, {kWhite, red, red}});
     QImage target = canvas(5, 5);
     QPainter painter(&target);
     kvo::drawCellPicture(painter, QPoint(1, 1), kvo::TilePicture(source));
@@ -65,7 +68,8 @@ TEST(Drawing, CurrentToolViewStretchesTheWholePictureWithoutSmoothing) {
     for (int y = 0; y < 65; ++y) {
         for (int x = 0; x < 64; ++x) {
             const QRgb source = tile.source().pixel(x / 2, (2 * y + 1) * 33 / 130);
-            ASSERT_EQ(target.pixel(x, y), source == qRgb(255, 0, 255) ? kBackground : source) << x << "," << y;
+            ASSERT_EQ(target.pixel(x, y), source == qRgb(255, 0, 255) ? kBackground : source)
+                << x << "," << y;
         }
     }
 }

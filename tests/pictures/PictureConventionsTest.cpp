@@ -21,10 +21,12 @@ std::vector<KeyedPicture> keyedPictures() {
     std::vector<KeyedPicture> pictures;
     for (int i = 0; i < 17; ++i) {
         for (const char* prefix : {"pad", "fe"})
-            pictures.push_back({QString::fromLatin1(prefix) + QChar::fromLatin1(kTileCharacters[i]) + ".bmp",
-                                QSize(32, 33)});
+            pictures.push_back(
+                {QString::fromLatin1(prefix) + QChar::fromLatin1(kTileCharacters[i]) + ".bmp",
+                 QSize(32, 33)});
     }
-    for (int k = 0; k < 10; ++k) pictures.push_back({QStringLiteral("menu%1.bmp").arg(k), QSize(16, 16)});
+    for (int k = 0; k < 10; ++k)
+        pictures.push_back({QStringLiteral("menu%1.bmp").arg(k), QSize(16, 16)});
     for (const char* glyph : {"glyph-defaults.bmp", "glyph-apply.bmp", "glyph-join.bmp"})
         pictures.push_back({QString::fromLatin1(glyph), QSize(16, 16)});
     pictures.push_back({QStringLiteral("mais.bmp"), QSize(32, 32)});
@@ -35,7 +37,8 @@ int bitsPerPixel(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray header = file.read(30);
-    return header.size() == 30 && header.startsWith("BM") ? static_cast<unsigned char>(header[28]) : -1;
+    return header.size() == 30 && header.startsWith("BM") ? static_cast<unsigned char>(header[28])
+                                                          : -1;
 }
 
 TEST(PictureConventions, BitmapsAre24BitWithAMagentaKey) {
@@ -51,9 +54,11 @@ TEST(PictureConventions, BitmapsAre24BitWithAMagentaKey) {
 
 TEST(PictureConventions, TilePicturesHaveAnAllMagentaBottomRow) {
     for (int i = 0; i < 17; ++i) {
-        for (const QImage& picture : {kvo::pictures::defaultTilePicture(i), kvo::pictures::paletteTilePicture(i)}) {
+        for (const QImage& picture :
+             {kvo::pictures::defaultTilePicture(i), kvo::pictures::paletteTilePicture(i)}) {
             ASSERT_EQ(picture.size(), QSize(32, 33)) << "tile " << i;
-            for (int x = 0; x < 32; ++x) ASSERT_EQ(picture.pixel(x, 32), kMagenta) << "tile " << i << ", x " << x;
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(picture.pixel(x, 32), kMagenta) << "tile " << i << ", x " << x;
         }
     }
 }
@@ -61,26 +66,30 @@ TEST(PictureConventions, TilePicturesHaveAnAllMagentaBottomRow) {
 TEST(PictureConventions, EveryApiPictureHasItsSize) {
     using namespace kvo::pictures;
     const std::vector<std::pair<QImage, QSize>> cases{
-        {helpHintPicture(), {32, 32}},       {splashPicture(), {339, 189}},
-        {aboutPicture(), {176, 180}},        {glyph(Glyph::Close), {16, 16}},
-        {glyph(Glyph::Defaults), {16, 16}},  {glyph(Glyph::Apply), {16, 16}},
+        {helpHintPicture(), {32, 32}},        {splashPicture(), {339, 189}},
+        {aboutPicture(), {176, 180}},         {glyph(Glyph::Close), {16, 16}},
+        {glyph(Glyph::Defaults), {16, 16}},   {glyph(Glyph::Apply), {16, 16}},
         {glyph(Glyph::OpenFolder), {16, 16}}, {glyph(Glyph::Join), {16, 16}},
     };
-    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].first.size(), cases[i].second) << "case " << i;
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(menuImage(k).size(), QSize(16, 16)) << "menu image " << k;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(cases[i].first.size(), cases[i].second) << "case " << i;
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(menuImage(k).size(), QSize(16, 16)) << "menu image " << k;
     EXPECT_TRUE(menuImage(10).isNull());
     EXPECT_TRUE(defaultTilePicture(17).isNull());
     EXPECT_TRUE(paletteTilePicture(-1).isNull());
 }
 
 QImage iconFile(int size) {
-    return QImage(QStringLiteral(KVO_ASSETS_DIR "/icon-%1.png").arg(size)).convertToFormat(QImage::Format_RGB32);
+    return QImage(QStringLiteral(KVO_ASSETS_DIR "/icon-%1.png").arg(size))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The editor reads its bitmaps without Qt's reader: each must come out as Qt reads it.
 TEST(PictureConventions, EveryBitmapReadsAsQtReadsIt) {
-    const QImage read[] = {kvo::pictures::defaultTilePicture(4), kvo::pictures::paletteTilePicture(16),
-                           kvo::pictures::menuImage(3), kvo::pictures::helpHintPicture(),
+    const QImage read[] = {kvo::pictures::defaultTilePicture(4),
+                           kvo::pictures::paletteTilePicture(16), kvo::pictures::menuImage(3),
+                           kvo::pictures::helpHintPicture(),
                            kvo::pictures::glyph(kvo::pictures::Glyph::Apply)};
     const char* files[] = {"pad4.bmp", "feG.bmp", "menu3.bmp", "mais.bmp", "glyph-apply.bmp"};
     for (std::size_t k = 0; k < std::size(files); ++k) {
@@ -114,7 +123,8 @@ TEST(PictureConventions, LargeIconsEnlargeADrawnSizeByWholePixels) {
     // The small sizes are drawn for their size, not shrunk from the 32 design.
     for (int size : {16, 24}) {
         for (Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation})
-            EXPECT_NE(iconFile(size), iconFile(32).scaled(size, size, Qt::IgnoreAspectRatio, mode)) << size;
+            EXPECT_NE(iconFile(size), iconFile(32).scaled(size, size, Qt::IgnoreAspectRatio, mode))
+                << size;
     }
 }
 

@@ -1,7 +1,7 @@
 // Loading the user's picture files: each kind decodes to its picture, every damaged or
 // refused file gives its exact text, and loaded pictures follow the drawing conventions.
-#include "PictureFixtures.h"
 #include "../support/TempFolder.h"
+#include "PictureFixtures.h"
 
 #include "kvo/Errors.h"
 #include "kvo/PictureFile.h"
@@ -33,7 +33,9 @@ QImage quarters(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, y < height / 2 ? (x < width / 2 ? kRed : kGreen) : (x < width / 2 ? kBlue : kWhite));
+            image.setPixel(x, y,
+                           y < height / 2 ? (x < width / 2 ? kRed : kGreen)
+                                          : (x < width / 2 ? kBlue : kWhite));
     return image;
 }
 
@@ -49,12 +51,14 @@ std::string messageOf(const std::function<void()>& action) {
 // `bytes` with the little-endian field of `width` bytes at `at` set to `value`.
 std::string withSize(std::string bytes, std::size_t at, std::uint32_t value, std::size_t width) {
     if (at + width > bytes.size()) throw std::out_of_range("field beyond the fixture");
-    for (std::size_t i = 0; i < width; ++i) bytes[at + i] = char(value >> (8 * i) & 0xFF);
+    for (std::size_t i = 0; i < width; ++i)
+        bytes[at + i] = char(value >> (8 * i) & 0xFF);
     return bytes;
 }
 
 bool near(QRgb a, QRgb b, int tolerance) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance && qAlpha(a) == qAlpha(b);
 }
 
@@ -87,32 +91,69 @@ QImage iconPicture() {
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     for (int y = 4; y < 12; ++y)
-        for (int x = 4; x < 12; ++x) icon.setPixel(x, y, kGreen);
+        for (int x = 4; x < 12; ++x)
+            icon.setPixel(x, y, kGreen);
     return icon;
 }
 
 const std::vector<std::pair<QPoint, QRgb>> kQuarterProbes{
     {{1, 1}, kRed}, {{38, 1}, kGreen}, {{1, 38}, kBlue}, {{38, 38}, kWhite}};
-const std::vector<std::pair<QPoint, QRgb>> kMetafileProbes{
-    {{8, 8}, kRed}, {{28, 18}, kGreen}, {{5, 21}, kBlue}, {{0, 31}, qRgba(0, 0, 0, 0)}, {{31, 0}, qRgba(0, 0, 0, 0)}};
+const std::vector<std::pair<QPoint, QRgb>> kMetafileProbes{{{8, 8}, kRed},
+                                                           {{28, 18}, kGreen},
+                                                           {{5, 21}, kBlue},
+                                                           {{0, 31}, qRgba(0, 0, 0, 0)},
+                                                           {{31, 0}, qRgba(0, 0, 0, 0)}};
 
 INSTANTIATE_TEST_SUITE_P(
     PictureFile, LoadsGoodFile,
     testing::Values(
-        GoodFile{"Bitmap", "quarters.bmp", [] { return encoded(quarters(40, 40), "BMP"); }, {40, 40}, kQuarterProbes},
-        GoodFile{"UpperCaseExtension", "QUARTERS.BMP", [] { return encoded(quarters(40, 40), "BMP"); }, {40, 40},
+        GoodFile{"Bitmap",
+                 "quarters.bmp",
+                 [] { return encoded(quarters(40, 40), "BMP"); },
+                 {40, 40},
                  kQuarterProbes},
-        GoodFile{"Jpeg", "quarters.jpg", [] { return encoded(quarters(40, 40), "JPG", 100); }, {40, 40},
-                 kQuarterProbes, 8},
-        GoodFile{"JpegLongExtension", "quarters.Jpeg", [] { return encoded(quarters(40, 40), "JPG", 100); },
-                 {40, 40}, kQuarterProbes, 8},
-        GoodFile{"Icon", "square.ico", [] { return encoded(iconPicture(), "ICO"); }, {16, 16},
+        GoodFile{"UpperCaseExtension",
+                 "QUARTERS.BMP",
+                 [] { return encoded(quarters(40, 40), "BMP"); },
+                 {40, 40},
+                 kQuarterProbes},
+        GoodFile{"Jpeg",
+                 "quarters.jpg",
+                 [] { return encoded(quarters(40, 40), "JPG", 100); },
+                 {40, 40},
+                 kQuarterProbes,
+                 8},
+        GoodFile{"JpegLongExtension",
+                 "quarters.Jpeg",
+                 [] { return encoded(quarters(40, 40), "JPG", 100); },
+                 {40, 40},
+                 kQuarterProbes,
+                 8},
+        GoodFile{"Icon",
+                 "square.ico",
+                 [] { return encoded(iconPicture(), "ICO"); },
+                 {16, 16},
                  {{{8, 8}, kGreen}, {{1, 1}, qRgba(0, 0, 0, 0)}, {{0, 15}, qRgba(0, 0, 0, 0)}}},
-        GoodFile{"WindowsMetafile", "shapes.wmf", [] { return windowsMetafile(); }, {32, 32}, kMetafileProbes},
+        GoodFile{"WindowsMetafile",
+                 "shapes.wmf",
+                 [] { return windowsMetafile(); },
+                 {32, 32},
+                 kMetafileProbes},
         // Text needs an application object, which this test program has not: it is left out.
-        GoodFile{"WindowsMetafileWithText", "text.wmf", [] { return windowsMetafileWithText(); }, {100, 40}, {}},
-        GoodFile{"EnhancedMetafileWithText", "text.emf", [] { return enhancedMetafileWithText(); }, {32, 32}, {}},
-        GoodFile{"EnhancedMetafile", "square.emf", [] { return enhancedMetafile(); }, {32, 32},
+        GoodFile{"WindowsMetafileWithText",
+                 "text.wmf",
+                 [] { return windowsMetafileWithText(); },
+                 {100, 40},
+                 {}},
+        GoodFile{"EnhancedMetafileWithText",
+                 "text.emf",
+                 [] { return enhancedMetafileWithText(); },
+                 {32, 32},
+                 {}},
+        GoodFile{"EnhancedMetafile",
+                 "square.emf",
+                 [] { return enhancedMetafile(); },
+                 {32, 32},
                  {{{12, 12}, kRed}, {{1, 1}, qRgba(0, 0, 0, 0)}, {{0, 31}, qRgba(0, 0, 0, 0)}}}),
     [](const testing::TestParamInfo<GoodFile>& info) { return info.param.name; });
 
@@ -169,10 +210,12 @@ std::string jpegWithRepeatedFirstScan(int copies) {
     const std::string jpeg = bytes.toStdString();
     const std::size_t scan = jpeg.find("\xFF\xDA");
     std::size_t end = scan + 2;
-    while (!(std::uint8_t(jpeg[end]) == 0xFF && jpeg[end + 1] != 0 && (std::uint8_t(jpeg[end + 1]) & 0xF8) != 0xD0))
+    while (!(std::uint8_t(jpeg[end]) == 0xFF && jpeg[end + 1] != 0 &&
+             (std::uint8_t(jpeg[end + 1]) & 0xF8) != 0xD0))
         ++end; // the next marker after the scan's entropy-coded data
     std::string repeated;
-    for (int i = 0; i < copies; ++i) repeated += jpeg.substr(scan, end - scan);
+    for (int i = 0; i < copies; ++i)
+        repeated += jpeg.substr(scan, end - scan);
     return jpeg.substr(0, end) + repeated + jpeg.substr(end);
 }
 
@@ -186,8 +229,10 @@ std::string hugeIcon() {
     return icon.raw(bitmap.str()).str();
 }
 
-const char kSvg[] = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>";
-const char kXbm[] = "#define a_width 8\n#define a_height 8\nstatic char a_bits[] = {0,0,0,0,0,0,0,0};\n";
+const char kSvg[] = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' "
+                    "height='8'/></svg>";
+const char kXbm[] =
+    "#define a_width 8\n#define a_height 8\nstatic char a_bits[] = {0,0,0,0,0,0,0,0};\n";
 
 INSTANTIATE_TEST_SUITE_P(
     PictureFile, RefusesFile,
@@ -196,43 +241,58 @@ INSTANTIATE_TEST_SUITE_P(
                     "Unknown picture file extension (.png)"},
         RefusedFile{"ExtensionAsWritten", "picture.Gif", [] { return std::string("GIF89a"); },
                     "Unknown picture file extension (.Gif)"},
-        RefusedFile{"NoExtension", "picture", [] { return bitmap(); }, "Unknown picture file extension (.)"},
+        RefusedFile{"NoExtension", "picture", [] { return bitmap(); },
+                    "Unknown picture file extension (.)"},
         RefusedFile{"DamagedBitmap", "damaged.bmp", [] { return "BM" + std::string(60, 'x'); },
                     "Bitmap image is not valid"},
-        RefusedFile{"BitmapCutShort", "cut.bmp", [] { return cut(bitmap(), bitmap().size() - 100); },
+        RefusedFile{"BitmapCutShort", "cut.bmp",
+                    [] { return cut(bitmap(), bitmap().size() - 100); },
                     "Bitmap image is not valid"},
-        RefusedFile{"EmptyBitmap", "empty.bmp", [] { return std::string(); }, "Bitmap image is not valid"},
-        RefusedFile{"HugeBitmap", "huge.bmp", [] { return hugeBitmapHeader(); }, "Bitmap image is not valid"},
-        RefusedFile{"SvgNamedBitmap", "drawing.bmp", [] { return std::string(kSvg); }, "Bitmap image is not valid"},
-        RefusedFile{"XbmNamedBitmap", "drawing.bmp", [] { return std::string(kXbm); }, "Bitmap image is not valid"},
-        RefusedFile{"NotAJpeg", "damaged.jpg", [] { return std::string("not a JPEG at all"); }, "JPEG error #53"},
+        RefusedFile{"EmptyBitmap", "empty.bmp", [] { return std::string(); },
+                    "Bitmap image is not valid"},
+        RefusedFile{"HugeBitmap", "huge.bmp", [] { return hugeBitmapHeader(); },
+                    "Bitmap image is not valid"},
+        RefusedFile{"SvgNamedBitmap", "drawing.bmp", [] { return std::string(kSvg); },
+                    "Bitmap image is not valid"},
+        RefusedFile{"XbmNamedBitmap", "drawing.bmp", [] { return std::string(kXbm); },
+                    "Bitmap image is not valid"},
+        RefusedFile{"NotAJpeg", "damaged.jpg", [] { return std::string("not a JPEG at all"); },
+                    "JPEG error #53"},
         RefusedFile{"EmptyJpeg", "empty.jpeg", [] { return std::string(); }, "JPEG error #42"},
         RefusedFile{"HugeJpeg", "huge.jpg", [] { return jpegClaiming(65000); }, "JPEG error #41"},
-        RefusedFile{"JpegWithEndlessScans", "scans.jpg", [] { return jpegWithRepeatedFirstScan(300); },
-                    "JPEG error #41"},
+        RefusedFile{"JpegWithEndlessScans", "scans.jpg",
+                    [] { return jpegWithRepeatedFirstScan(300); }, "JPEG error #41"},
         RefusedFile{"HugeIcon", "huge.ico", [] { return hugeIcon(); }, "Icon image is not valid"},
-        RefusedFile{"DamagedIcon", "damaged.ico", [] { return std::string("\0\0\1\0\1\0garbage", 13); },
+        RefusedFile{"DamagedIcon", "damaged.ico",
+                    [] { return std::string("\0\0\1\0\1\0garbage", 13); },
                     "Icon image is not valid"},
-        RefusedFile{"SvgNamedIcon", "drawing.ico", [] { return std::string(kSvg); }, "Icon image is not valid"},
-        RefusedFile{"WmfWithoutPlaceableHeader", "plain.wmf", [] { return windowsMetafile().substr(22); },
+        RefusedFile{"SvgNamedIcon", "drawing.ico", [] { return std::string(kSvg); },
+                    "Icon image is not valid"},
+        RefusedFile{"WmfWithoutPlaceableHeader", "plain.wmf",
+                    [] { return windowsMetafile().substr(22); }, "Metafile is not valid"},
+        RefusedFile{"WmfWithWrongChecksum", "checksum.wmf",
+                    [] { return withSize(windowsMetafile(), 20, 0x1234, 2); },
                     "Metafile is not valid"},
-        RefusedFile{"WmfWithWrongChecksum", "checksum.wmf", [] { return withSize(windowsMetafile(), 20, 0x1234, 2); },
+        RefusedFile{"WmfCutShort", "cut.wmf",
+                    [] { return cut(windowsMetafile(), windowsMetafile().size() - 40); },
                     "Metafile is not valid"},
-        RefusedFile{"WmfCutShort", "cut.wmf", [] { return cut(windowsMetafile(), windowsMetafile().size() - 40); },
+        RefusedFile{"HugeWmf", "huge.wmf", [] { return windowsMetafile(30000, 30000, 1); },
                     "Metafile is not valid"},
-        RefusedFile{"HugeWmf", "huge.wmf", [] { return windowsMetafile(30000, 30000, 1); }, "Metafile is not valid"},
-        RefusedFile{"WmfDrawingTooMuch", "slow.wmf", [] { return windowsMetafileFilling(8000, 100000); },
-                    "Metafile is not valid"},
+        RefusedFile{"WmfDrawingTooMuch", "slow.wmf",
+                    [] { return windowsMetafileFilling(8000, 100000); }, "Metafile is not valid"},
         RefusedFile{"EmfDrawingTooMuch", "slow.emf", [] { return enhancedMetafileFilling(50000); },
                     "Metafile is not valid"},
-        RefusedFile{"EmfWithoutSignature", "unsigned.emf", [] { return withSize(enhancedMetafile(), 40, 0, 4); },
+        RefusedFile{"EmfWithoutSignature", "unsigned.emf",
+                    [] { return withSize(enhancedMetafile(), 40, 0, 4); }, "Metafile is not valid"},
+        RefusedFile{
+            "EmfDescriptionOutsideItsHeader", "description.emf",
+            [] { return withSize(withSize(enhancedMetafileWithText(), 60, 50, 4), 64, 100, 4); },
+            "Metafile is not valid"},
+        RefusedFile{"EmfRecordBeyondTheEnd", "record.emf",
+                    [] { return withSize(enhancedMetafile(), 112, 4000, 4); },
                     "Metafile is not valid"},
-        RefusedFile{"EmfDescriptionOutsideItsHeader", "description.emf",
-                    [] { return withSize(withSize(enhancedMetafileWithText(), 60, 50, 4), 64, 100, 4); },
+        RefusedFile{"EmfCutShort", "cut.emf", [] { return cut(enhancedMetafile(), 60); },
                     "Metafile is not valid"},
-        RefusedFile{"EmfRecordBeyondTheEnd", "record.emf", [] { return withSize(enhancedMetafile(), 112, 4000, 4); },
-                    "Metafile is not valid"},
-        RefusedFile{"EmfCutShort", "cut.emf", [] { return cut(enhancedMetafile(), 60); }, "Metafile is not valid"},
         RefusedFile{"HugeEmf", "huge.emf", [] { return enhancedMetafile(2000000000, 2000000000); },
                     "Metafile is not valid"}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
@@ -267,7 +327,8 @@ std::string cmykJpeg(std::array<unsigned char, 4> inks) {
     jpeg_set_quality(&info, 100, TRUE);
     jpeg_start_compress(&info, TRUE);
     std::array<unsigned char, 32> row{};
-    for (std::size_t x = 0; x < row.size(); ++x) row[x] = inks[x % 4];
+    for (std::size_t x = 0; x < row.size(); ++x)
+        row[x] = inks[x % 4];
     for (int y = 0; y < 8; ++y) {
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
@@ -284,14 +345,16 @@ TEST(PictureFile, ACmykJpegBecomesRgb) {
     // Stored inverted: no cyan, full magenta and yellow, no black is red; half black alone is grey.
     const QImage red = kvo::loadPictureFile(folder.write("red.jpg", cmykJpeg({255, 0, 0, 255})));
     EXPECT_TRUE(near(red.pixel(4, 4), kRed, 4)) << std::hex << red.pixel(4, 4);
-    const QImage dark = kvo::loadPictureFile(folder.write("dark.jpg", cmykJpeg({255, 255, 255, 128})));
+    const QImage dark =
+        kvo::loadPictureFile(folder.write("dark.jpg", cmykJpeg({255, 255, 255, 128})));
     EXPECT_TRUE(near(dark.pixel(4, 4), qRgb(128, 128, 128), 4)) << std::hex << dark.pixel(4, 4);
 }
 
 TEST(PictureFile, AJpegCutShortIsStillLoaded) {
     TempFolder folder;
     const std::string whole = jpeg();
-    const QImage picture = kvo::loadPictureFile(folder.write("cut.jpg", cut(whole, whole.size() * 2 / 3)));
+    const QImage picture =
+        kvo::loadPictureFile(folder.write("cut.jpg", cut(whole, whole.size() * 2 / 3)));
     EXPECT_EQ(picture.size(), QSize(40, 40));
     EXPECT_TRUE(near(picture.pixel(1, 1), kRed, 8));
 }
@@ -308,7 +371,8 @@ TEST(PictureFile, ABitmapWithAWhiteBottomLeftDrawsItsWhiteTransparent) {
     TempFolder folder;
     QImage source = quarters(8, 8);
     source.setPixel(0, 7, kWhite);
-    const QImage cell = drawnInACell(kvo::loadPictureFile(folder.write("white.bmp", encoded(source, "BMP"))));
+    const QImage cell =
+        drawnInACell(kvo::loadPictureFile(folder.write("white.bmp", encoded(source, "BMP"))));
     EXPECT_EQ(cell.pixel(0, 7), qRgb(0, 0, 0));
     EXPECT_EQ(cell.pixel(7, 7), qRgb(0, 0, 0));
     EXPECT_EQ(cell.pixel(1, 7), kBlue);
@@ -318,12 +382,14 @@ TEST(PictureFile, ABitmapWithAWhiteBottomLeftDrawsItsWhiteTransparent) {
 TEST(PictureFile, PicturesWithTheirOwnTransparencyAreNotKeyed) {
     TempFolder folder;
     // The metafile's bottom-left is transparent, its red is not the key colour of anything.
-    const QImage metafile = drawnInACell(kvo::loadPictureFile(folder.write("shapes.wmf", windowsMetafile())));
+    const QImage metafile =
+        drawnInACell(kvo::loadPictureFile(folder.write("shapes.wmf", windowsMetafile())));
     EXPECT_EQ(metafile.pixel(8, 8), kRed);
     EXPECT_EQ(metafile.pixel(0, 31), qRgb(0, 0, 0));
     QImage icon = iconPicture();
     icon.setPixel(0, 15, kGreen); // an opaque bottom-left pixel keys nothing in an icon
-    const QImage cell = drawnInACell(kvo::loadPictureFile(folder.write("icon.ico", encoded(icon, "ICO"))));
+    const QImage cell =
+        drawnInACell(kvo::loadPictureFile(folder.write("icon.ico", encoded(icon, "ICO"))));
     EXPECT_EQ(cell.pixel(0, 15), kGreen);
     EXPECT_EQ(cell.pixel(8, 8), kGreen);
     EXPECT_EQ(cell.pixel(1, 1), qRgb(0, 0, 0));
@@ -331,7 +397,8 @@ TEST(PictureFile, PicturesWithTheirOwnTransparencyAreNotKeyed) {
 
 TEST(PictureFile, APictureLargerThanACellShowsItsTopLeftOnly) {
     TempFolder folder;
-    const QImage cell = drawnInACell(kvo::loadPictureFile(folder.write("big.bmp", encoded(quarters(64, 64), "BMP"))));
+    const QImage cell = drawnInACell(
+        kvo::loadPictureFile(folder.write("big.bmp", encoded(quarters(64, 64), "BMP"))));
     EXPECT_EQ(cell.pixel(31, 31), kRed);
     EXPECT_EQ(cell.pixel(32, 0), qRgb(0, 0, 0));
     EXPECT_EQ(cell.pixel(0, 32), qRgb(0, 0, 0));
@@ -344,7 +411,8 @@ TEST(PictureFile, APictureLargerThanACellShowsItsTopLeftOnly) {
 TEST(PictureFile, A24BitBitmapReadsAsQtReadsItInBothRowOrders) {
     QImage source(5, 3, QImage::Format_RGB32);
     for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x) source.setPixel(x, y, qRgb(50 * x, 80 * y, 7 * x + y));
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(50 * x, 80 * y, 7 * x + y));
     const std::string bottomUp = encoded(source, "BMP");
     ASSERT_EQ(static_cast<unsigned char>(bottomUp[28]), 24);
     // The same rows stored top-down: a negative height and the rows in the other order.

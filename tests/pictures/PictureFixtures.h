@@ -24,11 +24,13 @@ inline std::string encoded(const QImage& image, const char* format, int quality 
 class Bytes {
 public:
     Bytes& u16(std::uint32_t value) {
-        for (int i = 0; i < 2; ++i) bytes_.push_back(char(value >> (8 * i) & 0xFF));
+        for (int i = 0; i < 2; ++i)
+            bytes_.push_back(char(value >> (8 * i) & 0xFF));
         return *this;
     }
     Bytes& u32(std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) bytes_.push_back(char(value >> (8 * i) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            bytes_.push_back(char(value >> (8 * i) & 0xFF));
         return *this;
     }
     Bytes& raw(const std::string& bytes) {
@@ -42,40 +44,56 @@ private:
     std::string bytes_;
 };
 
-inline std::uint32_t colorRef(QRgb rgb) { return qRed(rgb) | qGreen(rgb) << 8 | std::uint32_t(qBlue(rgb)) << 16; }
+inline std::uint32_t colorRef(QRgb rgb) {
+    return qRed(rgb) | qGreen(rgb) << 8 | std::uint32_t(qBlue(rgb)) << 16;
+}
 
 // A 24-bit device-independent bitmap (info header, bottom-up rows) of one colour.
 inline std::string dib(int width, int height, QRgb colour) {
     Bytes b;
     const int stride = (width * 3 + 3) / 4 * 4;
-    b.u32(40).u32(width).u32(height).u16(1).u16(24).u32(0).u32(stride * height).u32(0).u32(0).u32(0).u32(0);
+    b.u32(40)
+        .u32(width)
+        .u32(height)
+        .u16(1)
+        .u16(24)
+        .u32(0)
+        .u32(stride * height)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0);
     std::string row(stride, '\0');
     for (int x = 0; x < width; ++x) {
         row[3 * x] = char(qBlue(colour));
         row[3 * x + 1] = char(qGreen(colour));
         row[3 * x + 2] = char(qRed(colour));
     }
-    for (int y = 0; y < height; ++y) b.raw(row);
+    for (int y = 0; y < height; ++y)
+        b.raw(row);
     return b.str();
 }
 
 // One metafile record: its size in 16-bit words, its function, its parameter words.
-inline std::string wmfRecord(std::uint16_t function, std::initializer_list<int> words, const std::string& tail = {}) {
+inline std::string wmfRecord(std::uint16_t function, std::initializer_list<int> words,
+                             const std::string& tail = {}) {
     Bytes b;
     b.u32(std::uint32_t(3 + words.size() + tail.size() / 2)).u16(function);
-    for (int word : words) b.u16(std::uint32_t(word) & 0xFFFF);
+    for (int word : words)
+        b.u16(std::uint32_t(word) & 0xFFFF);
     return b.raw(tail).str();
 }
 
 // A placeable metafile of `width` x `height` units at `unitsPerInch` around `records` (which
 // end with the end-of-file record) using `objects` object slots.
-inline std::string placeableMetafile(const std::string& records, int width, int height, int unitsPerInch = 96,
-                                     int objects = 3) {
+inline std::string placeableMetafile(const std::string& records, int width, int height,
+                                     int unitsPerInch = 96, int objects = 3) {
     Bytes placeable;
     placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(width).u16(height).u16(unitsPerInch).u32(0);
     std::uint16_t checksum = 0;
     for (std::size_t i = 0; i < 20; i += 2)
-        checksum ^= std::uint16_t(std::uint8_t(placeable.str()[i]) | std::uint8_t(placeable.str()[i + 1]) << 8);
+        checksum ^= std::uint16_t(std::uint8_t(placeable.str()[i]) |
+                                  std::uint8_t(placeable.str()[i + 1]) << 8);
     placeable.u16(checksum);
     std::uint32_t largest = 0;
     for (std::size_t at = 0; at < records.size();) {
@@ -84,7 +102,13 @@ inline std::string placeableMetafile(const std::string& records, int width, int 
         at += 2 * words;
     }
     Bytes header;
-    header.u16(1).u16(9).u16(0x0300).u32(std::uint32_t(9 + records.size() / 2)).u16(objects).u32(largest).u16(0);
+    header.u16(1)
+        .u16(9)
+        .u16(0x0300)
+        .u32(std::uint32_t(9 + records.size() / 2))
+        .u16(objects)
+        .u32(largest)
+        .u16(0);
     return placeable.str() + header.str() + records;
 }
 
@@ -96,13 +120,14 @@ inline std::string wmfSolidBrush(QRgb colour) {
 // (16,16) (30,16) (30,30) and an 8 x 8 blue bitmap at (2,18), no pen.
 inline std::string windowsMetafile(int width = 32, int height = 32, int unitsPerInch = 96) {
     std::string records;
-    records += wmfSolidBrush(qRgb(255, 0, 0)) + wmfRecord(0x012D, {0}); // object 0
+    records += wmfSolidBrush(qRgb(255, 0, 0)) + wmfRecord(0x012D, {0});     // object 0
     records += wmfRecord(0x02FA, {5, 0, 0, 0, 0}) + wmfRecord(0x012D, {1}); // a null pen, object 1
     records += wmfRecord(0x041B, {14, 14, 2, 2}); // rectangle: bottom, right, top, left
     records += wmfSolidBrush(qRgb(0, 255, 0)) + wmfRecord(0x012D, {2});
     records += wmfRecord(0x0324, {3, 16, 16, 30, 16, 30, 30});
     // DIBSTRETCHBLT: SRCCOPY, source height, width, y, x, destination height, width, y, x.
-    records += wmfRecord(0x0B41, {0x0020, 0x00CC, 4, 4, 0, 0, 8, 8, 18, 2}, dib(4, 4, qRgb(0, 0, 255)));
+    records +=
+        wmfRecord(0x0B41, {0x0020, 0x00CC, 4, 4, 0, 0, 8, 8, 18, 2}, dib(4, 4, qRgb(0, 0, 255)));
     records += wmfRecord(0x0000, {});
     return placeableMetafile(records, width, height, unitsPerInch);
 }
@@ -110,10 +135,18 @@ inline std::string windowsMetafile(int width = 32, int height = 32, int unitsPer
 // 100 x 40 pixels holding the text "Hello" at (2,20) in a 12-pixel font.
 inline std::string windowsMetafileWithText() {
     Bytes font; // height, width, escapement, orientation, weight, eight flag bytes, the face
-    font.u16(std::uint16_t(-12)).u16(0).u16(0).u16(0).u16(400).u32(0).u32(0).raw(std::string("Arial\0\0\0", 8));
-    const std::string records = wmfRecord(0x02FB, {}, font.str()) + wmfRecord(0x012D, {0}) +
-                                wmfRecord(0x0521, {5}, std::string("Hello\0", 6) + Bytes().u16(20).u16(2).str()) +
-                                wmfRecord(0x0000, {});
+    font.u16(std::uint16_t(-12))
+        .u16(0)
+        .u16(0)
+        .u16(0)
+        .u16(400)
+        .u32(0)
+        .u32(0)
+        .raw(std::string("Arial\0\0\0", 8));
+    const std::string records =
+        wmfRecord(0x02FB, {}, font.str()) + wmfRecord(0x012D, {0}) +
+        wmfRecord(0x0521, {5}, std::string("Hello\0", 6) + Bytes().u16(20).u16(2).str()) +
+        wmfRecord(0x0000, {});
     return placeableMetafile(records, 100, 40, 96, 1);
 }
 
@@ -121,27 +154,37 @@ inline std::string windowsMetafileWithText() {
 inline std::string windowsMetafileFilling(int side, int count) {
     std::string records = wmfSolidBrush(qRgb(255, 0, 0)) + wmfRecord(0x012D, {0});
     const std::string fill = wmfRecord(0x041B, {side, side, 0, 0});
-    for (int i = 0; i < count; ++i) records += fill;
+    for (int i = 0; i < count; ++i)
+        records += fill;
     return placeableMetafile(records + wmfRecord(0x0000, {}), side, side, 96, 1);
 }
 
 inline std::string emfRecord(std::uint32_t type, std::initializer_list<std::uint32_t> values) {
     Bytes b;
     b.u32(type).u32(std::uint32_t(8 + 4 * values.size()));
-    for (std::uint32_t value : values) b.u32(value);
+    for (std::uint32_t value : values)
+        b.u32(value);
     return b.str();
 }
 
 // An enhanced metafile around `records` (which end with the end-of-file record): bounds
 // (0,0)-(31,31) and a frame of `frameRight` x `frameBottom` hundredths of a millimetre on a
 // reference device of 96 pixels an inch.
-inline std::string enhancedMetafileOf(const std::string& records, std::int32_t frameRight, std::int32_t frameBottom,
-                                      std::uint32_t recordCount) {
+inline std::string enhancedMetafileOf(const std::string& records, std::int32_t frameRight,
+                                      std::int32_t frameBottom, std::uint32_t recordCount) {
     const std::uint32_t total = std::uint32_t(108 + records.size());
     Bytes header;
-    header.u32(1).u32(108).u32(0).u32(0).u32(31).u32(31);                                  // bounds
+    header.u32(1).u32(108).u32(0).u32(0).u32(31).u32(31);                                // bounds
     header.u32(0).u32(0).u32(std::uint32_t(frameRight)).u32(std::uint32_t(frameBottom)); // frame
-    header.u32(0x464D4520).u32(0x10000).u32(total).u32(recordCount + 1).u16(2).u16(0).u32(0).u32(0).u32(0);
+    header.u32(0x464D4520)
+        .u32(0x10000)
+        .u32(total)
+        .u32(recordCount + 1)
+        .u16(2)
+        .u16(0)
+        .u32(0)
+        .u32(0)
+        .u32(0);
     header.u32(1024).u32(768).u32(271).u32(203).u32(0).u32(0).u32(0).u32(271000).u32(203000);
     return header.str() + records;
 }
@@ -161,15 +204,27 @@ inline std::string enhancedMetafile(std::int32_t frameRight = 847, std::int32_t 
 inline std::string enhancedMetafileWithText() {
     const std::u16string text = u"Hi<&>";
     std::string utf16;
-    for (char16_t c : text) utf16 += std::string{char(c & 0xFF), char(c >> 8)};
+    for (char16_t c : text)
+        utf16 += std::string{char(c & 0xFF), char(c >> 8)};
     utf16.resize((utf16.size() + 3) / 4 * 4, '\0');
-    const std::uint32_t stringOffset = 76, spacingOffset = stringOffset + std::uint32_t(utf16.size());
+    const std::uint32_t stringOffset = 76,
+                        spacingOffset = stringOffset + std::uint32_t(utf16.size());
     Bytes record;
-    record.u32(84).u32(spacingOffset + 4 * std::uint32_t(text.size())); // EXTTEXTOUTW
-    record.u32(0).u32(0).u32(31).u32(31).u32(1).u32(0x3F800000).u32(0x3F800000); // bounds, mode, scales
-    record.u32(2).u32(20).u32(std::uint32_t(text.size())).u32(stringOffset).u32(0).u32(0).u32(0).u32(31).u32(31);
+    record.u32(84).u32(spacingOffset + 4 * std::uint32_t(text.size()));          // EXTTEXTOUTW
+    record.u32(0).u32(0).u32(31).u32(31).u32(1).u32(0x3F800000).u32(0x3F800000); // bounds, mode,
+                                                                                 // scales
+    record.u32(2)
+        .u32(20)
+        .u32(std::uint32_t(text.size()))
+        .u32(stringOffset)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(31)
+        .u32(31);
     record.u32(spacingOffset).raw(utf16);
-    for (std::size_t i = 0; i < text.size(); ++i) record.u32(6);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        record.u32(6);
     return enhancedMetafileOf(record.str() + emfRecord(14, {0, 16, 20}), 847, 847, 2);
 }
 
@@ -177,9 +232,11 @@ inline std::string enhancedMetafileWithText() {
 inline std::string enhancedMetafileFilling(int count) {
     std::string records = emfRecord(39, {1, 0, colorRef(qRgb(255, 0, 0)), 0}) + emfRecord(37, {1});
     const std::string fill = emfRecord(43, {0, 0, 4000, 4000});
-    for (int i = 0; i < count; ++i) records += fill;
+    for (int i = 0; i < count; ++i)
+        records += fill;
     const std::int32_t frame = 4000 * 2540 / 96;
-    return enhancedMetafileOf(records + emfRecord(14, {0, 16, 20}), frame, frame, std::uint32_t(count + 3));
+    return enhancedMetafileOf(records + emfRecord(14, {0, 16, 20}), frame, frame,
+                              std::uint32_t(count + 3));
 }
 
 } // namespace fixtures

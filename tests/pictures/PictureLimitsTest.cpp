@@ -1,7 +1,7 @@
 // Picture files far beyond any tile picture: each is refused with its kind's text before it is
 // read whole, or, for a metafile of a million records, drawn or refused in bounded time.
-#include "PictureFixtures.h"
 #include "../support/TempFolder.h"
+#include "PictureFixtures.h"
 
 #include "kvo/Errors.h"
 #include "kvo/PictureFile.h"
@@ -15,7 +15,8 @@ namespace {
 std::string loadMessage(const std::string& path) {
     try {
         const QImage picture = kvo::loadPictureFile(path);
-        return "(loaded " + std::to_string(picture.width()) + " x " + std::to_string(picture.height()) + ")";
+        return "(loaded " + std::to_string(picture.width()) + " x " +
+               std::to_string(picture.height()) + ")";
     } catch (const kvo::PictureError& error) {
         return error.what();
     }
@@ -27,8 +28,10 @@ struct Kind {
 };
 
 TEST(PictureLimits, AFileOfAGigabyteIsRefusedWithItsKindsText) {
-    const Kind kinds[] = {{"bmp", "Bitmap image is not valid"}, {"jpg", "JPEG error #41"},
-                          {"ico", "Icon image is not valid"},   {"emf", "Metafile is not valid"},
+    const Kind kinds[] = {{"bmp", "Bitmap image is not valid"},
+                          {"jpg", "JPEG error #41"},
+                          {"ico", "Icon image is not valid"},
+                          {"emf", "Metafile is not valid"},
                           {"wmf", "Metafile is not valid"}};
     TempFolder folder;
     for (const Kind& kind : kinds) {
@@ -46,11 +49,14 @@ TEST(PictureLimits, AMetafileOfAMillionRecordsIsDrawnOrRefused) {
                       fixtures::emfRecord(37, {1});
     const std::string wmfRectangle = fixtures::wmfRecord(0x041B, {2, 2, 1, 1});
     const std::string emfRectangle = fixtures::emfRecord(43, {1, 1, 2, 2});
-    for (int i = 0; i < 1000000; ++i) wmf += wmfRectangle, emf += emfRectangle;
+    for (int i = 0; i < 1000000; ++i)
+        wmf += wmfRectangle, emf += emfRectangle;
     const std::string wmfPath = folder.write(
-        "million.wmf", fixtures::placeableMetafile(wmf + fixtures::wmfRecord(0x0000, {}), 32, 32, 96, 1));
+        "million.wmf",
+        fixtures::placeableMetafile(wmf + fixtures::wmfRecord(0x0000, {}), 32, 32, 96, 1));
     const std::string emfPath = folder.write(
-        "million.emf", fixtures::enhancedMetafileOf(emf + fixtures::emfRecord(14, {0, 16, 20}), 847, 847, 1000003));
+        "million.emf", fixtures::enhancedMetafileOf(emf + fixtures::emfRecord(14, {0, 16, 20}), 847,
+                                                    847, 1000003));
     // libwmf plays the records as it reads them; an enhanced metafile goes through SVG text as
     // a whole, so one of more than 100 000 records is refused before it is converted.
     EXPECT_EQ(loadMessage(wmfPath), "(loaded 32 x 32)");
@@ -61,7 +67,8 @@ TEST(PictureLimits, AMetafileOfAMillionRecordsIsDrawnOrRefused) {
 // under a transform stretching one axis 767 times, and a wide pen running far off the picture.
 TEST(PictureLimits, APenDrawingFarCostlierThanItsPictureIsRefused) {
     for (const char* name : {"timeout-wide-stroke.emf", "wide-pen-off-picture.emf"})
-        EXPECT_EQ(loadMessage(std::string(KVO_FUZZ_SEEDS_DIR) + "/fuzz_picture_emf/" + name), "Metafile is not valid")
+        EXPECT_EQ(loadMessage(std::string(KVO_FUZZ_SEEDS_DIR) + "/fuzz_picture_emf/" + name),
+                  "Metafile is not valid")
             << name;
 }
 

@@ -22,7 +22,8 @@ struct ToolResult {
 
 ToolResult render(const QStringList& operands) {
     std::vector<std::string> args{"render"};
-    for (const QString& operand : operands) args.push_back(operand.toStdString());
+    for (const QString& operand : operands)
+        args.push_back(operand.toStdString());
     const RunOutcome outcome = runTool(args);
     return {outcome.status, QString::fromStdString(outcome.err)};
 }
@@ -57,10 +58,11 @@ TEST_F(RenderVerb, DrawsEveryKindOverTheGridAndTheSky) {
     const QImage scene(path("out.png"));
     ASSERT_EQ(scene.size(), QSize(1600, 320));
 
-    EXPECT_EQ(scene.pixel(16, 16), kSky);      // tile 0 shows the window through its frame
-    EXPECT_EQ(scene.pixel(31, 100), kGridLine); // the grid line at the right of column 1
+    EXPECT_EQ(scene.pixel(16, 16), kSky);           // tile 0 shows the window through its frame
+    EXPECT_EQ(scene.pixel(31, 100), kGridLine);     // the grid line at the right of column 1
     EXPECT_EQ(scene.pixel(5, 0), qRgb(96, 96, 96)); // tile 0's dark top edge
-    EXPECT_EQ(scene.pixel(63, 31), kvo::pictures::paletteTilePicture(1).pixel(31, 31)); // tile 1 covers its grid line
+    EXPECT_EQ(scene.pixel(63, 31),
+              kvo::pictures::paletteTilePicture(1).pixel(31, 31)); // tile 1 covers its grid line
     for (int kind = 0; kind < 17; ++kind) {
         const QImage picture = kvo::pictures::paletteTilePicture(kind);
         for (int y = 0; y < 32; ++y) {
@@ -77,7 +79,11 @@ TEST_F(RenderVerb, DrawsEveryKindOverTheGridAndTheSky) {
 }
 
 TEST_F(RenderVerb, ReadErrorsWriteNothing) {
-    const struct { const char* map; QByteArray content; const char* message; } cases[] = {
+    const struct {
+        const char* map;
+        QByteArray content;
+        const char* message;
+    } cases[] = {
         {"missing.txt", {}, "File not found"},
         {"lower.txt", QByteArray("0a") + QByteArray(508, '0'), "'a' is not a valid integer value"},
     };
@@ -95,7 +101,8 @@ QByteArray seededMap(int seed) {
     static const char tiles[] = "0123456789ABCDEFG";
     QByteArray text;
     for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 50; ++column) text += tiles[(seed + 50 * row + column) % 17];
+        for (int column = 0; column < 50; ++column)
+            text += tiles[(seed + 50 * row + column) % 17];
         text += '*';
     }
     return text;
@@ -105,7 +112,8 @@ QByteArray seededMap(int seed) {
 QByteArray joinedRows(const std::vector<QByteArray>& maps, const QByteArray& end) {
     QByteArray text;
     for (int row = 0; row < 10; ++row) {
-        for (const QByteArray& map : maps) text += map.mid(51 * row, 50);
+        for (const QByteArray& map : maps)
+            text += map.mid(51 * row, 50);
         text += end;
     }
     return text;
@@ -121,7 +129,8 @@ TEST_F(RenderVerb, AJoinedMapIsTheSingleRendersSideBySide) {
     }
     for (const QByteArray& end : {QByteArray("*"), QByteArray("\r\n")}) {
         writeFile(path("joined.txt"), joinedRows(maps, end));
-        const ToolResult run = render({QStringLiteral("--joined"), path("joined.txt"), path("joined.png")});
+        const ToolResult run =
+            render({QStringLiteral("--joined"), path("joined.txt"), path("joined.png")});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         const QImage joined(path("joined.png"));
         ASSERT_EQ(joined.size(), QSize(4800, 320));
@@ -136,11 +145,17 @@ TEST_F(RenderVerb, AJoinedMapOfTheWrongShapeNamesTheRowAndColumn) {
     shortRow.remove(101 * 3 + 40, 1); // row 4 loses a tile
     QByteArray notATile = two;
     notATile[101 * 2 + 7] = 'x';
-    const struct { const char* name; QByteArray content; const char* message; } cases[] = {
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* message;
+    } cases[] = {
         {"short.txt", shortRow, "row 4, column 100: the row ends after 99 tiles; row 1 holds 100"},
         {"tile.txt", notATile, "row 3, column 8: 'x' is not a tile character"},
-        {"lf.txt", joinedRows({seededMap(1)}, "\n"), "row 1, column 51: the byte 0x0A is not a tile"},
-        {"odd.txt", joinedRows({seededMap(1).left(30)}, "*"), "row 1, column 31: the row ends after 30"},
+        {"lf.txt", joinedRows({seededMap(1)}, "\n"),
+         "row 1, column 51: the byte 0x0A is not a tile"},
+        {"odd.txt", joinedRows({seededMap(1).left(30)}, "*"),
+         "row 1, column 31: the row ends after 30"},
         {"rows.txt", two.left(101 * 9), "row 10, column 1: the file ends"},
         {"extra.txt", two + "0", "row 11, column 1: a joined map ends after its tenth row"},
         {"nostars.txt", QByteArray(500, '3'), "row 1, column 501: the file ends"},
@@ -157,30 +172,34 @@ TEST_F(RenderVerb, AJoinedMapOfTheWrongShapeNamesTheRowAndColumn) {
 TEST_F(RenderVerb, WrongNumberOfOperandsIsAUsageError) {
     EXPECT_EQ(render({path("map.txt")}).exitCode, 2);
     EXPECT_EQ(render({path("map.txt"), path("out.png"), "--settings"}).exitCode, 2);
-    EXPECT_EQ(render({path("map.txt"), path("out.png"), "--settings", path("a"), "--settings",
-                      path("b")}).exitCode, 2);
+    EXPECT_EQ(
+        render({path("map.txt"), path("out.png"), "--settings", path("a"), "--settings", path("b")})
+            .exitCode,
+        2);
 }
 
 // A picture in `colour` with a magenta bottom row, 40 x 40 so that only its top-left part shows.
 void writePicture(const QString& file, QRgb colour) {
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(colour);
-    for (int x = 0; x < 40; ++x) picture.setPixel(x, 39, kMagenta);
+    for (int x = 0; x < 40; ++x)
+        picture.setPixel(x, 39, kMagenta);
     ASSERT_TRUE(picture.save(file, "BMP"));
 }
 
 TEST_F(RenderVerb, DrawsThePicturesTheSettingsNameAndSkipsMissingOnes) {
     writeFile(path("map.txt"), everyKindMap());
     writePicture(path("red.bmp"), qRgb(200, 0, 0));
-    writeFile(path("config"), "[FIGURAS]\r\n1=" + path("red.bmp").toUtf8() + "\r\n2=" +
-                                  path("missing.bmp").toUtf8() + "\r\n3=\r\n");
+    writeFile(path("config"), "[FIGURAS]\r\n1=" + path("red.bmp").toUtf8() +
+                                  "\r\n2=" + path("missing.bmp").toUtf8() + "\r\n3=\r\n");
     const ToolResult run = render({path("map.txt"), path("out.png"), "--settings", path("config")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.errors, QString());
     const QImage scene(path("out.png"));
     EXPECT_EQ(scene.pixel(32 + 31, 31), qRgb(200, 0, 0)); // its top-left 32 x 32 only
     for (int kind : {2, 3})
-        EXPECT_EQ(scene.pixel(32 * kind + 16, 16), kvo::pictures::paletteTilePicture(kind).pixel(16, 16));
+        EXPECT_EQ(scene.pixel(32 * kind + 16, 16),
+                  kvo::pictures::paletteTilePicture(kind).pixel(16, 16));
 }
 
 TEST_F(RenderVerb, APictureThatFailsIsReportedAndNothingIsWritten) {
@@ -188,7 +207,10 @@ TEST_F(RenderVerb, APictureThatFailsIsReportedAndNothingIsWritten) {
     writeFile(path("damaged.bmp"), "BM damaged");
     writeFile(path("tile.png"), "png");
     writeFile(path("damaged.emf"), "not a metafile");
-    const struct { const char* picture; const char* message; } cases[] = {
+    const struct {
+        const char* picture;
+        const char* message;
+    } cases[] = {
         {"damaged.bmp", ": Bitmap image is not valid\n"},
         {"tile.png", ": Unknown picture file extension (.png)\n"},
         {"damaged.emf", nullptr}, // through the offscreen application object, with no display
@@ -211,7 +233,8 @@ TEST_F(RenderVerb, APictureThatFailsIsReportedAndNothingIsWritten) {
 TEST_F(RenderVerb, WithoutTheGridAndEnlargedWithoutSmoothing) {
     writeFile(path("map.txt"), everyKindMap());
     ASSERT_EQ(render({path("map.txt"), path("grid.png")}).exitCode, 0);
-    const ToolResult run = render({QStringLiteral("--no-grid"), path("map.txt"), path("plain.png")});
+    const ToolResult run =
+        render({QStringLiteral("--no-grid"), path("map.txt"), path("plain.png")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QImage grid(path("grid.png")), plain(path("plain.png"));
     ASSERT_EQ(plain.size(), QSize(1600, 320));
@@ -225,15 +248,20 @@ TEST_F(RenderVerb, WithoutTheGridAndEnlargedWithoutSmoothing) {
             }
     }
     EXPECT_EQ(grid.pixel(32 * 16 + 31, 1), kGridLine);
-    for (int kind = 1; kind < 17; ++kind) // pictures that cover their cell's grid line look the same
+    for (int kind = 1; kind < 17;
+         ++kind) // pictures that cover their cell's grid line look the same
         EXPECT_EQ(plain.pixel(32 * kind + 10, 10), grid.pixel(32 * kind + 10, 10)) << kind;
 
     for (const int scale : {1, 3, 8}) {
-        const ToolResult scaled = render({QStringLiteral("--scale"), QString::number(scale), path("map.txt"), path("big.png")});
+        const ToolResult scaled = render(
+            {QStringLiteral("--scale"), QString::number(scale), path("map.txt"), path("big.png")});
         ASSERT_EQ(scaled.exitCode, 0) << scaled.errors.toStdString();
         const QImage big(path("big.png"));
         ASSERT_EQ(big.size(), QSize(1600, 320) * scale);
-        EXPECT_EQ(big.convertToFormat(QImage::Format_RGB32), grid.scaled(grid.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32)) << scale;
+        EXPECT_EQ(big.convertToFormat(QImage::Format_RGB32),
+                  grid.scaled(grid.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      .convertToFormat(QImage::Format_RGB32))
+            << scale;
     }
 }
 

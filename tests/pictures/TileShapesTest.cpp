@@ -22,7 +22,10 @@ QRgb checker(int x, int y, QRgb light, QRgb dark, bool swapped = false) {
 }
 
 TEST(TileShapes, CheckerboardsStartWithTheLightSquareAtTheTopLeft) {
-    const struct { int index; QRgb light, dark; } cases[] = {
+    const struct {
+        int index;
+        QRgb light, dark;
+    } cases[] = {
         {1, kOrange, kBrown},
         {10, qRgb(255, 212, 132), qRgb(224, 192, 64)},
     };
@@ -30,19 +33,23 @@ TEST(TileShapes, CheckerboardsStartWithTheLightSquareAtTheTopLeft) {
         const QImage tile = defaultTilePicture(c.index);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                ASSERT_EQ(tile.pixel(x, y), checker(x, y, c.light, c.dark)) << c.index << " at " << x << "," << y;
+                ASSERT_EQ(tile.pixel(x, y), checker(x, y, c.light, c.dark))
+                    << c.index << " at " << x << "," << y;
     }
 }
 
 TEST(TileShapes, EdgeLinesSwapTheTwoOuterColumnsOrRows) {
-    const struct { int index; bool left, right, bottom; } cases[] = {
-        {5, true, false, false}, {6, false, true, false}, {8, false, false, true}};
+    const struct {
+        int index;
+        bool left, right, bottom;
+    } cases[] = {{5, true, false, false}, {6, false, true, false}, {8, false, false, true}};
     for (const auto& c : cases) {
         const QImage tile = defaultTilePicture(c.index);
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 const bool edge = (c.left && x < 2) || (c.right && x > 29) || (c.bottom && y > 29);
-                ASSERT_EQ(tile.pixel(x, y), checker(x, y, kOrange, kBrown, edge)) << c.index << " at " << x << "," << y;
+                ASSERT_EQ(tile.pixel(x, y), checker(x, y, kOrange, kBrown, edge))
+                    << c.index << " at " << x << "," << y;
             }
         }
     }
@@ -59,7 +66,8 @@ TEST(TileShapes, EmptyTileIsASunkenFrameAroundTheTransparencyColour) {
         EXPECT_EQ(tile.pixel(31, i), qRgb(224, 224, 224));
     }
     for (int y = 1; y < 31; ++y)
-        for (int x = 1; x < 31; ++x) ASSERT_EQ(tile.pixel(x, y), kMagenta) << x << "," << y;
+        for (int x = 1; x < 31; ++x)
+            ASSERT_EQ(tile.pixel(x, y), kMagenta) << x << "," << y;
 }
 
 TEST(TileShapes, PalettePicturesOfTheGrassEndsLackOnlyTheEdgeLine) {
@@ -70,12 +78,15 @@ TEST(TileShapes, PalettePicturesOfTheGrassEndsLackOnlyTheEdgeLine) {
         for (int y = 0; y < 33; ++y) {
             for (int x = 0; x < 32; ++x) {
                 if (x < edgeColumns || x >= edgeColumns + 2) {
-                    ASSERT_EQ(builtin.pixel(x, y), palette.pixel(x, y)) << index << " at " << x << "," << y;
+                    ASSERT_EQ(builtin.pixel(x, y), palette.pixel(x, y))
+                        << index << " at " << x << "," << y;
                     continue;
                 }
                 if (y < 22 || y > 31) continue; // grass blades hang down to row 21
-                EXPECT_EQ(palette.pixel(x, y), checker(x, y, kOrange, kBrown)) << index << " at " << x << "," << y;
-                EXPECT_EQ(builtin.pixel(x, y), checker(x, y, kOrange, kBrown, true)) << index << " at " << x << "," << y;
+                EXPECT_EQ(palette.pixel(x, y), checker(x, y, kOrange, kBrown))
+                    << index << " at " << x << "," << y;
+                EXPECT_EQ(builtin.pixel(x, y), checker(x, y, kOrange, kBrown, true))
+                    << index << " at " << x << "," << y;
             }
         }
     }
@@ -85,11 +96,14 @@ TEST(TileShapes, PalettePicturesOfTheGrassEndsLackOnlyTheEdgeLine) {
 
 TEST(TileShapes, TransparencyShowsWhereEachKindLetsTheBackgroundThrough) {
     // (tile, pixel that must be transparent, pixel that must be covered)
-    const struct { int index; QPoint clear, covered; } cases[] = {
-        {2, {0, 0}, {31, 0}},   {3, {-1, -1}, {0, 0}},  {4, {31, 0}, {0, 0}},
-        {7, {0, 31}, {31, 31}}, {9, {31, 31}, {0, 31}}, {12, {16, 0}, {16, 31}},
+    const struct {
+        int index;
+        QPoint clear, covered;
+    } cases[] = {
+        {2, {0, 0}, {31, 0}},    {3, {-1, -1}, {0, 0}},   {4, {31, 0}, {0, 0}},
+        {7, {0, 31}, {31, 31}},  {9, {31, 31}, {0, 31}},  {12, {16, 0}, {16, 31}},
         {14, {16, 0}, {16, 31}}, {15, {2, 16}, {15, 31}}, {16, {16, 16}, {16, 8}},
-        {11, {-1, -1}, {0, 0}}, {13, {-1, -1}, {0, 0}},
+        {11, {-1, -1}, {0, 0}},  {13, {-1, -1}, {0, 0}},
     };
     for (const auto& c : cases) {
         const QImage tile = paletteTilePicture(c.index);
@@ -101,7 +115,8 @@ TEST(TileShapes, TransparencyShowsWhereEachKindLetsTheBackgroundThrough) {
     for (int i : {1, 3, 5, 6, 8, 10, 11, 13}) {
         const QImage tile = paletteTilePicture(i).copy(0, 0, 32, 32);
         for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) ASSERT_NE(tile.pixel(x, y), kMagenta) << i << " covers its cell";
+            for (int x = 0; x < 32; ++x)
+                ASSERT_NE(tile.pixel(x, y), kMagenta) << i << " covers its cell";
     }
 }
 
@@ -112,7 +127,8 @@ TEST(TileShapes, GrassTopsAreLitAlongTheirWholeUpperOutline) {
         const QImage tile = defaultTilePicture(index);
         for (int x = 0; x < 32; ++x) {
             int top = 0;
-            while (top < 32 && tile.pixel(x, top) == kMagenta) ++top;
+            while (top < 32 && tile.pixel(x, top) == kMagenta)
+                ++top;
             ASSERT_LT(top, 32) << index << " column " << x;
             EXPECT_EQ(tile.pixel(x, top), kGrassLight) << index << " column " << x;
         }
@@ -140,14 +156,17 @@ TEST(TileShapes, SpikeRisesFromTheBottomEdgeToOneLitPixel) {
     EXPECT_LE(covered.back(), 16) << "a narrow spike";
     const int tipRow = static_cast<int>(tip - covered.begin());
     int tipColumn = 0;
-    while (tile.pixel(tipColumn, tipRow) == kMagenta) ++tipColumn;
+    while (tile.pixel(tipColumn, tipRow) == kMagenta)
+        ++tipColumn;
     EXPECT_EQ(qGray(tile.pixel(tipColumn, tipRow)), brightest) << "the point is lit";
 }
 
 TEST(TileShapes, AllSeventeenKindsLookDifferent) {
     for (int a = 0; a < 17; ++a)
         for (int b = a + 1; b < 17; ++b)
-            EXPECT_NE(paletteTilePicture(a).copy(0, 0, 32, 32), paletteTilePicture(b).copy(0, 0, 32, 32)) << a << " " << b;
+            EXPECT_NE(paletteTilePicture(a).copy(0, 0, 32, 32),
+                      paletteTilePicture(b).copy(0, 0, 32, 32))
+                << a << " " << b;
 }
 
 } // namespace

@@ -20,9 +20,9 @@ struct RunOutcome {
 };
 
 struct RunSetup {
-    std::string input;                          // standard input
-    std::vector<std::string> environment;       // NAME=VALUE set in the child
-    std::vector<std::string> unset;             // names removed in the child
+    std::string input;                    // standard input
+    std::vector<std::string> environment; // NAME=VALUE set in the child
+    std::vector<std::string> unset;       // names removed in the child
 };
 
 inline RunOutcome runProgram(const std::string& program, const std::vector<std::string>& args,
@@ -33,15 +33,18 @@ inline RunOutcome runProgram(const std::string& program, const std::vector<std::
     std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
+    for (std::string& a : all)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(open(in.c_str(), O_RDONLY), 0);
         dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-        for (const std::string& name : setup.unset) unsetenv(name.c_str());
-        for (const std::string& entry : setup.environment) putenv(const_cast<char*>(entry.c_str()));
+        for (const std::string& name : setup.unset)
+            unsetenv(name.c_str());
+        for (const std::string& entry : setup.environment)
+            putenv(const_cast<char*>(entry.c_str()));
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -52,6 +55,7 @@ inline RunOutcome runProgram(const std::string& program, const std::vector<std::
 
 #ifdef KVO_MAP_TOOL
 inline RunOutcome runTool(const std::vector<std::string>& args, const std::string& input = {}) {
-    return runProgram(KVO_MAP_TOOL, args, {input, {}, {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}});
+    return runProgram(KVO_MAP_TOOL, args,
+                      {input, {}, {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}});
 }
 #endif

@@ -44,7 +44,11 @@ struct EditorState {
     QString caption;
 
     static EditorState of(const kvo::MapGrid& grid, const QWidget& window) {
-        EditorState s{{}, {}, grid.currentTool(), grid.currentToolChar(), grid.mapModified(),
+        EditorState s{{},
+                      {},
+                      grid.currentTool(),
+                      grid.currentToolChar(),
+                      grid.mapModified(),
                       window.windowTitle()};
         for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot) {
             s.chars += grid.cellChars()[slot];

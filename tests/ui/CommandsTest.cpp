@@ -73,7 +73,7 @@ TEST_F(CommandsTest, EachCommandIsOneHiddenActionOfItsOwnerWithOneBody) {
     action->trigger();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(commands.action(Command::StoreRecentFiles), nullptr); // the picture dialog's
-    commands.run(Command::JoinMaps); // no body yet: nothing happens
+    commands.run(Command::JoinMaps);                                // no body yet: nothing happens
     EXPECT_TRUE(prompts.shown().empty());
 }
 

@@ -3,12 +3,12 @@
 // scripted prompts; controls are found by their object names.
 
 #include "Editor.h"
+#include "MainWindow.h"
 #include "MapView.h"
 #include "PictureBox.h"
-#include "MainWindow.h"
-#include "prompts/ScriptedPrompts.h"
 #include "RecordingUrlOpener.h"
 #include "TempFolder.h"
+#include "prompts/ScriptedPrompts.h"
 
 #include "kvo/BuiltinPictures.h"
 #include "kvo/TileCatalogue.h"
@@ -45,13 +45,13 @@ protected:
         return *found;
     }
     kvo::ui::MapView& mapView() { return child<kvo::ui::MapView>(QStringLiteral("grid")); }
-    kvo::ui::PictureBox& picture(const QString& name) {
-        return child<kvo::ui::PictureBox>(name);
-    }
+    kvo::ui::PictureBox& picture(const QString& name) { return child<kvo::ui::PictureBox>(name); }
     static QString paletteName(int index) {
         return QLatin1String("fe") + QLatin1Char(kvo::tileCharacter(index));
     }
-    void clickPalette(int index) { QTest::mouseClick(&picture(paletteName(index)), Qt::LeftButton); }
+    void clickPalette(int index) {
+        QTest::mouseClick(&picture(paletteName(index)), Qt::LeftButton);
+    }
     void clickCell(int cell) {
         QTest::mouseClick(&mapView(), Qt::LeftButton, {},
                           kvo::ui::MapView::cellRect(cell).center());
@@ -59,7 +59,8 @@ protected:
     // The texts of Label1 ... Label4, the current tool's description.
     QStringList toolLabels() {
         QStringList texts;
-        for (int k = 1; k <= 4; ++k) texts << child<QLabel>(QString("Label%1").arg(k)).text();
+        for (int k = 1; k <= 4; ++k)
+            texts << child<QLabel>(QString("Label%1").arg(k)).text();
         return texts;
     }
     // The picture cell `cell` holds, as a null image when it has none.

@@ -57,7 +57,9 @@ TEST_P(SaveFaultTest, SalvarComoThenSalvarGiveTheErrorAndKeepTheEditsFlagged) {
     // What stands at the target: a regular file's bytes, else its kind (a device, a folder).
     const auto earlier = [&] {
         const auto status = std::filesystem::status(target);
-        return std::filesystem::is_regular_file(status) ? readBytes(target) : "kind " + std::to_string(int(status.type()));
+        return std::filesystem::is_regular_file(status)
+                   ? readBytes(target)
+                   : "kind " + std::to_string(int(status.type()));
     };
     const std::string before = earlier();
     paint(4, {1, 77});
@@ -66,7 +68,8 @@ TEST_P(SaveFaultTest, SalvarComoThenSalvarGiveTheErrorAndKeepTheEditsFlagged) {
     triggerUnderFault("Salvarcomo1");
     triggerUnderFault("menusave");
     const QString salvar = fault.salvarFindsNoFile
-                               ? QString::fromUtf8("message: O arquivo: %1 não foi encontrado...").arg(QString::fromStdString(target))
+                               ? QString::fromUtf8("message: O arquivo: %1 não foi encontrado...")
+                                     .arg(QString::fromStdString(target))
                                : "error: " + fault.error;
     EXPECT_EQ(shownLog(), QStringList({kImportant, "save", "error: " + fault.error, salvar}));
     EXPECT_TRUE(grid().mapModified());
@@ -84,33 +87,37 @@ TEST_P(SaveFaultTest, SalvarComoThenSalvarGiveTheErrorAndKeepTheEditsFlagged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaultTest,
-    testing::Values(
-        SaveFault{"FullDisk",
-                  [](const TempFolder& maps) {
-                      std::filesystem::create_symlink("/dev/full", maps.file("full.txt"));
-                      return maps.file("full.txt");
-                  },
-                  false, "Disk full."},
-        SaveFault{"ReadOnlyFolderForAUserWhoIsNotRoot",
-                  [](const TempFolder& maps) {
-                      const std::string path = maps.write("kept.txt", std::string(510, 'B'));
-                      std::filesystem::permissions(maps.path(), std::filesystem::perms(0555));
-                      return path;
-                  },
-                  true, "File access denied."},
-        SaveFault{"FolderWhereTheFileShouldBe",
-                  [](const TempFolder& maps) {
-                      std::filesystem::create_directory(maps.file("folder.txt"));
-                      return maps.file("folder.txt");
-                  },
-                  false, "File access denied.", true}),
+    testing::Values(SaveFault{"FullDisk",
+                              [](const TempFolder& maps) {
+                                  std::filesystem::create_symlink("/dev/full",
+                                                                  maps.file("full.txt"));
+                                  return maps.file("full.txt");
+                              },
+                              false, "Disk full."},
+                    SaveFault{"ReadOnlyFolderForAUserWhoIsNotRoot",
+                              [](const TempFolder& maps) {
+                                  const std::string path =
+                                      maps.write("kept.txt", std::string(510, 'B'));
+                                  std::filesystem::permissions(maps.path(),
+                                                               std::filesystem::perms(0555));
+                                  return path;
+                              },
+                              true, "File access denied."},
+                    SaveFault{"FolderWhereTheFileShouldBe",
+                              [](const TempFolder& maps) {
+                                  std::filesystem::create_directory(maps.file("folder.txt"));
+                                  return maps.file("folder.txt");
+                              },
+                              false, "File access denied.", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FileFlowFixture, ASettingsWriteOverTheFileSizeLimitAfterSalvarComoGivesItsMessageAndKeepsTheFile) {
+TEST_F(FileFlowFixture,
+       ASettingsWriteOverTheFileSizeLimitAfterSalvarComoGivesItsMessageAndKeepsTheFile) {
     // A settings file larger than the limit, so that the map (510 bytes) is written but the
     // settings file cannot be rewritten to push it to the recent files.
     std::string settings = recentSection({}) + "[FIGURAS]\r\n";
-    for (int k = 0; k < 17; ++k) settings += std::to_string(k) + "=" + std::string(100, 'p') + ".bmp\r\n";
+    for (int k = 0; k < 17; ++k)
+        settings += std::to_string(k) + "=" + std::string(100, 'p') + ".bmp\r\n";
     programDir.write("config", settings);
     paint(4, {1});
     const std::string path = maps.file("new.txt");
@@ -121,7 +128,8 @@ TEST_F(FileFlowFixture, ASettingsWriteOverTheFileSizeLimitAfterSalvarComoGivesIt
     }
     // The map itself is saved (so no longer flagged); only its push to the recent files fails.
     EXPECT_EQ(shownLog(), QStringList({kImportant, "save", kSaved,
-                                       "error: Unable to write to " + QString::fromStdString(settingsPath()) + "."}));
+                                       "error: Unable to write to " +
+                                           QString::fromStdString(settingsPath()) + "."}));
     EXPECT_EQ(settingsText(), settings);
     EXPECT_EQ(readBytes(path)[0], '4');
     EXPECT_FALSE(grid().mapModified());

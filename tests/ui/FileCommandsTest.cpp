@@ -45,9 +45,8 @@ TEST_F(FileCommandsTest, AbrirReadsTheFilePushesItAndNamesItInTheCaption) {
     EXPECT_TRUE(gridHoldsEveryCellAs('5'));
     EXPECT_TRUE(viewShowsEveryCellAs('5'));
     EXPECT_EQ(settingsText(), recentSection({path}));
-    EXPECT_EQ(shownRecentItems(),
-              QStringList({QString::fromStdString(path), "(hidden)", "(hidden)", "(hidden)",
-                           "(hidden)"}));
+    EXPECT_EQ(shownRecentItems(), QStringList({QString::fromStdString(path), "(hidden)", "(hidden)",
+                                               "(hidden)", "(hidden)"}));
 }
 
 // What the program does for `kvo-map-editor level1.txt`: Abrir's steps without its dialog.
@@ -123,10 +122,10 @@ TEST_F(FileCommandsTest, AShorterFileAfterEditsKeepsTheOldTailAndCountsAsSaved) 
     prompts.answerFileDialog(QString::fromStdString(path));
     trigger("Abrir1");
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, "open"}));
-    EXPECT_EQ(std::string({grid().cellChars()[1], grid().cellChars()[2], grid().cellChars()[3],
-                           grid().cellChars()[4], grid().cellChars()[499],
-                           grid().cellChars()[500]}),
-              "ABC044");
+    EXPECT_EQ(
+        std::string({grid().cellChars()[1], grid().cellChars()[2], grid().cellChars()[3],
+                     grid().cellChars()[4], grid().cellChars()[499], grid().cellChars()[500]}),
+        "ABC044");
     EXPECT_EQ(grid().cellCodes()[3], 12);
     EXPECT_EQ(grid().cellCodes()[500], 4);
     EXPECT_FALSE(grid().mapModified());
@@ -243,8 +242,8 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheEditsFlaggedAndTheOldFileIntact) {
         FileSizeLimit limit(100);
         trigger("Salvarcomo1");
     }
-    EXPECT_EQ(shownLog(), QStringList({"open", "error: Disk full.", kImportant, "save",
-                                       "error: Disk full."}));
+    EXPECT_EQ(shownLog(),
+              QStringList({"open", "error: Disk full.", kImportant, "save", "error: Disk full."}));
     EXPECT_TRUE(grid().mapModified());
     EXPECT_EQ(readBytes(other), mapText('C'));
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(other)));
@@ -267,8 +266,7 @@ struct CloseCase {
 // ctest lists a case by its name.
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
-class CloseRequestTest : public FileFlowFixture,
-                         public testing::WithParamInterface<CloseCase> {};
+class CloseRequestTest : public FileFlowFixture, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseRequestTest, AsksOnlyWithChangesAndStoresTheListOnYes) {
     const CloseCase& c = GetParam();
@@ -318,9 +316,9 @@ TEST_F(FileCommandsTest, AStoreThatFailsOnCloseKeepsTheWindowOpen) {
     prompts.answerConfirmation(kvo::ui::Confirmation::Yes);
     EXPECT_FALSE(mainWindow().close());
     EXPECT_TRUE(mainWindow().isVisible());
-    EXPECT_EQ(shownLog(), QStringList({kAskClose, QString("error: Unable to write to %1.")
-                                                      .arg(QString::fromStdString(
-                                                          settingsPath()))}));
+    EXPECT_EQ(shownLog(),
+              QStringList({kAskClose, QString("error: Unable to write to %1.")
+                                          .arg(QString::fromStdString(settingsPath()))}));
 }
 
 } // namespace

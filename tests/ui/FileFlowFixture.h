@@ -31,9 +31,15 @@ protected:
         QStringList log;
         for (const kvo::ui::ShownPrompt& p : prompts.shown()) {
             switch (p.kind) {
-            case Kind::Message: log << "message: " + p.text; break;
-            case Kind::Confirmation: log << "confirm: " + p.text; break;
-            case Kind::Error: log << "error: " + p.text; break;
+            case Kind::Message:
+                log << "message: " + p.text;
+                break;
+            case Kind::Confirmation:
+                log << "confirm: " + p.text;
+                break;
+            case Kind::Error:
+                log << "error: " + p.text;
+                break;
             case Kind::FileDialog:
                 log << (p.dialog.mode == kvo::ui::FileDialog::Mode::Open ? "open" : "save");
                 break;
@@ -52,13 +58,15 @@ protected:
     static std::string mapText(char tile) {
         kvo::MapGrid grid;
         grid.selectTool(kvo::tileIndexOfCharacter(tile));
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) grid.paintCell(cell);
+        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+            grid.paintCell(cell);
         return kvo::mapFileText(grid);
     }
     // Paints `cells` with tile `tool`, which marks the map modified.
     void paint(int tool, std::initializer_list<int> cells) {
         clickPalette(tool);
-        for (int cell : cells) clickCell(cell);
+        for (int cell : cells)
+            clickCell(cell);
     }
 
     std::string settingsPath() { return programDir.file("config"); }
@@ -96,7 +104,8 @@ protected:
 
     // Whether every cell shows the palette picture of tile character `tile`.
     bool viewShowsEveryCellAs(char tile) {
-        const QImage expected = picture(paletteName(kvo::tileIndexOfCharacter(tile))).picture().source();
+        const QImage expected =
+            picture(paletteName(kvo::tileIndexOfCharacter(tile))).picture().source();
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
             if (cellImage(cell) != expected) return false;
         return true;

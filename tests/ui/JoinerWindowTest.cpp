@@ -1,9 +1,9 @@
 // The map joiner window: its layout, the browse buttons, "Unir" with its messages, and the way
 // in (the guard, the reminder, the hidden main window) and out (the program ends).
 
+#include "JoinerWindow.h"
 #include "EditorFixture.h"
 #include "FileSizeLimit.h"
-#include "JoinerWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
-
 
 namespace {
 
@@ -22,12 +21,13 @@ const QString kBadSlot = QString::fromUtf8("Nome de arquivo ou diretório invál
 const QString kOverwriteWarning = QString::fromUtf8(
     "Se você escolher um arquivo existente, ele será sobrescrito e seus dados anteriores serão "
     "perdidos...");
-const QString kNoOutputName = QString::fromUtf8(
-    "Nenhum nome de arquivo foi digitado, ou nenhum arquivo foi escolhido...");
+const QString kNoOutputName =
+    QString::fromUtf8("Nenhum nome de arquivo foi digitado, ou nenhum arquivo foi escolhido...");
 
 std::string map(char tile) {
     std::string text;
-    for (int r = 0; r < 10; ++r) text += std::string(50, tile) + "*";
+    for (int r = 0; r < 10; ++r)
+        text += std::string(50, tile) + "*";
     return text;
 }
 
@@ -56,8 +56,10 @@ TEST_F(JoinerWindowTest, ControlsStandAsDesigned) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowContextHelpButtonHint));
-    EXPECT_EQ(joiner().palette().color(QPalette::Window), joiner().palette().color(QPalette::Button));
-    const QImage folderGlyph = kvo::pictures::glyphIcon(kvo::pictures::Glyph::OpenFolder).pixmap(16).toImage();
+    EXPECT_EQ(joiner().palette().color(QPalette::Window),
+              joiner().palette().color(QPalette::Button));
+    const QImage folderGlyph =
+        kvo::pictures::glyphIcon(kvo::pictures::Glyph::OpenFolder).pixmap(16).toImage();
     for (int k = 1; k <= 11; ++k) {
         SCOPED_TRACE(k);
         const int top = k <= 10 ? 40 * (k - 1) : 400;
@@ -70,7 +72,8 @@ TEST_F(JoinerWindowTest, ControlsStandAsDesigned) {
         EXPECT_EQ(browse(k).geometry(), QRect(304, 24 + top, 23, 19));
         EXPECT_EQ(browse(k).icon().pixmap(16).toImage(), folderGlyph);
     }
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(edit(k).text(), QString());
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(edit(k).text(), QString());
     EXPECT_EQ(edit(11).palette().color(QPalette::Base), QColor(192, 220, 192));
     EXPECT_EQ(edit(11).text(), editor.session().programDir() + "mapaunido.txt");
     auto& lineBreaks = control<QCheckBox>("quebra");
@@ -88,9 +91,9 @@ TEST_F(JoinerWindowTest, ControlsStandAsDesigned) {
         if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
         w = w->nextInFocusChain();
     } while (w != &edit(1));
-    EXPECT_EQ(order, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-                                  "Edit8", "Edit9", "Edit10", "BitBtn1", "BitBtn2", "Edit11",
-                                  "quebra"}));
+    EXPECT_EQ(order,
+              QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                           "Edit9", "Edit10", "BitBtn1", "BitBtn2", "Edit11", "quebra"}));
 }
 
 TEST_F(JoinerWindowTest, InputBrowseFillsOnlyItsSlotWithAnExistingFile) {
@@ -128,7 +131,8 @@ TEST_F(JoinerWindowTest, OutputBrowseWarnsEveryTimeAndReportsACancel) {
     browse(11).click();
     EXPECT_EQ(edit(11).text(), QString("/elsewhere/joined.txt"));
     ASSERT_EQ(prompts.shown().size(), 5u);
-    EXPECT_EQ(prompts.texts(Kind::Message), QStringList({kOverwriteWarning, kNoOutputName, kOverwriteWarning}));
+    EXPECT_EQ(prompts.texts(Kind::Message),
+              QStringList({kOverwriteWarning, kNoOutputName, kOverwriteWarning}));
     EXPECT_EQ(prompts.shown()[1].kind, Kind::FileDialog); // after the warning
     const kvo::ui::FileDialog& dialog = prompts.shown()[4].dialog;
     EXPECT_EQ(dialog.mode, kvo::ui::FileDialog::Mode::Save);
@@ -143,7 +147,8 @@ TEST_F(JoinerWindowTest, JoinWritesTheOutputEveryTimeWithItsMessages) {
     edit(3).setText(QString::fromStdString(programDir.write("b.txt", map('B'))));
     const std::string output = programDir.file("mapaunido.txt");
     std::string joined;
-    for (int r = 0; r < 10; ++r) joined += std::string(50, '1') + std::string(50, 'B') + "*";
+    for (int r = 0; r < 10; ++r)
+        joined += std::string(50, '1') + std::string(50, 'B') + "*";
     clickJoin();
     EXPECT_EQ(readBytes(output), joined);
     std::filesystem::remove(output);
@@ -172,7 +177,8 @@ TEST_F(JoinerWindowTest, NoOutputNameOrAFailedWriteShowsNoSuccess) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programDir.path()), {}), 0);
 }
 
-TEST_F(JoinerWindowTest, AFullDiskOrAFileSizeLimitAtTheOutputShowsTheErrorAndKeepsTheEarlierOutput) {
+TEST_F(JoinerWindowTest,
+       AFullDiskOrAFileSizeLimitAtTheOutputShowsTheErrorAndKeepsTheEarlierOutput) {
     edit(1).setText(QString::fromStdString(programDir.write("a.txt", map('1'))));
     std::filesystem::create_symlink("/dev/full", programDir.file("full.txt"));
     edit(11).setText(QString::fromStdString(programDir.file("full.txt")));
@@ -198,8 +204,9 @@ TEST_F(JoinerWindowTest, EnteringAsksFirstWhenTheMapHasUnsavedChanges) {
     prompts.answerConfirmation(kvo::ui::Confirmation::No);
     mainWindow().menu().join->trigger();
     EXPECT_EQ(prompts.texts(Kind::Confirmation),
-              QStringList{QString::fromUtf8("O mapa atual contém informações que não foram salvas...\r"
-                                            "Deseja prosseguir e perder as alterações que não foram salvas?")});
+              QStringList{QString::fromUtf8(
+                  "O mapa atual contém informações que não foram salvas...\r"
+                  "Deseja prosseguir e perder as alterações que não foram salvas?")});
     EXPECT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(mainWindow().isVisible());
     EXPECT_TRUE(grid().mapModified());

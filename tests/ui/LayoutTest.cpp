@@ -22,9 +22,7 @@ protected:
         mainWindow().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
     }
-    QScrollBar& scrollBar() {
-        return *child<QScrollArea>("clientArea").horizontalScrollBar();
-    }
+    QScrollBar& scrollBar() { return *child<QScrollArea>("clientArea").horizontalScrollBar(); }
     QWidget& viewport() { return *child<QScrollArea>("clientArea").viewport(); }
     // A control's top-left corner in client coordinates: the visible area below the menu.
     QPoint inClient(const QString& name) {
@@ -37,11 +35,11 @@ TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces) {
         QString name;
         QRect geometry; // in the parent; an empty size is not checked
     };
-    std::vector<Place> places = {{"grid", {0, 0, 1600, 321}},   {"Label6", {1568, 323, 0, 0}},
-                                 {"Fim", {1622, 0, 20, 321}},    {"Panel1", {5, 338, 692, 153}},
-                                 {"Bevel8", {4, 48, 103, 97}},   {"featual", {24, 56, 64, 65}},
-                                 {"Label5", {16, 128, 0, 0}},    {"Label1", {120, 69, 0, 0}},
-                                 {"Label2", {120, 85, 0, 0}},    {"Label3", {120, 101, 0, 0}},
+    std::vector<Place> places = {{"grid", {0, 0, 1600, 321}},  {"Label6", {1568, 323, 0, 0}},
+                                 {"Fim", {1622, 0, 20, 321}},  {"Panel1", {5, 338, 692, 153}},
+                                 {"Bevel8", {4, 48, 103, 97}}, {"featual", {24, 56, 64, 65}},
+                                 {"Label5", {16, 128, 0, 0}},  {"Label1", {120, 69, 0, 0}},
+                                 {"Label2", {120, 85, 0, 0}},  {"Label3", {120, 101, 0, 0}},
                                  {"Label4", {120, 117, 0, 0}}};
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         const QString c(QLatin1Char(kvo::tileCharacter(i)));
@@ -64,12 +62,9 @@ TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces) {
 TEST_F(LayoutTest, EveryWindowIsSetInLiberationSansAtElevenPixels) {
     QMessageBox box;
     const std::pair<const char*, QWidget*> windows[] = {
-        {"main window", &mainWindow()},
-        {"tile picture dialog", &editor.tilePictureDialog()},
-        {"joiner", &editor.joinerWindow()},
-        {"about box", &editor.aboutBox()},
-        {"splash", &editor.splashWindow()},
-        {"message box", &box}};
+        {"main window", &mainWindow()},     {"tile picture dialog", &editor.tilePictureDialog()},
+        {"joiner", &editor.joinerWindow()}, {"about box", &editor.aboutBox()},
+        {"splash", &editor.splashWindow()}, {"message box", &box}};
     for (const auto& [what, window] : windows) {
         SCOPED_TRACE(what);
         const QFontInfo font(window->font());
@@ -117,8 +112,8 @@ TEST_F(LayoutTest, PanelAndHelpPictureFollowScrollingAndResizing) {
         int scrollTo; // -1: the right end of the map
         QSize size;   // the window's size inside its frame
     };
-    const Step steps[] = {{0, {}}, {300, {}}, {-1, {}}, {-1, {1000, 700}},
-                          {120, {800, 600}}, {0, {2000, 800}}};
+    const Step steps[] = {{0, {}},           {300, {}},         {-1, {}},
+                          {-1, {1000, 700}}, {120, {800, 600}}, {0, {2000, 800}}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.scrollTo);
         if (s.size.isValid()) mainWindow().resize(s.size);

@@ -18,10 +18,10 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
         SCOPED_TRACE(index);
         clickPalette(index);
         const kvo::TileKind& kind = kvo::tileKind(index);
-        EXPECT_EQ(toolLabels(), QStringList({QString::fromUtf8(kind.toolText),
-                                                  QString::fromUtf8(kind.solidityText),
-                                                  QString::fromUtf8(kind.functionText),
-                                                  QString::fromUtf8(kind.valueText)}));
+        EXPECT_EQ(
+            toolLabels(),
+            QStringList({QString::fromUtf8(kind.toolText), QString::fromUtf8(kind.solidityText),
+                         QString::fromUtf8(kind.functionText), QString::fromUtf8(kind.valueText)}));
         EXPECT_EQ(grid().currentTool(), index);
         EXPECT_EQ(grid().currentToolChar(), kvo::tileCharacter(index));
         EXPECT_EQ(picture("featual").picture().source(), tileImage(index));
@@ -45,7 +45,9 @@ struct PaintCase {
     QRect place;
 };
 
-void PrintTo(const PaintCase& c, std::ostream* out) { *out << "tool " << c.tool << ", cell " << c.cell; }
+void PrintTo(const PaintCase& c, std::ostream* out) {
+    *out << "tool " << c.tool << ", cell " << c.cell;
+}
 
 class PaintCellTest : public EditorFixture, public testing::WithParamInterface<PaintCase> {};
 
@@ -93,7 +95,8 @@ TEST_F(PaintingTest, OnlyAPressAndReleaseOfTheLeftButtonOnOneCellPaints) {
         fresh.mainWindow().findChild<kvo::ui::PictureBox*>("feB")->clicked();
         const auto at = [](int cell) { return kvo::ui::MapView::cellRect(cell).center(); };
         QTest::mousePress(view, g.button, {}, at(g.path.front()));
-        for (int cell : g.path) QTest::mouseMove(view, at(cell));
+        for (int cell : g.path)
+            QTest::mouseMove(view, at(cell));
         QTest::mouseRelease(view, g.button, {}, at(g.path.back()));
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
             ASSERT_EQ(fresh.session().grid().cellCodes()[cell], cell == g.painted ? 11 : 0)

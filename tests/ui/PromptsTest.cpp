@@ -1,8 +1,8 @@
 // The prompts layer: the error box's full stop, the file dialog filters, and Qt's boxes and
 // dialog answered as a user would.
 
-#include "prompts/QtPrompts.h"
 #include "WhenModalAppears.h"
+#include "prompts/QtPrompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,7 +48,8 @@ TEST(FileDialogFilters, BecomeQtNameFiltersThatMatchEveryFileForStarDotStar) {
               QStringList({"Arquivos de texto (*.txt)", "Todos os arquivos (*)"}));
     EXPECT_EQ(kvo::ui::qtNameFilters("Imagens Bitmaps (*.bmp)|*.bmp"),
               QStringList({"Imagens Bitmaps (*.bmp)"}));
-    EXPECT_EQ(kvo::ui::qtNameFilters("Pictures|*.bmp;*.jpg"), QStringList({"Pictures (*.bmp *.jpg)"}));
+    EXPECT_EQ(kvo::ui::qtNameFilters("Pictures|*.bmp;*.jpg"),
+              QStringList({"Pictures (*.bmp *.jpg)"}));
     EXPECT_EQ(kvo::ui::screenText("one\rtwo\r\nthree"), QString("one\ntwo\nthree"));
 }
 
@@ -66,8 +67,10 @@ TEST(QtPromptsTest, ConfirmationTellsYesNoAndClosedApart) {
     const Case cases[] = {
         {"Yes", [&](QMessageBox* box) { button(box, "&Yes")->click(); }, Confirmation::Yes},
         {"No", [&](QMessageBox* box) { button(box, "&No")->click(); }, Confirmation::No},
-        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, Confirmation::No},
-        {"Return", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, Confirmation::Yes},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+         Confirmation::No},
+        {"Return", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+         Confirmation::Yes},
         {"closed", [](QMessageBox* box) { box->close(); }, Confirmation::Closed},
     };
     kvo::ui::QtPrompts prompts;
@@ -122,8 +125,10 @@ TEST(QtPromptsTest, SaveDialogAddsTheExtensionAndOffersTheLastNameAgain) {
     ASSERT_TRUE(dir.isValid());
     kvo::ui::QtPrompts prompts;
     kvo::ui::FileDialog save{kvo::ui::FileDialog::Mode::Save,
-                             "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*", "txt",
-                             dir.path(), {}};
+                             "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*",
+                             "txt",
+                             dir.path(),
+                             {}};
     QStringList offered;
     const auto typeAndAccept = [&offered](const QString& typed) {
         return [&offered, typed](QWidget* modal) {

@@ -8,8 +8,8 @@ namespace {
 const QString kAskOpen = QString::fromUtf8(
     "confirm: O mapa atual contém informações que não foram salvas...\rDeseja abrir outro mapa "
     "e perder as alterações que não foram salvas?");
-const QString kVanished = QString::fromUtf8(
-    "message: Este arquivo não existe mais, ou está em diretório diferente...");
+const QString kVanished =
+    QString::fromUtf8("message: Este arquivo não existe mais, ou está em diretório diferente...");
 const QString kHidden = "(hidden)";
 
 class RecentFilesMenuTest : public FileFlowFixture {

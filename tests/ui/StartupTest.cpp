@@ -50,8 +50,10 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
                          {"Sair1", "Sair", true, true}};
     const Item help[] = {{"Ajudadoprograma1", "Tutorial on-line", true, true},
                          {"Sobre1", "Sobre", true, true}};
-    const Item recent[] = {{"REC0", "1", true, false}, {"REC1", "2", true, false},
-                           {"REC2", "3", true, false}, {"REC3", "4", true, false},
+    const Item recent[] = {{"REC0", "1", true, false},
+                           {"REC1", "2", true, false},
+                           {"REC2", "3", true, false},
+                           {"REC3", "4", true, false},
                            {"REC4", "5", true, false}};
     const auto check = [](QMenu& menu, const auto& items) {
         const QList<QAction*> actions = menu.actions();

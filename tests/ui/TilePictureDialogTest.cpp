@@ -2,8 +2,8 @@
 // settings file holds afterwards, the start-up that loads the stored pictures (and stops at a
 // damaged one), and the open-picture dialog's preview pane.
 
-#include "EditorFixture.h"
 #include "TilePictureDialog.h"
+#include "EditorFixture.h"
 #include "WhenModalAppears.h"
 #include "prompts/QtPrompts.h"
 
@@ -67,7 +67,8 @@ protected:
     std::string writePicture(const std::string& name, QRgb colour) {
         QImage picture(40, 40, QImage::Format_RGB32);
         picture.fill(colour);
-        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, 39, qRgb(255, 0, 255));
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, 39, qRgb(255, 0, 255));
         const std::string path = files.file(name);
         EXPECT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
         return path;
@@ -76,7 +77,8 @@ protected:
 
     // Clicks preview `index`; the open-picture dialog answers `path`, or Cancel.
     void pick(int index, std::optional<std::string> path) {
-        prompts.answerFileDialog(path ? std::optional(QString::fromStdString(*path)) : std::nullopt);
+        prompts.answerFileDialog(path ? std::optional(QString::fromStdString(*path))
+                                      : std::nullopt);
         QTest::mouseClick(&preview(index), Qt::LeftButton);
     }
     std::string key(const std::string& name) {
@@ -85,7 +87,9 @@ protected:
     std::string settingsPath() { return programDir.file("config"); }
     std::string settingsText() { return readBytes(settingsPath()); }
     QRgb palette(int index) { return topLeft(mainWindow().palettePicture(index)); }
-    static QRgb startPalette(int index) { return topLeft(kvo::pictures::paletteTilePicture(index)); }
+    static QRgb startPalette(int index) {
+        return topLeft(kvo::pictures::paletteTilePicture(index));
+    }
     static QRgb builtIn(int index) { return topLeft(kvo::pictures::defaultTilePicture(index)); }
 
     // Cell 1 painted with tile `tool`, which leaves `tool` the current tool.
@@ -149,9 +153,11 @@ TEST_F(TilePictureDialogTest, IsLaidOutAsDesigned) {
     const struct {
         const char* name;
         const char* caption;
-    } commands[] = {{"Button1", "Sair"}, {"Button2", "Aplicar"},
+    } commands[] = {{"Button1", "Sair"},
+                    {"Button2", "Aplicar"},
                     {"Button3", "Usar figuras padrão do editor"},
-                    {"refmenumru", "refresh menu MRU"}, {"mruini", "MRU > INI"}};
+                    {"refmenumru", "refresh menu MRU"},
+                    {"mruini", "MRU > INI"}};
     for (const auto& c : commands) {
         auto& action = in<QAction>(dialog(), c.name);
         EXPECT_EQ(action.text(), QString::fromUtf8(c.caption)) << c.name;
@@ -168,9 +174,9 @@ TEST_F(TilePictureDialogTest, APickChangesOnlyThePreviewAndFailedPicksChangeNoth
     EXPECT_EQ(dialog().pendingFigures()[3], red);
     EXPECT_EQ(palette(3), startPalette(3));
 
-    pick(3, std::nullopt);                      // cancelled
-    pick(3, files.file("missing.bmp"));         // names no file
-    pick(3, files.path().string());             // a folder
+    pick(3, std::nullopt);              // cancelled
+    pick(3, files.file("missing.bmp")); // names no file
+    pick(3, files.path().string());     // a folder
     pick(3, damaged);
     pick(3, png);
     EXPECT_EQ(prompts.texts(Kind::Message), QStringList(3, kNothingChosen));
@@ -186,7 +192,8 @@ TEST_F(TilePictureDialogTest, APickChangesOnlyThePreviewAndFailedPicksChangeNoth
     // One open-picture dialog for every preview, opening in the program's folder.
     const kvo::ui::FileDialog& openp = prompts.shown().front().dialog;
     EXPECT_EQ(openp.mode, kvo::ui::FileDialog::Mode::OpenPicture);
-    EXPECT_TRUE(openp.filter.startsWith("Imagens Bitmaps (*.bmp)|*.bmp|")) << openp.filter.toStdString();
+    EXPECT_TRUE(openp.filter.startsWith("Imagens Bitmaps (*.bmp)|*.bmp|"))
+        << openp.filter.toStdString();
     EXPECT_EQ(openp.initialDir, QString::fromStdString(programDir.path().string() + "/"));
     for (const char* pattern : {"*.jpg", "*.jpeg", "*.ico", "*.emf", "*.wmf"})
         EXPECT_TRUE(openp.filter.contains(pattern)) << pattern;
@@ -253,7 +260,8 @@ TEST_F(TilePictureDialogTest, DefaultsResetEverythingButThePendingPicksWhichApli
     button("BitBtn2").click();
 
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
-        EXPECT_EQ(mainWindow().palettePicture(i).source(), kvo::pictures::defaultTilePicture(i)) << i;
+        EXPECT_EQ(mainWindow().palettePicture(i).source(), kvo::pictures::defaultTilePicture(i))
+            << i;
         EXPECT_EQ(preview(i).picture().source(), kvo::pictures::defaultTilePicture(i)) << i;
     }
     EXPECT_EQ(topLeft(picture("featual").picture()), builtIn(0)); // tile 5 is still the tool
@@ -300,7 +308,8 @@ TEST_F(TilePictureDialogTest, LetteredKindsAreStoredUnderTheirIndexAndComeBackAt
     }
     button("BitBtn3").click();
     EXPECT_EQ(settingsText(), picturesSection(stored));
-    for (const char* letter : {"A", "B", "C", "D", "E", "F", "G"}) EXPECT_EQ(key(letter), "");
+    for (const char* letter : {"A", "B", "C", "D", "E", "F", "G"})
+        EXPECT_EQ(key(letter), "");
 
     kvo::ui::ScriptedPrompts nextRun;
     const auto next = restart(nextRun);
@@ -327,8 +336,8 @@ TEST_F(TilePictureDialogTest, StartUpStopsAtAPictureThatFailsAndTheEditorStillSt
                  {files.write("four.png", "png"), "Unknown picture file extension (.png)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing);
-        const std::string config = "[FIGURAS]\r\n0=" + zero + "\r\n4=" + c.failing + "\r\n6=" +
-                                   six + "\r\n[RECENTES]\r\n0=" + map + "\r\n";
+        const std::string config = "[FIGURAS]\r\n0=" + zero + "\r\n4=" + c.failing +
+                                   "\r\n6=" + six + "\r\n[RECENTES]\r\n0=" + map + "\r\n";
         programDir.write("config", config);
         kvo::ui::ScriptedPrompts nextRun;
         const auto next = restart(nextRun);
@@ -395,7 +404,9 @@ TEST(OpenPictureDialog, PreviewsTheSelectedPictureWithItsSize) {
     folder.write("small.png", "png");
     kvo::ui::FileDialog openp{kvo::ui::FileDialog::Mode::OpenPicture,
                               "Imagens Bitmaps (*.bmp)|*.bmp|Imagens PNG (*.png)|*.png",
-                              {}, QString::fromStdString(folder.path().string()), {}};
+                              {},
+                              QString::fromStdString(folder.path().string()),
+                              {}};
     QStringList sizes;
     whenModalAppears([&](QWidget* modal) {
         auto* size = modal->findChild<QLabel*>("previewSize");
@@ -404,9 +415,13 @@ TEST(OpenPictureDialog, PreviewsTheSelectedPictureWithItsSize) {
         ASSERT_NE(name, nullptr);
         // The dialog's list follows the name field on its own time, so each step waits for
         // the pane to settle.
-        const struct { const char* typed; const char* shown; } steps[] = {
-            {"small.png", "no preview"}, {"small.bmp", "3 x 5"}, {"missing.bmp", "no preview"},
-            {"small.bmp", "3 x 5"}};
+        const struct {
+            const char* typed;
+            const char* shown;
+        } steps[] = {{"small.png", "no preview"},
+                     {"small.bmp", "3 x 5"},
+                     {"missing.bmp", "no preview"},
+                     {"small.bmp", "3 x 5"}};
         for (const auto& step : steps) {
             name->setText(step.typed);
             if (!QTest::qWaitFor([&] { return size->text() == step.shown; }, 2000))

@@ -17,7 +17,7 @@ QImage fromRows(std::initializer_list<const char*> rows, ColourKey key) {
         for (int x = 0; x < width; ++x) {
             if (row[x] == '.') continue;
             const auto entry = std::find_if(key.begin(), key.end(),
-                                             [&](const auto& pair) { return pair.first == row[x]; });
+                                            [&](const auto& pair) { return pair.first == row[x]; });
             if (entry == key.end()) std::abort();
             picture.setPixel(x, y, entry->second);
         }
@@ -28,11 +28,11 @@ QImage fromRows(std::initializer_list<const char*> rows, ColourKey key) {
 
 ColourKey glyphColours() {
     static constexpr std::pair<char, QRgb> kKey[] = {
-        {'k', kInk},        {'w', kWhite},      {'p', kPaper},      {'q', kPaperShade},
-        {'G', kGrassDark},  {'g', kGrass},      {'l', kGrassLight}, {'s', kGrassShade},
-        {'n', kNavy},       {'b', kBlue},       {'c', kBlueLight},  {'h', kSkyBlue},
-        {'y', kGold},       {'Y', kGoldLight},  {'o', kBrickOrange}, {'r', kBrickBrown},
-        {'a', kWater},      {'e', kSteel},      {'E', kSteelShade}, {'d', kSteelDark},
+        {'k', kInk},       {'w', kWhite},     {'p', kPaper},       {'q', kPaperShade},
+        {'G', kGrassDark}, {'g', kGrass},     {'l', kGrassLight},  {'s', kGrassShade},
+        {'n', kNavy},      {'b', kBlue},      {'c', kBlueLight},   {'h', kSkyBlue},
+        {'y', kGold},      {'Y', kGoldLight}, {'o', kBrickOrange}, {'r', kBrickBrown},
+        {'a', kWater},     {'e', kSteel},     {'E', kSteelShade},  {'d', kSteelDark},
     };
     return kKey;
 }

@@ -58,7 +58,8 @@ TextMask textMask(const char* text, int scale) {
         for (int y = 0; y < kGlyphHeight * scale; ++y)
             for (int x = 0; x < kGlyphWidth * scale; ++x)
                 if (glyph.rows[y / scale][x / scale] == '#')
-                    mask.covered[(y + glyph.drop * scale) * mask.width + i * (kGlyphWidth + 1) * scale + x] = true;
+                    mask.covered[(y + glyph.drop * scale) * mask.width +
+                                 i * (kGlyphWidth + 1) * scale + x] = true;
     }
     return mask;
 }
@@ -77,7 +78,8 @@ void paintText(QImage& picture, const TextMask& mask, int left, int top, const T
             if (!picture.rect().contains(px, py)) continue;
             const int off = style.shadowOffset;
             if (mask.at(x, y))
-                picture.setPixel(px, py, mask.at(x, y - style.outlineWidth) ? style.fill : style.highlight);
+                picture.setPixel(px, py,
+                                 mask.at(x, y - style.outlineWidth) ? style.fill : style.highlight);
             else if (near(x, y, 0, 0, style.outlineWidth))
                 picture.setPixel(px, py, style.outline);
             else if (near(x, y, off, off, style.outlineWidth))

@@ -10,6 +10,8 @@
 
 namespace kvo::art {
 
+// clang-format off: pixel pictures are drawn as rows of characters, one row a line.
+
 namespace {
 
 constexpr TextStyle kGreenTitle{kGrass, kGrassLight, kGrassDark, kWoodDark, 2, 3};
@@ -25,60 +27,49 @@ QImage halfTile(int index) {
     QImage half(kTileSize / 2, kTileSize / 2, QImage::Format_RGB32);
     const QImage tile = tilePicture(index, TileVariant::Palette);
     for (int y = 0; y < half.height(); ++y)
-        for (int x = 0; x < half.width(); ++x) half.setPixel(x, y, tile.pixel(2 * x, 2 * y));
+        for (int x = 0; x < half.width(); ++x)
+            half.setPixel(x, y, tile.pixel(2 * x, 2 * y));
     return half;
 }
 
 // The icon's design at the two sizes of title bars and menus, drawn pixel by pixel: the
 // tile characters above a grass block beside a pool of water.
 QImage icon16() {
-    return fromRows({
-        "hhhhhhhhhhhhhhhh",
-        "hkkkhhkhhhkhhkkh",
-        "hkhkhkkhhkhkhkhk",
-        "hkhkhhkhhkkkhkkh",
-        "hkhkhhkhhkhkhkhk",
-        "hkkkhkkkhkhkhkkh",
-        "hhhhhhhhhhhhhhhh",
-        "hhhhhhhhhhhhhhhh",
-        "llllllllhhhhhhhh",
-        "gglgggllhwwhhhww",
-        "GsgGsGsGwccwwwcc",
-        "ooorrrooaaaaaaaa",
-        "ooorrrooaaacaaaa",
-        "ooorrrooaaaaaaaa",
-        "rrrooorraaaaaaca",
-        "rrrooorraaaaaaaa",
-    }, glyphColours());
+    return fromRows(
+        {
+            "hhhhhhhhhhhhhhhh",
+            "hkkkhhkhhhkhhkkh",
+            "hkhkhkkhhkhkhkhk",
+            "hkhkhhkhhkkkhkkh",
+            "hkhkhhkhhkhkhkhk",
+            "hkkkhkkkhkhkhkkh",
+            "hhhhhhhhhhhhhhhh",
+            "hhhhhhhhhhhhhhhh",
+            "llllllllhhhhhhhh",
+            "gglgggllhwwhhhww",
+            "GsgGsGsGwccwwwcc",
+            "ooorrrooaaaaaaaa",
+            "ooorrrooaaacaaaa",
+            "ooorrrooaaaaaaaa",
+            "rrrooorraaaaaaca",
+            "rrrooorraaaaaaaa",
+        },
+        glyphColours());
 }
 
 QImage icon24() {
-    return fromRows({
-        "hhhhhhhhhhhhhhhhhhhhhhhh",
-        "hhhhhhhhhhhhhhhhhhhhhhhh",
-        "hhkkkhhkhhhkhhkkhhkhkhhh",
-        "hhkhkhkkhhkhkhkhkhhkhhhh",
-        "hhkhkhhkhhkkkhkkhhkkkhhh",
-        "hhkhkhhkhhkhkhkhkhhkhhhh",
-        "hhkkkhkkkhkhkhkkhhkhkhhh",
-        "hhhhhhhhhhhhhhhhhhhhhhhh",
-        "hhhhhhhhhhhhhhhhhhhhhhhh",
-        "llllllllllllhhhhhhhhhhhh",
-        "ggglggglggglhhwwwhhhhwww",
-        "gsgGgsgGgsgGwwcccwwwwccc",
-        "GsGrsGGrGsGrcccaaacccaaa",
-        "oooorrrrooooaaaaaaaaaaaa",
-        "oooorrrrooooaaaaaaaaaaaa",
-        "oooorrrrooooaaaaaaacccaa",
-        "oooorrrrooooaaaaaaaaaaaa",
-        "rrrroooorrrraaaaaaaaaaaa",
-        "rrrroooorrrraaacccaaaaaa",
-        "rrrroooorrrraaaaaaaaaaaa",
-        "rrrroooorrrraaaaaaaaaaaa",
-        "oooorrrrooooaaaaaaaaccca",
-        "oooorrrrooooaaaaaaaaaaaa",
-        "oooorrrrooooaaaaaaaaaaaa",
-    }, glyphColours());
+    return fromRows(
+        {
+            "hhhhhhhhhhhhhhhhhhhhhhhh", "hhhhhhhhhhhhhhhhhhhhhhhh", "hhkkkhhkhhhkhhkkhhkhkhhh",
+            "hhkhkhkkhhkhkhkhkhhkhhhh", "hhkhkhhkhhkkkhkkhhkkkhhh", "hhkhkhhkhhkhkhkhkhhkhhhh",
+            "hhkkkhkkkhkhkhkkhhkhkhhh", "hhhhhhhhhhhhhhhhhhhhhhhh", "hhhhhhhhhhhhhhhhhhhhhhhh",
+            "llllllllllllhhhhhhhhhhhh", "ggglggglggglhhwwwhhhhwww", "gsgGgsgGgsgGwwcccwwwwccc",
+            "GsGrsGGrGsGrcccaaacccaaa", "oooorrrrooooaaaaaaaaaaaa", "oooorrrrooooaaaaaaaaaaaa",
+            "oooorrrrooooaaaaaaacccaa", "oooorrrrooooaaaaaaaaaaaa", "rrrroooorrrraaaaaaaaaaaa",
+            "rrrroooorrrraaacccaaaaaa", "rrrroooorrrraaaaaaaaaaaa", "rrrroooorrrraaaaaaaaaaaa",
+            "oooorrrrooooaaaaaaaaccca", "oooorrrrooooaaaaaaaaaaaa", "oooorrrrooooaaaaaaaaaaaa",
+        },
+        glyphColours());
 }
 
 QImage icon32() {
@@ -93,13 +84,17 @@ QImage icon32() {
 QImage enlarged(const QImage& picture, int factor) {
     QImage big(picture.width() * factor, picture.height() * factor, QImage::Format_RGB32);
     for (int y = 0; y < big.height(); ++y)
-        for (int x = 0; x < big.width(); ++x) big.setPixel(x, y, picture.pixel(x / factor, y / factor));
+        for (int x = 0; x < big.width(); ++x)
+            big.setPixel(x, y, picture.pixel(x / factor, y / factor));
     return big;
 }
 
 QRgb mix(QRgb a, QRgb b, double t) {
-    const auto channel = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
-    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)), channel(qBlue(a), qBlue(b)));
+    const auto channel = [t](int x, int y) {
+        return static_cast<int>(std::lround(x + (y - x) * t));
+    };
+    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+                channel(qBlue(a), qBlue(b)));
 }
 
 // Horizontal planks 27 pixels high with wavy grain, lit along their top edge.
@@ -114,8 +109,10 @@ QImage woodenWall(int width, int height) {
                 wall.setPixel(x, y, kWoodDark);
                 continue;
             }
-            const double grain = std::sin(row * 0.55 + plank * 1.3 + 1.8 * std::sin(x * 0.031 + plank));
-            QRgb colour = grain > 0.55 ? mix(kWood, kWoodLight, grain - 0.4) : mix(kWood, kWoodDark, 0.25 - 0.25 * grain);
+            const double grain =
+                std::sin(row * 0.55 + plank * 1.3 + 1.8 * std::sin(x * 0.031 + plank));
+            QRgb colour = grain > 0.55 ? mix(kWood, kWoodLight, grain - 0.4)
+                                       : mix(kWood, kWoodDark, 0.25 - 0.25 * grain);
             if (row == 1) colour = kWoodLight;
             if (row == kPlank - 1) colour = mix(colour, kWoodDark, 0.5);
             wall.setPixel(x, y, colour);
@@ -127,7 +124,8 @@ QImage woodenWall(int width, int height) {
 void drawTileRow(QImage& picture, std::initializer_list<int> tiles, int top) {
     int left = 0;
     for (int index : tiles) {
-        drawOver(picture, tilePicture(index, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize), left, top);
+        drawOver(picture, tilePicture(index, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize),
+                 left, top);
         left += kTileSize;
     }
 }
@@ -138,7 +136,8 @@ QImage programIcon(int size) {
     // Larger sizes enlarge the biggest design that fits a whole number of times, so every
     // pixel stays a sharp square: 48 is the 24 design doubled, 64 and up the 32 design.
     using Design = QImage (*)();
-    for (const auto& [base, design] : {std::pair<int, Design>{32, icon32}, {24, icon24}, {16, icon16}})
+    for (const auto& [base, design] :
+         {std::pair<int, Design>{32, icon32}, {24, icon24}, {16, icon16}})
         if (size % base == 0) return enlarged(design(), size / base);
     return {};
 }
@@ -148,8 +147,10 @@ QImage splashPicture() {
     const TextMask title = textMask("Map Editor", 5);
     paintText(splash, title, (339 - title.width) / 2, 48, kGreenTitle);
     drawTileRow(splash, {2, 3, 3, 3, 4, 12, 12, 12, 2, 3, 4}, 157);
-    drawOver(splash, tilePicture(16, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize), 192, 118);
-    drawOver(splash, tilePicture(16, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize), 224, 118);
+    drawOver(splash, tilePicture(16, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize), 192,
+             118);
+    drawOver(splash, tilePicture(16, TileVariant::Palette).copy(0, 0, kTileSize, kTileSize), 224,
+             118);
     return splash;
 }
 
@@ -162,5 +163,7 @@ QImage aboutPicture() {
     drawTileRow(about, {7, 8, 9, 11, 11, 11}, 148);
     return about;
 }
+
+// clang-format on
 
 } // namespace kvo::art

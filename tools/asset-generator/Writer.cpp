@@ -35,7 +35,8 @@ std::vector<Output> allPictures() {
         outputs.push_back({QStringLiteral("fe") + suffix + QStringLiteral(".bmp"),
                            tilePicture(i, TileVariant::Palette)});
     }
-    for (int k = 0; k < 10; ++k) outputs.push_back({QStringLiteral("menu%1.bmp").arg(k), menuImage(k)});
+    for (int k = 0; k < 10; ++k)
+        outputs.push_back({QStringLiteral("menu%1.bmp").arg(k), menuImage(k)});
     outputs.push_back({QStringLiteral("mais.bmp"), helpHintPicture()});
     outputs.push_back({QStringLiteral("glyph-defaults.bmp"), defaultsGlyph()});
     outputs.push_back({QStringLiteral("glyph-apply.bmp"), applyGlyph()});

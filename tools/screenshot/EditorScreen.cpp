@@ -18,9 +18,7 @@ QRect paletteEntryArea(int index) {
     return QRect(kPanelTopLeft + QPoint(8 + 40 * index, 8), QSize(32, 32));
 }
 
-QRect cellArea(int cell) {
-    return QRect(32 * ((cell - 1) % 50), 32 * ((cell - 1) / 50), 32, 32);
-}
+QRect cellArea(int cell) { return QRect(32 * ((cell - 1) % 50), 32 * ((cell - 1) / 50), 32, 32); }
 
 QPoint cellCentre(int cell) { return cellArea(cell).center(); }
 

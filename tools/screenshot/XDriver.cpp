@@ -15,8 +15,7 @@
 // The calls of the XTest library used here (libXtst).
 extern "C" {
 int XTestFakeMotionEvent(Display* display, int screen, int x, int y, unsigned long delay);
-int XTestFakeButtonEvent(Display* display, unsigned int button, Bool isPress,
-                         unsigned long delay);
+int XTestFakeButtonEvent(Display* display, unsigned int button, Bool isPress, unsigned long delay);
 int XTestFakeKeyEvent(Display* display, unsigned int keycode, Bool isPress, unsigned long delay);
 }
 
@@ -33,8 +32,8 @@ void readProperty(Display* display, Window window, const char* name, Atom type, 
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
-                           type, &actualType, &format, &count, &remaining, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type,
+                           &actualType, &format, &count, &remaining, &data) == Success &&
         data) {
         read(format, data, count);
         XFree(data);
@@ -96,8 +95,7 @@ XDriver::~XDriver() { XCloseDisplay(display_); }
 std::optional<ScreenWindow> XDriver::findIn(unsigned long window, const QString& titlePart,
                                             int depth) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display_, window, &attributes) ||
-        attributes.map_state != IsViewable)
+    if (!XGetWindowAttributes(display_, window, &attributes) || attributes.map_state != IsViewable)
         return std::nullopt;
     const QString title = windowTitle(display_, window);
     if (!title.isEmpty() && title.contains(titlePart)) {
@@ -197,8 +195,8 @@ bool XDriver::hasFocus(const ScreenWindow& window) {
 }
 
 QString XDriver::windowManagerName() {
-    const auto check = numbers(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK",
-                               XA_WINDOW);
+    const auto check =
+        numbers(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     return check.empty() ? QString() : windowTitle(display_, Window(check[0]));
 }
 
@@ -289,9 +287,10 @@ QImage XDriver::grab(const QRect& area) {
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
             const unsigned long pixel = XGetPixel(shot, x, y);
-            image.setPixel(x, y, qRgb(int((pixel & shot->red_mask) >> 16),
-                                      int((pixel & shot->green_mask) >> 8),
-                                      int(pixel & shot->blue_mask)));
+            image.setPixel(x, y,
+                           qRgb(int((pixel & shot->red_mask) >> 16),
+                                int((pixel & shot->green_mask) >> 8),
+                                int(pixel & shot->blue_mask)));
         }
     XDestroyImage(shot);
     return image;

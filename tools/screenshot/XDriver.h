@@ -17,11 +17,11 @@ namespace kvo::xdriver {
 
 // A program's top-level window as the screen shows it.
 struct ScreenWindow {
-    unsigned long id;  // the program's own X window
-    QString title;     // its _NET_WM_NAME, what a title bar shows
-    QRect area;        // the program's window on the screen, inside any frame
-    QRect outer;       // with the window manager's frame (the area itself without one)
-    QMargins frame;    // the frame the window manager reports (_NET_FRAME_EXTENTS)
+    unsigned long id; // the program's own X window
+    QString title;    // its _NET_WM_NAME, what a title bar shows
+    QRect area;       // the program's window on the screen, inside any frame
+    QRect outer;      // with the window manager's frame (the area itself without one)
+    QMargins frame;   // the frame the window manager reports (_NET_FRAME_EXTENTS)
 };
 
 class XDriver {

@@ -49,7 +49,8 @@ int main(int argc, char* argv[]) {
     const QPoint map = window->area.topLeft() + *origin;
     for (const auto& [tile, cells] : kScene) {
         x.click(map + kvo::xdriver::paletteEntryCentre(tile));
-        for (int cell : cells) x.click(map + kvo::xdriver::cellCentre(cell));
+        for (int cell : cells)
+            x.click(map + kvo::xdriver::cellCentre(cell));
     }
     // Off the map, so that no cell is outlined in the picture.
     x.movePointer(window->area.bottomRight() + QPoint(40, 40));

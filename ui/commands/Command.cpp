@@ -22,8 +22,6 @@ const std::array<CommandInfo, kCommandCount>& commandTable() {
     return table;
 }
 
-const CommandInfo& commandInfo(Command id) {
-    return commandTable()[static_cast<std::size_t>(id)];
-}
+const CommandInfo& commandInfo(Command id) { return commandTable()[static_cast<std::size_t>(id)]; }
 
 } // namespace kvo::ui

@@ -31,14 +31,15 @@ namespace detail {
 // Runs `handler` through `guard` with the signal's arguments when it takes them, else with none
 // (as a handler of QAction::triggered that ignores `checked`).
 template <typename Handler, typename... Arguments>
-    requires std::is_invocable_v<const Handler&, Arguments...>
+requires std::is_invocable_v<const Handler&, Arguments...>
 void runGuarded(CommandGuard& guard, const Handler& handler, Arguments... arguments) {
     guard.run([&] { handler(arguments...); });
 }
 
 template <typename Handler, typename... Arguments>
-    requires(!std::is_invocable_v<const Handler&, Arguments...>)
-void runGuarded(CommandGuard& guard, const Handler& handler, Arguments...) {
+requires(!std::is_invocable_v<const Handler&, Arguments...>) void runGuarded(CommandGuard& guard,
+                                                                             const Handler& handler,
+                                                                             Arguments...) {
     guard.run([&] { handler(); });
 }
 
@@ -48,10 +49,9 @@ void runGuarded(CommandGuard& guard, const Handler& handler, Arguments...) {
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(CommandGuard& guard, const Sender* sender, Signal signal,
                                        const QObject* context, Handler handler) {
-    return QObject::connect(sender, signal, context,
-                            [&guard, handler](auto... arguments) -> void {
-                                detail::runGuarded(guard, handler, arguments...);
-                            });
+    return QObject::connect(sender, signal, context, [&guard, handler](auto... arguments) -> void {
+        detail::runGuarded(guard, handler, arguments...);
+    });
 }
 
 } // namespace kvo::ui

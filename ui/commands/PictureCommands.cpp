@@ -22,9 +22,9 @@ void applyPictures(EditorSession& session, MainWindow& mainWindow, TilePictureDi
         if (kvo::fileExists(pending[i]))
             mainWindow.setPalettePicture(i, kvo::TilePicture(kvo::loadPictureFile(pending[i])));
         else if (!pending[i].empty())
-            session.prompts().showMessage(
-                QString::fromUtf8("Figura: ") + QFile::decodeName(QByteArray::fromStdString(pending[i])) +
-                QString::fromUtf8(" não foi encontrada..."));
+            session.prompts().showMessage(QString::fromUtf8("Figura: ") +
+                                          QFile::decodeName(QByteArray::fromStdString(pending[i])) +
+                                          QString::fromUtf8(" não foi encontrada..."));
     }
     session.commands().run(Command::RedrawMap);
     dialog.close();
@@ -37,7 +37,8 @@ void restoreDefaultPictures(EditorSession& session, MainWindow& mainWindow,
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         mainWindow.setPalettePicture(i, mainWindow.defaultPicture(i));
     mainWindow.setCurrentToolPicture(mainWindow.defaultPicture(0));
-    for (int i = 0; i < kvo::kTileKindCount; ++i) dialog.setPreview(i, mainWindow.defaultPicture(i));
+    for (int i = 0; i < kvo::kTileKindCount; ++i)
+        dialog.setPreview(i, mainWindow.defaultPicture(i));
     kvo::writeTilePicturePaths(session.settings(), kvo::TilePicturePaths{});
     session.commands().run(Command::RedrawMap);
 }
@@ -48,8 +49,7 @@ void installPictureCommands(EditorSession& session, MainWindow& mainWindow,
                             TilePictureDialog& dialog) {
     CommandRegistry& commands = session.commands();
     commands.setBody(Command::ClosePictures, [&dialog] { dialog.close(); });
-    commands.setBody(Command::ApplyPictures,
-                     [&] { applyPictures(session, mainWindow, dialog); });
+    commands.setBody(Command::ApplyPictures, [&] { applyPictures(session, mainWindow, dialog); });
     commands.setBody(Command::DefaultPictures,
                      [&] { restoreDefaultPictures(session, mainWindow, dialog); });
     // Not through the guard: the dialog's own handlers run inside its modal loop, each in the

@@ -26,8 +26,8 @@ void showRecentFiles(MainMenu& menu, const kvo::RecentFiles& recent) {
 void reopenCandidate(EditorSession& session, MainWindow& mainWindow) {
     const std::string path = session.document().openCandidate;
     if (!kvo::fileExists(path)) {
-        session.prompts().showMessage(QString::fromUtf8(
-            "Este arquivo não existe mais, ou está em diretório diferente..."));
+        session.prompts().showMessage(
+            QString::fromUtf8("Este arquivo não existe mais, ou está em diretório diferente..."));
         return;
     }
     openMapFile(session, mainWindow, path);

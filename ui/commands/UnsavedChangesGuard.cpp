@@ -8,9 +8,12 @@ namespace {
 
 const char* wording(DiscardAction action) {
     switch (action) {
-    case DiscardAction::OpenAnotherMap: return "abrir outro mapa";
-    case DiscardAction::CloseProgram: return "fechar o programa";
-    case DiscardAction::Proceed: return "prosseguir";
+    case DiscardAction::OpenAnotherMap:
+        return "abrir outro mapa";
+    case DiscardAction::CloseProgram:
+        return "fechar o programa";
+    case DiscardAction::Proceed:
+        return "prosseguir";
     }
     return "";
 }

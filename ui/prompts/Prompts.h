@@ -18,7 +18,7 @@ struct FileDialog {
     QString filter;           // "Description|patterns|Description|patterns..."
     QString defaultExtension; // without the dot; empty for none
     QString initialDir;
-    QString fileName;         // the name last chosen
+    QString fileName; // the name last chosen
 };
 
 class Prompts {

@@ -94,8 +94,8 @@ void addPicturePreview(QFileDialog& box, const QString& initialName) {
 }
 
 void showOkBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), screenText(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), screenText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

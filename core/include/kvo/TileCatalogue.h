@@ -8,12 +8,12 @@ namespace kvo {
 inline constexpr int kTileKindCount = 17;
 
 struct TileKind {
-    int index;              // 0 ... 16, the identity in memory
-    char character;         // '0' ... '9', 'A' ... 'G', the identity in files
-    const char* toolText;   // Label1, UTF-8
+    int index;                // 0 ... 16, the identity in memory
+    char character;           // '0' ... '9', 'A' ... 'G', the identity in files
+    const char* toolText;     // Label1, UTF-8
     const char* solidityText; // Label2
     const char* functionText; // Label3
-    const char* valueText;  // Label4
+    const char* valueText;    // Label4
     bool solid;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The editor's built-in pictures, embedded with Qt's resource system.
 
-#include <QImage>
 #include <QIcon>
+#include <QImage>
 
 namespace kvo::pictures {
 
@@ -35,8 +35,8 @@ QImage glyph(Glyph which);
 // The glyph with its bottom-left colour made transparent, ready for a button.
 QIcon glyphIcon(Glyph which);
 
-QImage splashPicture(); // 339 x 189 JPEG
+QImage splashPicture();    // 339 x 189 JPEG
 QSize splashPictureSize(); // read from the JPEG's header, no pixels decoded
-QImage aboutPicture();  // 176 x 180 JPEG
+QImage aboutPicture();     // 176 x 180 JPEG
 
 } // namespace kvo::pictures
