@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 using kvo::ui::Command;
@@ -75,6 +78,15 @@ TEST_F(CommandsTest, EachCommandIsOneHiddenActionOfItsOwnerWithOneBody) {
     EXPECT_EQ(commands.action(Command::StoreRecentFiles), nullptr); // the picture dialog's
     commands.run(Command::JoinMaps);                                // no body yet: nothing happens
     EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST(CommandTable, EachCommandStandsAtItsIdWithAnObjectNameOfItsOwn) {
+    std::set<std::string> names;
+    const auto& table = kvo::ui::commandTable();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        EXPECT_EQ(static_cast<std::size_t>(table[k].id), k) << table[k].objectName;
+        EXPECT_TRUE(names.insert(table[k].objectName).second) << table[k].objectName;
+    }
 }
 
 TEST_F(CommandsTest, AGuardedSignalHandlerEndsInTheErrorBox) {

@@ -22,6 +22,4 @@ const std::array<CommandInfo, kCommandCount>& commandTable() {
     return table;
 }
 
-const CommandInfo& commandInfo(Command id) { return commandTable()[static_cast<std::size_t>(id)]; }
-
 } // namespace kvo::ui

@@ -31,7 +31,7 @@ struct CommandInfo {
 
 inline constexpr int kCommandCount = 11;
 
+// Entry k is the command whose id is k.
 const std::array<CommandInfo, kCommandCount>& commandTable();
-const CommandInfo& commandInfo(Command id);
 
 } // namespace kvo::ui
