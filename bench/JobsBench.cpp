@@ -2,6 +2,7 @@
 // the same result needs (the same system calls done raw, one paint of the same pixels).
 // Benchmarks named "job/<row>" and "floor/<row>"; bench_table pairs them up.
 
+#include "PaintedMaps.h"
 #include "PictureFixtures.h"
 #include "TempFolder.h"
 
@@ -37,15 +38,6 @@ class NoUrlOpener final : public kvo::ui::UrlOpener {
 public:
     void open(const QString&) override {}
 };
-
-kvo::MapGrid paintedMap() {
-    kvo::MapGrid grid;
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
-        grid.selectTool(cell % 17);
-        grid.paintCell(cell);
-    }
-    return grid;
-}
 
 // Counts the paint events a widget receives, so that every measured step is seen to repaint.
 class PaintCounter : public QObject {

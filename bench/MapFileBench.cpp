@@ -1,5 +1,6 @@
 // Speed of reading and writing one map file, and of a reader fed a very large file.
 
+#include "PaintedMaps.h"
 #include "TempFolder.h"
 
 #include "kvo/MapFile.h"
@@ -11,15 +12,6 @@
 #include <fstream>
 
 namespace {
-
-kvo::MapGrid paintedMap() {
-    kvo::MapGrid grid;
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
-        grid.selectTool(cell % 17);
-        grid.paintCell(cell);
-    }
-    return grid;
-}
 
 void BM_ReadMapFile(benchmark::State& state) {
     TempFolder folder;

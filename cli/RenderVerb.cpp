@@ -21,14 +21,6 @@ namespace {
 
 constexpr int kLargestScale = 8;
 
-std::string pngBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
 // 1 without the option; 0 for a value that is not a whole number 1 ... 8.
 int scaleOption(const Invocation& invocation) {
     const std::string* value = invocation.value("--scale");
@@ -38,6 +30,14 @@ int scaleOption(const Invocation& invocation) {
 }
 
 } // namespace
+
+std::string pngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
 
 QImage drawTiles(const JoinedMap& tiles, const Palette& palette, bool grid) {
     QImage picture(kMapWidth * tiles.maps, kMapHeight, QImage::Format_RGB32);

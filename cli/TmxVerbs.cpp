@@ -1,6 +1,7 @@
 // kvo-map export-tmx, export-world and import-tmx: maps to and from the Tiled map editor.
 
 #include "Palette.h"
+#include "Rendering.h"
 #include "TmxFormat.h"
 #include "ToolFiles.h"
 #include "Verbs.h"
@@ -8,8 +9,6 @@
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
 #include "kvo/TileCatalogue.h"
-
-#include <QBuffer>
 
 #include <filesystem>
 
@@ -36,14 +35,6 @@ struct Beside {
     std::string name(const std::string& suffix) const { return stem + suffix; }
     std::string path(const std::string& suffix) const { return (folder / name(suffix)).string(); }
 };
-
-std::string pngBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 // The tileset and its picture strip beside `beside`; returns the tileset's name as a map there
 // refers to it.

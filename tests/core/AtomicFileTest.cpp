@@ -1,4 +1,5 @@
 #include "kvo/AtomicFile.h"
+#include "PaintedMaps.h"
 #include "TempFolder.h"
 #include "kvo/Errors.h"
 #include "kvo/MapFile.h"
@@ -19,14 +20,6 @@ using namespace kvo;
 namespace fs = std::filesystem;
 
 namespace {
-
-MapGrid mapOf(int tool) {
-    MapGrid grid;
-    grid.selectTool(tool);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
-        grid.paintCell(cell);
-    return grid;
-}
 
 std::size_t entriesIn(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));

@@ -2,6 +2,7 @@
 // fault of the file system midway: a small file system that is full, and a file-size limit.
 // It gives its message and the earlier file stays byte for byte, with nothing left beside it.
 
+#include "PaintedMaps.h"
 #include "TempFolder.h"
 
 #include "kvo/Errors.h"
@@ -27,14 +28,6 @@ using namespace kvo;
 namespace fs = std::filesystem;
 
 const std::string kEarlier = "[RECENTES]\r\n0=/earlier.txt\r\n";
-
-MapGrid mapOf(int tool) {
-    MapGrid grid;
-    grid.selectTool(tool);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
-        grid.paintCell(cell);
-    return grid;
-}
 
 // Writes to `target` as the writer does, reading any input from `inputs`; gives the message
 // of the failure, or the empty text when the write went through.
