@@ -4,6 +4,7 @@
 #include "WidgetStyle.h"
 
 #include "kvo/BuiltinPictures.h"
+#include "kvo/FileSystem.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -129,7 +130,7 @@ void JoinerWindow::create() {
 void JoinerWindow::browseInput(int slot) {
     openDialog_.fileName.clear();
     session_.prompts().runFileDialog(openDialog_); // a cancel leaves the name empty
-    if (kvo::isExistingFile(openDialog_.fileName.toStdString()))
+    if (kvo::fileExists(openDialog_.fileName.toStdString()))
         edits_[static_cast<std::size_t>(slot - 1)]->setText(openDialog_.fileName);
 }
 

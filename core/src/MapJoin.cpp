@@ -1,9 +1,8 @@
 #include "kvo/MapJoin.h"
 
 #include "kvo/AtomicFile.h"
+#include "kvo/FileSystem.h"
 #include "kvo/TextFile.h"
-
-#include <filesystem>
 
 namespace kvo {
 
@@ -47,17 +46,11 @@ std::string twoDigits(int slot) {
 
 } // namespace
 
-bool isExistingFile(const std::string& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-}
-
 JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejected) {
     std::array<SlotRows, kJoinSlots> rows;
     for (int slot = 1; slot <= kJoinSlots; ++slot) {
         const std::string& path = request.inputs[static_cast<std::size_t>(slot - 1)];
-        if (isExistingFile(path))
+        if (fileExists(path))
             rows[static_cast<std::size_t>(slot - 1)] = readSlot(path);
         else if (!path.empty())
             rejected(slot);

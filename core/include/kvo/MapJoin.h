@@ -25,8 +25,6 @@ struct JoinRequest {
 // Slot 1 ... 10 whose non-empty path names no file (a wrong name, a folder).
 using RejectedSlotReport = std::function<void(int slot)>;
 
-// True when `path` names something that exists and is not a folder.
-bool isExistingFile(const std::string& path);
 
 // Reads the slots in order, 510 characters each through the text-file layer (a 0x1A or the end
 // of the file gives 0x1A from then on; line-break bytes are characters like any other); "*"
