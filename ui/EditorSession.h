@@ -4,6 +4,7 @@
 // settings file beside it (which touches no file until it is read or written) and the recent
 // files list.
 
+#include "FilePaths.h"
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
 
@@ -22,7 +23,7 @@ public:
     // `programDir`: the executable's folder with its trailing separator.
     EditorSession(Prompts& prompts, QString programDir)
         : prompts_(prompts), guard_(prompts), commands_(guard_), programDir_(std::move(programDir)),
-          settings_((programDir_ + QLatin1String(kvo::kSettingsFileName)).toStdString()) {}
+          settings_(fileSystemPath(programDir_ + QLatin1String(kvo::kSettingsFileName))) {}
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
 

@@ -1,6 +1,7 @@
 #include "JoinerWindow.h"
 
 #include "EditorSession.h"
+#include "FilePaths.h"
 #include "WidgetStyle.h"
 
 #include "kvo/BuiltinPictures.h"
@@ -130,7 +131,7 @@ void JoinerWindow::create() {
 void JoinerWindow::browseInput(int slot) {
     openDialog_.fileName.clear();
     session_.prompts().runFileDialog(openDialog_); // a cancel leaves the name empty
-    if (kvo::fileExists(openDialog_.fileName.toStdString()))
+    if (kvo::fileExists(fileSystemPath(openDialog_.fileName)))
         edits_[static_cast<std::size_t>(slot - 1)]->setText(openDialog_.fileName);
 }
 
@@ -151,8 +152,8 @@ void JoinerWindow::browseOutput() {
 void JoinerWindow::join() {
     kvo::JoinRequest request;
     for (std::size_t k = 0; k < request.inputs.size(); ++k)
-        request.inputs[k] = edits_[k]->text().toStdString();
-    request.output = edits_[kOutput]->text().toStdString();
+        request.inputs[k] = fileSystemPath(edits_[k]->text());
+    request.output = fileSystemPath(edits_[kOutput]->text());
     request.rowEnding = lineBreaks_->isChecked() ? kvo::RowEnding::LineBreak : kvo::RowEnding::Star;
     Prompts& prompts = session_.prompts();
     const kvo::JoinOutcome outcome = kvo::joinMaps(request, [&prompts](int slot) {

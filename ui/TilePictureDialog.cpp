@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "EditorSession.h"
+#include "FilePaths.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "WidgetStyle.h"
@@ -10,7 +11,6 @@
 #include "kvo/FileSystem.h"
 #include "kvo/PictureFile.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -121,7 +121,7 @@ void TilePictureDialog::create() {
 
 void TilePictureDialog::pickPicture(int index) {
     const bool chosen = session_.prompts().runFileDialog(openPicture_);
-    const std::string path = QFile::encodeName(openPicture_.fileName).toStdString();
+    const std::string path = fileSystemPath(openPicture_.fileName);
     if (!chosen || !kvo::fileExists(path)) {
         session_.prompts().showMessage(QString::fromUtf8(
             "Nenhum nome foi digitado,\rnenhum arquivo foi escolhido,\rou arquivo inválido..."));

@@ -1,6 +1,7 @@
 #include "commands/FileCommands.h"
 
 #include "EditorSession.h"
+#include "FilePaths.h"
 #include "MainWindow.h"
 #include "commands/UnsavedChangesGuard.h"
 
@@ -8,7 +9,6 @@
 #include "kvo/MapFile.h"
 
 #include <QAction>
-#include <QFile>
 
 namespace kvo::ui {
 namespace {
@@ -71,12 +71,6 @@ void saveMap(EditorSession& session, MainWindow& mainWindow) {
 }
 
 } // namespace
-
-QString shownPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string fileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::string& path) {
     if (!kvo::fileExists(path)) {

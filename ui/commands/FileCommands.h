@@ -24,9 +24,4 @@ void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::str
 // read error redraws the view too, so the screen shows what Salvar would write, and passes on.
 void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path);
 
-// A path for the screen: bytes that are no UTF-8 show as replacement characters.
-QString shownPath(const std::string& path);
-// The file system's bytes of a path that Qt holds.
-std::string fileSystemPath(const QString& path);
-
 } // namespace kvo::ui

@@ -1,6 +1,7 @@
 #include "commands/PictureCommands.h"
 
 #include "EditorSession.h"
+#include "FilePaths.h"
 #include "MainWindow.h"
 #include "TilePictureDialog.h"
 
@@ -8,7 +9,6 @@
 #include "kvo/PictureFile.h"
 
 #include <QAction>
-#include <QFile>
 
 namespace kvo::ui {
 namespace {
@@ -22,8 +22,7 @@ void applyPictures(EditorSession& session, MainWindow& mainWindow, TilePictureDi
         if (kvo::fileExists(pending[i]))
             mainWindow.setPalettePicture(i, kvo::TilePicture(kvo::loadPictureFile(pending[i])));
         else if (!pending[i].empty())
-            session.prompts().showMessage(QString::fromUtf8("Figura: ") +
-                                          QFile::decodeName(QByteArray::fromStdString(pending[i])) +
+            session.prompts().showMessage(QString::fromUtf8("Figura: ") + shownPath(pending[i]) +
                                           QString::fromUtf8(" não foi encontrada..."));
     }
     session.commands().run(Command::RedrawMap);

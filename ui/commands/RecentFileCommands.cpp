@@ -1,6 +1,7 @@
 #include "commands/RecentFileCommands.h"
 
 #include "EditorSession.h"
+#include "FilePaths.h"
 #include "MainWindow.h"
 #include "commands/FileCommands.h"
 #include "commands/UnsavedChangesGuard.h"

@@ -1,6 +1,7 @@
 #include "QtPrompts.h"
 
 #include "Application.h"
+#include "FilePaths.h"
 
 #include "kvo/PictureFile.h"
 
@@ -34,7 +35,7 @@ protected:
 QImage loadForPreview(const QString& path) {
     if (!QFileInfo(path).isFile()) return {};
     try {
-        return kvo::loadPictureFile(QFile::encodeName(path).toStdString());
+        return kvo::loadPictureFile(fileSystemPath(path));
     } catch (const std::exception&) {
         return {};
     }
