@@ -19,8 +19,8 @@ void showCurrentFile(MainWindow& mainWindow, const std::string& path) {
     mainWindow.setWindowTitle(text("Map Editor   Arquivo atual: ") + shownPath(path));
 }
 
-// A failed write marks the map modified again: the edits are not on disk, so leaving must
-// still ask before they are lost.
+// Writes the map and says so. A failed write marks the map modified again: the edits are not
+// on disk, so leaving must still ask before they are lost.
 void writeMap(EditorSession& session, const std::string& path) {
     try {
         kvo::writeMapFile(session.grid(), path);
@@ -28,6 +28,7 @@ void writeMap(EditorSession& session, const std::string& path) {
         session.grid().setMapModified(true);
         throw;
     }
+    session.prompts().showMessage(text("O arquivo foi gravado com sucesso..."));
 }
 
 void openMap(EditorSession& session, MainWindow& mainWindow) {
@@ -52,7 +53,6 @@ void saveMapAs(EditorSession& session, MainWindow& mainWindow) {
     mainWindow.menu().save->setEnabled(true);
     showCurrentFile(mainWindow, path);
     writeMap(session, path);
-    session.prompts().showMessage(text("O arquivo foi gravado com sucesso..."));
     document.openCandidate = path;
     session.commands().run(Command::PushRecentFile);
 }
@@ -67,7 +67,6 @@ void saveMap(EditorSession& session, MainWindow& mainWindow) {
     }
     session.grid().setMapModified(false);
     writeMap(session, path);
-    session.prompts().showMessage(text("O arquivo foi gravado com sucesso..."));
 }
 
 } // namespace
