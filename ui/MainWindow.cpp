@@ -96,7 +96,6 @@ void MainWindow::create(int splashWaitMs) {
         controls_.palette[i]->setToolTip(QString::fromUtf8(kind.toolText) + QLatin1Char('\n') +
                                          QString::fromUtf8(kind.valueText));
     }
-    toolImages_ = controls_.palette;
 }
 
 void MainWindow::showToolTexts(int index) {
@@ -139,7 +138,7 @@ void MainWindow::redrawMap() {
 }
 
 const kvo::TilePicture& MainWindow::palettePicture(int index) const {
-    return toolImages_.at(index)->picture();
+    return controls_.palette.at(index)->picture();
 }
 
 void MainWindow::setPalettePicture(int index, const kvo::TilePicture& picture) {

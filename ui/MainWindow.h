@@ -32,7 +32,8 @@ public:
     // Every cell takes a copy of the palette picture of its tile index.
     void redrawMap();
 
-    // The palette picture of tile index 0 ... 16 (what toolImages yields).
+    // The palette picture of tile index 0 ... 16: what the palette shows and every cell of that
+    // kind is drawn with.
     const kvo::TilePicture& palettePicture(int index) const;
     void setPalettePicture(int index, const kvo::TilePicture& picture);
     // The built-in picture of tile index 0 ... 16 (the hidden default pictures).
@@ -72,7 +73,6 @@ private:
     MainMenu menu_{};
     FileDialog openDialog_;
     FileDialog saveDialog_;
-    std::array<PictureBox*, kvo::kTileKindCount> toolImages_{};
     // The frame the window was last sized for.
     QMargins sizedForFrame_;
 };
