@@ -28,14 +28,6 @@ const char kFilter[] = "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|
 
 QString numbered(const char* prefix, int k) { return QLatin1String(prefix) + QString::number(k); }
 
-QLabel* addLabel(QWidget* parent, int k, QPoint at, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(numbered("Label", k));
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 QLineEdit* addEdit(QWidget* parent, int k, int top) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(numbered("Edit", k));
@@ -90,12 +82,12 @@ JoinerWindow::JoinerWindow(EditorSession& session)
 void JoinerWindow::buildControls() {
     for (int k = 1; k <= kvo::kJoinSlots; ++k) {
         const int top = 40 * (k - 1);
-        addLabel(this, k, {16, 8 + top},
+        addLabel(this, numbered("Label", k), {16, 8 + top},
                  QStringLiteral("Arquivo %1:").arg(k, 2, 10, QLatin1Char('0')));
         edits_[k - 1] = addEdit(this, k, 24 + top);
         browseButtons_[k - 1] = addBrowseButton(this, k, 24 + top);
     }
-    addLabel(this, 11, {16, 408}, QString::fromUtf8("Arquivo que será gerado:"));
+    addLabel(this, numbered("Label", 11), {16, 408}, QString::fromUtf8("Arquivo que será gerado:"));
     edits_[kOutput] = addEdit(this, 11, 424);
     QPalette green = edits_[kOutput]->palette();
     green.setColor(QPalette::Base, kMoneyGreen);

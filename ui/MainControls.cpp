@@ -24,14 +24,6 @@ const QRect kCellPositionBox(400, 134, 284, 14);
 
 QString tileSuffix(int index) { return QString(QLatin1Char(kvo::tileCharacter(index))); }
 
-QLabel* addLabel(QWidget* parent, const char* name, QPoint at, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 QFrame* addFrame(QWidget* parent, const char* name, const QRect& geometry, int shape) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
@@ -76,12 +68,16 @@ void buildPalettePanel(MainControls& c) {
         addFrame(c.palettePanel, "Bevel8", QRect(4, 48, 103, 97), QFrame::Panel | QFrame::Sunken);
     c.currentTool = new PictureBox(c.palettePanel, QStringLiteral("featual"), QRect(24, 56, 64, 65),
                                    PictureBox::Fit::Stretched);
-    c.currentToolCaption =
-        addLabel(c.palettePanel, "Label5", {16, 128}, QStringLiteral("Ferramenta atual:"));
-    c.toolTexts[0] = addLabel(c.palettePanel, "Label1", {120, 69}, QStringLiteral("Ferramenta:"));
-    c.toolTexts[1] = addLabel(c.palettePanel, "Label2", {120, 85}, QString::fromUtf8("Sólido:"));
-    c.toolTexts[2] = addLabel(c.palettePanel, "Label3", {120, 101}, QString::fromUtf8("Função:"));
-    c.toolTexts[3] = addLabel(c.palettePanel, "Label4", {120, 117}, QStringLiteral("Valor:"));
+    c.currentToolCaption = addLabel(c.palettePanel, QStringLiteral("Label5"), {16, 128},
+                                    QStringLiteral("Ferramenta atual:"));
+    c.toolTexts[0] = addLabel(c.palettePanel, QStringLiteral("Label1"), {120, 69},
+                              QStringLiteral("Ferramenta:"));
+    c.toolTexts[1] =
+        addLabel(c.palettePanel, QStringLiteral("Label2"), {120, 85}, QString::fromUtf8("Sólido:"));
+    c.toolTexts[2] = addLabel(c.palettePanel, QStringLiteral("Label3"), {120, 101},
+                              QString::fromUtf8("Função:"));
+    c.toolTexts[3] =
+        addLabel(c.palettePanel, QStringLiteral("Label4"), {120, 117}, QStringLiteral("Valor:"));
     c.cellPosition = new QLabel(c.palettePanel);
     c.cellPosition->setObjectName(QStringLiteral("cellPosition"));
     c.cellPosition->setGeometry(kCellPositionBox);
@@ -99,11 +95,12 @@ MainControls buildMainControls(QWidget* window) {
     MainControls c{};
     c.clientArea = buildClientArea(window, c.surface);
     c.mapView = new MapView(c.surface);
-    c.endLabel = addLabel(c.surface, "Label6", {1568, 323}, QStringLiteral("Fim..."));
+    c.endLabel =
+        addLabel(c.surface, QStringLiteral("Label6"), {1568, 323}, QStringLiteral("Fim..."));
     QFont bold = c.endLabel->font();
     bold.setBold(true);
     c.endLabel->setFont(bold);
-    c.endLabel->adjustSize();
+    sizeToText(c.endLabel);
     // On the viewport, not on the surface: the surface would clip it in a window wider
     // than the map.
     c.helpPicture =

@@ -11,10 +11,14 @@ namespace {
 
 constexpr int kRecentImage = 9;
 
-QAction* addItem(QMenu* menu, const char* name, const char* caption, int image) {
-    QAction* item = menu->addAction(kvo::pictures::menuIcon(image), QString::fromUtf8(caption));
+QAction* addItem(QMenu* menu, const char* name, const char* caption, const QIcon& icon) {
+    QAction* item = menu->addAction(icon, QString::fromUtf8(caption));
     item->setObjectName(QString::fromLatin1(name));
     return item;
+}
+
+QAction* addItem(QMenu* menu, const char* name, const char* caption, int image) {
+    return addItem(menu, name, caption, kvo::pictures::menuIcon(image));
 }
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption, QWidget* parent) {
@@ -49,10 +53,11 @@ MainMenu buildMainMenu(QMenuBar* bar) {
     m.recentFiles = file->addMenu(recent);
     m.recentFiles->setIcon(kvo::pictures::menuIcon(6));
     m.recentFiles->setObjectName(QStringLiteral("Arquivosrecentes1"));
+    const QIcon recentIcon = kvo::pictures::menuIcon(kRecentImage); // decoded once for all five
     for (int k = 0; k < kRecentFileItems; ++k) {
         const QByteArray name = "REC" + QByteArray::number(k);
         const QByteArray caption = QByteArray::number(k + 1);
-        m.recentFileItems[k] = addItem(recent, name.constData(), caption.constData(), kRecentImage);
+        m.recentFileItems[k] = addItem(recent, name.constData(), caption.constData(), recentIcon);
         m.recentFileItems[k]->setVisible(false);
     }
     addSeparator(file, "N4");

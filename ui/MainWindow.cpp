@@ -103,7 +103,7 @@ void MainWindow::showToolTexts(int index) {
     const char* texts[] = {kind.toolText, kind.solidityText, kind.functionText, kind.valueText};
     for (std::size_t k = 0; k < controls_.toolTexts.size(); ++k) {
         controls_.toolTexts[k]->setText(QString::fromUtf8(texts[k]));
-        controls_.toolTexts[k]->adjustSize();
+        sizeToText(controls_.toolTexts[k]);
     }
 }
 

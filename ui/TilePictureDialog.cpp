@@ -70,16 +70,14 @@ void TilePictureDialog::buildControls() {
         previews_[i]->setCursor(Qt::PointingHandCursor);
         previews_[i]->setToolTip(hint);
         previews_[i]->setToolTipDuration(kHintHidePauseMs);
-        previews_[i]->setPicture(kvo::TilePicture(kvo::pictures::defaultTilePicture(i)));
+        previews_[i]->setPicture(mainWindow_.defaultPicture(i));
         connectGuarded(session_.guard(), previews_[i], &PictureBox::clicked, this,
                        [this, i] { pickPicture(i); });
     }
-    auto* label = new QLabel(QStringLiteral("Clique nas imagens para altera-las..."), this);
-    label->setObjectName(QStringLiteral("Label1"));
     // Sized to its text, as the designed 169 x 13 was for the designed font: at that fixed
     // size a wider stand-in font would cut the text.
-    label->move(8, 48);
-    label->adjustSize();
+    addLabel(this, QStringLiteral("Label1"), {8, 48},
+             QStringLiteral("Clique nas imagens para altera-las..."));
     // Each visible button only runs the hidden command it stands for.
     const struct {
         const char* name;

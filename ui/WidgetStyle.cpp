@@ -1,6 +1,8 @@
 #include "WidgetStyle.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -20,6 +22,25 @@ QFont designFont(int pixelSize) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, QPoint at, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->move(at);
+    sizeToText(label);
+    return label;
+}
+
+void sizeToText(QLabel* label) {
+    label->ensurePolished();
+    // QLabel lays a plain text out in a 2000-pixel-wide box, aligned left for the measure.
+    constexpr int kLayoutBox = 2000;
+    const int flags = label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    label->resize(label->fontMetrics()
+                      .boundingRect(0, 0, kLayoutBox, kLayoutBox, flags, label->text())
+                      .size());
 }
 
 } // namespace kvo::ui

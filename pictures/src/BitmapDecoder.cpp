@@ -79,7 +79,8 @@ QImage read24BitRows(const QByteArray& bytes, const BitmapHeader& header) {
         reinterpret_cast<const unsigned char*>(bytes.constData()) + header.pixelOffset;
     for (int y = 0; y < rows; ++y) {
         const unsigned char* in = pixels + stride * (topDown ? y : rows - 1 - y);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        // bits() once: scanLine() on a non-const image checks for sharing on every call.
+        auto* out = reinterpret_cast<QRgb*>(image.bits() + y * image.bytesPerLine());
         for (int x = 0; x < width; ++x, in += 3)
             out[x] = qRgb(in[2], in[1], in[0]);
     }

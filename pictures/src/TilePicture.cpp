@@ -6,28 +6,40 @@ namespace {
 
 constexpr int kCellSize = 32;
 
-// A picture with its own transparency (an icon, a metafile) keeps it; an opaque one (a bitmap,
-// a JPEG) loses its bottom-left colour.
-QImage transparentForm(const QImage& source) {
-    return source.hasAlphaChannel() ? source : withBottomLeftTransparent(source);
-}
-} // namespace
-
-TilePicture::TilePicture(const QImage& source)
-    : source_(source),
-      keyed_(transparentForm(source).convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
-
-QImage withBottomLeftTransparent(const QImage& source) {
-    if (source.isNull()) return {};
-    QImage keyed = source.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = keyed.pixel(0, keyed.height() - 1) & RGB_MASK;
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-            if ((line[x] & RGB_MASK) == key) line[x] = 0;
-        }
+// `image` (RGB32 or ARGB32) as `format` with every pixel whose RGB equals its bottom-left
+// pixel's cleared; the others are copied, those of an RGB32 image made opaque, so that one may
+// be given as ARGB32 premultiplied. One pass: the pictures of a start-up are keyed
+// while the user waits.
+QImage clearedKey(const QImage& image, QImage::Format format) {
+    if (image.isNull()) return {};
+    QImage keyed(image.size(), format);
+    if (keyed.isNull()) return keyed;
+    const QRgb key = image.pixel(0, image.height() - 1) & RGB_MASK;
+    const QRgb opaque = image.format() == QImage::Format_RGB32 ? ~RGB_MASK : 0;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(keyed.bits() + y * keyed.bytesPerLine());
+        for (int x = 0; x < width; ++x)
+            out[x] = (in[x] & RGB_MASK) == key ? 0 : in[x] | opaque;
     }
     return keyed;
+}
+
+// A picture with its own transparency (an icon, a metafile) keeps it; an opaque one (a bitmap,
+// a JPEG) loses its bottom-left colour.
+QImage keyedForm(const QImage& source) {
+    constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+    if (source.hasAlphaChannel()) return source.convertToFormat(kFormat);
+    return clearedKey(source.convertToFormat(QImage::Format_RGB32), kFormat);
+}
+
+} // namespace
+
+TilePicture::TilePicture(const QImage& source) : source_(source), keyed_(keyedForm(source)) {}
+
+QImage withBottomLeftTransparent(const QImage& source) {
+    return clearedKey(source.convertToFormat(QImage::Format_ARGB32), QImage::Format_ARGB32);
 }
 
 void drawCellPicture(QPainter& painter, QPoint topLeft, const TilePicture& picture) {

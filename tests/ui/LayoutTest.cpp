@@ -99,6 +99,25 @@ TEST_F(LayoutTest, EveryLabelHoldsItsTextInItsDesignedBox) {
     }
 }
 
+// Labels are sized to their texts with one text layout of our own; QLabel's own measure must
+// agree, in every window and for the texts of every tile.
+TEST_F(LayoutTest, EveryLabelIsTheSizeQtGivesItsText) {
+    const auto expectSizedToText = [](const QWidget& window) {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->objectName() == "cellPosition") continue; // a fixed box, aligned right
+            SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+            EXPECT_EQ(label->size(), label->sizeHint());
+        }
+    };
+    expectSizedToText(editor.tilePictureDialog());
+    expectSizedToText(editor.joinerWindow());
+    for (int index = 0; index < kvo::kTileKindCount; ++index) {
+        SCOPED_TRACE(index);
+        clickPalette(index);
+        expectSizedToText(mainWindow());
+    }
+}
+
 TEST_F(LayoutTest, OpensAtItsDesignedOuterSizeAndKeepsItsMinimum) {
     showWindow();
     EXPECT_EQ(mainWindow().frameGeometry().size(), QSize(788, 590));
