@@ -37,11 +37,11 @@ QLineEdit* addEdit(QWidget* parent, int k, int top) {
 }
 
 // A speed button takes no focus, as the design's browse buttons do.
-QToolButton* addBrowseButton(QWidget* parent, int k, int top) {
+QToolButton* addBrowseButton(QWidget* parent, int k, int top, const QIcon& folder) {
     auto* button = new QToolButton(parent);
     button->setObjectName(numbered("SpeedButton", k));
     button->setGeometry(304, top, 23, 19);
-    button->setIcon(kvo::pictures::glyphIcon(kvo::pictures::Glyph::OpenFolder));
+    button->setIcon(folder);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -80,19 +80,20 @@ JoinerWindow::JoinerWindow(EditorSession& session)
 }
 
 void JoinerWindow::buildControls() {
+    const QIcon folder = kvo::pictures::glyphIcon(kvo::pictures::Glyph::OpenFolder); // one for all
     for (int k = 1; k <= kvo::kJoinSlots; ++k) {
         const int top = 40 * (k - 1);
         addLabel(this, numbered("Label", k), {16, 8 + top},
                  QStringLiteral("Arquivo %1:").arg(k, 2, 10, QLatin1Char('0')));
         edits_[k - 1] = addEdit(this, k, 24 + top);
-        browseButtons_[k - 1] = addBrowseButton(this, k, 24 + top);
+        browseButtons_[k - 1] = addBrowseButton(this, k, 24 + top, folder);
     }
     addLabel(this, numbered("Label", 11), {16, 408}, QString::fromUtf8("Arquivo que será gerado:"));
     edits_[kOutput] = addEdit(this, 11, 424);
     QPalette green = edits_[kOutput]->palette();
     green.setColor(QPalette::Base, kMoneyGreen);
     edits_[kOutput]->setPalette(green);
-    browseButtons_[kOutput] = addBrowseButton(this, 11, 424);
+    browseButtons_[kOutput] = addBrowseButton(this, 11, 424, folder);
     lineBreaks_ = new QCheckBox(QStringLiteral("Usar quebra de linha no arquivo gerado."), this);
     lineBreaks_->setObjectName(QStringLiteral("quebra"));
     lineBreaks_->setGeometry(16, 456, 313, 17);

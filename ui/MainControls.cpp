@@ -21,6 +21,7 @@ constexpr int kFrameReach = 3; // the frame's line and its gap to the picture
 const QColor kSelectedEntryColour(0, 0, 128);
 // Below the tool texts, right-aligned against the panel's right edge.
 const QRect kCellPositionBox(400, 134, 284, 14);
+const QRect kEndLabelBox(1568, 323, 32, 13);
 
 QString tileSuffix(int index) { return QString(QLatin1Char(kvo::tileCharacter(index))); }
 
@@ -95,12 +96,15 @@ MainControls buildMainControls(QWidget* window) {
     MainControls c{};
     c.clientArea = buildClientArea(window, c.surface);
     c.mapView = new MapView(c.surface);
-    c.endLabel =
-        addLabel(c.surface, QStringLiteral("Label6"), {1568, 323}, QStringLiteral("Fim..."));
+    // In its designed box, which holds the bold text: measuring the text would load the bold
+    // face at start-up for a label that shows only at the map's right end.
+    c.endLabel = new QLabel(QStringLiteral("Fim..."), c.surface);
+    c.endLabel->setObjectName(QStringLiteral("Label6"));
+    c.endLabel->setTextFormat(Qt::PlainText);
     QFont bold = c.endLabel->font();
     bold.setBold(true);
     c.endLabel->setFont(bold);
-    sizeToText(c.endLabel);
+    c.endLabel->setGeometry(kEndLabelBox);
     // On the viewport, not on the surface: the surface would clip it in a window wider
     // than the map.
     c.helpPicture =

@@ -35,7 +35,7 @@ TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces) {
         QString name;
         QRect geometry; // in the parent; an empty size is not checked
     };
-    std::vector<Place> places = {{"grid", {0, 0, 1600, 321}},  {"Label6", {1568, 323, 0, 0}},
+    std::vector<Place> places = {{"grid", {0, 0, 1600, 321}},  {"Label6", {1568, 323, 32, 13}},
                                  {"Fim", {1622, 0, 20, 321}},  {"Panel1", {5, 338, 692, 153}},
                                  {"Bevel8", {4, 48, 103, 97}}, {"featual", {24, 56, 64, 65}},
                                  {"Label5", {16, 128, 0, 0}},  {"Label1", {120, 69, 0, 0}},
@@ -104,7 +104,8 @@ TEST_F(LayoutTest, EveryLabelHoldsItsTextInItsDesignedBox) {
 TEST_F(LayoutTest, EveryLabelIsTheSizeQtGivesItsText) {
     const auto expectSizedToText = [](const QWidget& window) {
         for (const QLabel* label : window.findChildren<QLabel*>()) {
-            if (label->objectName() == "cellPosition") continue; // a fixed box, aligned right
+            // Two labels have fixed boxes: the cell position, aligned right, and "Fim...".
+            if (label->objectName() == "cellPosition" || label->objectName() == "Label6") continue;
             SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
             EXPECT_EQ(label->size(), label->sizeHint());
         }
