@@ -33,7 +33,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kStartupRuns = 31;
+constexpr int kStartupRuns = 101;
 constexpr int kRepetitions = 10;
 constexpr auto kIdleSettle = std::chrono::seconds(1);
 constexpr auto kIdleSpan = std::chrono::seconds(5);

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "EditorStyle.h"
 #include "WidgetStyle.h"
 
 #include "kvo/BuiltinPictures.h"
@@ -15,6 +16,7 @@ void prepareApplication() {
 }
 
 void initialiseApplication(QApplication& app) {
+    QApplication::setStyle(new EditorStyle);
     app.setWindowIcon(kvo::pictures::programIcon());
     // Every window, box and dialog is set in the designed font.
     QApplication::setFont(designFont());
