@@ -1,4 +1,5 @@
 #include "kvo/AtomicFile.h"
+#include "ErrorText.h"
 #include "PaintedMaps.h"
 #include "TempFolder.h"
 #include "kvo/Errors.h"
@@ -26,12 +27,7 @@ std::size_t entriesIn(const fs::path& folder) {
 }
 
 std::string writeError(const MapGrid& grid, const std::string& path) {
-    try {
-        writeMapFile(grid, path);
-    } catch (const InOutError& error) {
-        return error.what();
-    }
-    return "";
+    return errorText<InOutError>([&] { writeMapFile(grid, path); });
 }
 
 // Who a child process runs as: user, group and supplementary groups.
@@ -60,12 +56,7 @@ int inChild(Body body, const std::optional<Identity>& who = std::nullopt) {
 }
 
 std::string replaceError(const std::string& path, const std::string& content) {
-    try {
-        replaceFileContent(path, content);
-    } catch (const InOutError& error) {
-        return error.what();
-    }
-    return "";
+    return errorText<InOutError>([&] { replaceFileContent(path, content); });
 }
 
 // In a child process: replaces the content under a file-size limit of `limit` bytes (the

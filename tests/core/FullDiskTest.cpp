@@ -2,6 +2,7 @@
 // fault of the file system midway: a small file system that is full, and a file-size limit.
 // It gives its message and the earlier file stays byte for byte, with nothing left beside it.
 
+#include "ErrorText.h"
 #include "PaintedMaps.h"
 #include "TempFolder.h"
 
@@ -34,21 +35,12 @@ const std::string kEarlier = "[RECENTES]\r\n0=/earlier.txt\r\n";
 using Write = std::string (*)(const std::string& target, const TempFolder& inputs);
 
 std::string writeMap(const std::string& target, const TempFolder&) {
-    try {
-        writeMapFile(mapOf(3), target);
-    } catch (const InOutError& error) {
-        return error.what();
-    }
-    return "";
+    return errorText<InOutError>([&] { writeMapFile(mapOf(3), target); });
 }
 
 std::string writeSettings(const std::string& target, const TempFolder&) {
-    try {
-        SettingsFile(target).write("FIGURAS", "0", std::string(600, 'p'));
-    } catch (const SettingsError& error) {
-        return error.what();
-    }
-    return "";
+    return errorText<SettingsError>(
+        [&] { SettingsFile(target).write("FIGURAS", "0", std::string(600, 'p')); });
 }
 
 std::string writeJoin(const std::string& target, const TempFolder& inputs) {
@@ -56,12 +48,7 @@ std::string writeJoin(const std::string& target, const TempFolder& inputs) {
     request.inputs[0] = inputs.write("a.txt", mapFileText(mapOf(1)));
     request.inputs[1] = inputs.write("b.txt", mapFileText(mapOf(2)));
     request.output = target;
-    try {
-        joinMaps(request, [](int) {});
-    } catch (const InOutError& error) {
-        return error.what();
-    }
-    return "";
+    return errorText<InOutError>([&] { joinMaps(request, [](int) {}); });
 }
 
 struct Writer {

@@ -1,4 +1,5 @@
 #include "kvo/MapJoin.h"
+#include "ErrorText.h"
 #include "TempFolder.h"
 #include "kvo/Errors.h"
 #include "kvo/TextFile.h"
@@ -256,12 +257,8 @@ int inChild(Body body, bool dropRoot) {
 
 // The text of the InOutError the join ends with, or "" when it ends without one.
 std::string joinError(const JoinRequest& request, std::vector<int>& rejected) {
-    try {
-        joinMaps(request, [&](int slot) { rejected.push_back(slot); });
-    } catch (const InOutError& error) {
-        return error.what();
-    }
-    return "";
+    return errorText<InOutError>(
+        [&] { joinMaps(request, [&](int slot) { rejected.push_back(slot); }); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Files far larger than any the editor writes: each is read in bounded time and memory, and
 // either works or gives its format's message.
 
+#include "ErrorText.h"
 #include "TempFolder.h"
 
 #include "kvo/Errors.h"
@@ -41,12 +42,7 @@ std::string sparseFile(const TempFolder& folder, const std::string& name, const 
 
 // The message of reading `path` as a joined map; empty when it reads.
 std::string joinedMapError(const std::string& path) {
-    try {
-        readJoinedMap(path);
-    } catch (const JoinedMapError& error) {
-        return error.what();
-    }
-    return "";
+    return errorText<JoinedMapError>([&] { readJoinedMap(path); });
 }
 
 TEST(ReadLimits, AMapFileOfAGigabyteIsReadNoFurtherThanItsTiles) {

@@ -1,4 +1,5 @@
 #include "kvo/TextFile.h"
+#include "ErrorText.h"
 #include "TempFolder.h"
 #include "kvo/Errors.h"
 
@@ -9,12 +10,7 @@ using namespace kvo;
 namespace {
 
 std::string openError(const std::string& path) {
-    try {
-        TextFileReader reader(path);
-    } catch (const InOutError& error) {
-        return error.what();
-    }
-    return "opened";
+    return errorText<InOutError>([&] { TextFileReader reader(path); });
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Loading the user's picture files: each kind decodes to its picture, every damaged or
 // refused file gives its exact text, and loaded pictures follow the drawing conventions.
-#include "../support/TempFolder.h"
+#include "ErrorText.h"
 #include "PictureFixtures.h"
+#include "TempFolder.h"
 
 #include "kvo/Errors.h"
 #include "kvo/PictureFile.h"
@@ -37,15 +38,6 @@ QImage quarters(int width, int height) {
                            y < height / 2 ? (x < width / 2 ? kRed : kGreen)
                                           : (x < width / 2 ? kBlue : kWhite));
     return image;
-}
-
-std::string messageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const kvo::PictureError& error) {
-        return error.what();
-    }
-    return "(no error)";
 }
 
 // `bytes` with the little-endian field of `width` bytes at `at` set to `value`.
@@ -172,7 +164,7 @@ TEST_P(RefusesFile, WithItsText) {
     const RefusedFile& refused = GetParam();
     TempFolder folder;
     const std::string path = folder.write(refused.fileName, refused.bytes());
-    EXPECT_EQ(messageOf([&] { kvo::loadPictureFile(path); }), refused.message);
+    EXPECT_EQ(errorText<kvo::PictureError>([&] { kvo::loadPictureFile(path); }), refused.message);
 }
 
 std::string bitmap() { return encoded(quarters(40, 40), "BMP"); }
@@ -300,13 +292,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureFile, AFileThatCannotBeOpenedIsNamed) {
     TempFolder folder;
     const std::string missing = folder.file("missing.bmp");
-    EXPECT_EQ(messageOf([&] { kvo::loadPictureFile(missing); }), "Cannot open file " + missing);
+    EXPECT_EQ(errorText<kvo::PictureError>([&] { kvo::loadPictureFile(missing); }),
+              "Cannot open file " + missing);
     std::filesystem::create_directory(folder.file("folder.jpg"));
-    EXPECT_EQ(messageOf([&] { kvo::loadPictureFile(folder.file("folder.jpg")); }),
-              "Cannot open file " + folder.file("folder.jpg"));
+    EXPECT_EQ(
+        errorText<kvo::PictureError>([&] { kvo::loadPictureFile(folder.file("folder.jpg")); }),
+        "Cannot open file " + folder.file("folder.jpg"));
     // A pipe with no writer would block a plain open for ever.
     ASSERT_EQ(mkfifo(folder.file("pipe.wmf").c_str(), 0600), 0);
-    EXPECT_EQ(messageOf([&] { kvo::loadPictureFile(folder.file("pipe.wmf")); }),
+    EXPECT_EQ(errorText<kvo::PictureError>([&] { kvo::loadPictureFile(folder.file("pipe.wmf")); }),
               "Cannot open file " + folder.file("pipe.wmf"));
 }
 
