@@ -32,8 +32,6 @@ int main(int argc, char* argv[]) {
     kvo::ui::prepareApplication();
     QApplication app(argc, argv);
     kvo::ui::initialiseApplication(app);
-    // Only the main window's closing ends the program, whatever other window is open.
-    app.setQuitOnLastWindowClosed(false);
 
     kvo::ui::QtPrompts prompts;
     kvo::ui::DesktopUrlOpener urlOpener;

@@ -18,7 +18,6 @@ int main(int argc, char* argv[]) {
     kvo::ui::prepareApplication();
     QApplication app(argc, argv);
     kvo::ui::initialiseApplication(app);
-    app.setQuitOnLastWindowClosed(false);
 
     kvo::ui::QtPrompts prompts;
     kvo::ui::DesktopUrlOpener urlOpener;

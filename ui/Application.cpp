@@ -20,6 +20,8 @@ void initialiseApplication(QApplication& app) {
     app.setWindowIcon(kvo::pictures::programIcon());
     // Every window, box and dialog is set in the designed font.
     QApplication::setFont(designFont());
+    // Only the main window's closing ends the program, whatever other window is open.
+    app.setQuitOnLastWindowClosed(false);
 }
 
 } // namespace kvo::ui

@@ -18,7 +18,8 @@ inline constexpr int kHintHidePauseMs = 5000;
 
 // Settings Qt reads while the application object is built: call before constructing it.
 void prepareApplication();
-// Icon and font of the application, after it is built.
+// Style, icon and font of the application, and that only the main window's closing ends the
+// program; after it is built.
 void initialiseApplication(QApplication& app);
 
 } // namespace kvo::ui
