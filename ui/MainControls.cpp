@@ -79,9 +79,8 @@ void buildPalettePanel(MainControls& c) {
                               QString::fromUtf8("Função:"));
     c.toolTexts[3] =
         addLabel(c.palettePanel, QStringLiteral("Label4"), {120, 117}, QStringLiteral("Valor:"));
-    c.cellPosition = new QLabel(c.palettePanel);
-    c.cellPosition->setObjectName(QStringLiteral("cellPosition"));
-    c.cellPosition->setGeometry(kCellPositionBox);
+    c.cellPosition =
+        addLabel(c.palettePanel, QStringLiteral("cellPosition"), kCellPositionBox, QString());
     c.cellPosition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -98,13 +97,11 @@ MainControls buildMainControls(QWidget* window) {
     c.mapView = new MapView(c.surface);
     // In its designed box, which holds the bold text: measuring the text would load the bold
     // face at start-up for a label that shows only at the map's right end.
-    c.endLabel = new QLabel(QStringLiteral("Fim..."), c.surface);
-    c.endLabel->setObjectName(QStringLiteral("Label6"));
-    c.endLabel->setTextFormat(Qt::PlainText);
+    c.endLabel =
+        addLabel(c.surface, QStringLiteral("Label6"), kEndLabelBox, QStringLiteral("Fim..."));
     QFont bold = c.endLabel->font();
     bold.setBold(true);
     c.endLabel->setFont(bold);
-    c.endLabel->setGeometry(kEndLabelBox);
     // On the viewport, not on the surface: the surface would clip it in a window wider
     // than the map.
     c.helpPicture =

@@ -25,11 +25,16 @@ QFont designFont(int pixelSize) {
 }
 
 QLabel* addLabel(QWidget* parent, const QString& name, QPoint at, const QString& caption) {
+    QLabel* label = addLabel(parent, name, QRect(at, QSize(0, 0)), caption);
+    sizeToText(label);
+    return label;
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QRect& box, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->move(at);
-    sizeToText(label);
+    label->setGeometry(box);
     return label;
 }
 

@@ -6,6 +6,7 @@ class QColor;
 class QFont;
 class QLabel;
 class QPoint;
+class QRect;
 class QString;
 class QWidget;
 
@@ -17,6 +18,8 @@ void fillBackground(QWidget* widget, const QColor& colour);
 QFont designFont(int pixelSize = 11);
 // A plain-text label named `name` at `at`, sized to `caption`.
 QLabel* addLabel(QWidget* parent, const QString& name, QPoint at, const QString& caption);
+// A plain-text label named `name` in the fixed `box`.
+QLabel* addLabel(QWidget* parent, const QString& name, const QRect& box, const QString& caption);
 // Sizes `label` (plain text, no margins, frame or word wrap) to its text: the size
 // QLabel::sizeHint() gives, found with one text layout where adjustSize() makes three.
 void sizeToText(QLabel* label);
