@@ -34,7 +34,6 @@ public:
     const kvo::TilePicturePaths& pendingFigures() const { return pendingFigures_; }
     const kvo::TilePicture& preview(int index) const;
     void setPreview(int index, const kvo::TilePicture& picture);
-    FileDialog& openPictureDialog() { return openPicture_; }
 
 private:
     void buildControls();
