@@ -27,6 +27,8 @@ std::uint16_t word(const QByteArray& bytes, qsizetype at) {
 struct Placeable {
     QSizeF frameUnits;
     QSize pictureSize;
+    int objectSlots = 0;
+    std::int64_t largestRecordWords = 0;
 };
 
 // The placeable header with a matching checksum (the XOR of its first ten words), a frame
@@ -41,16 +43,17 @@ bool readPlaceable(const QByteArray& bytes, Placeable& placeable) {
     const int width = std::abs(std::int16_t(word(bytes, 10)) - std::int16_t(word(bytes, 6)));
     const int height = std::abs(std::int16_t(word(bytes, 12)) - std::int16_t(word(bytes, 8)));
     const int unitsPerInch = word(bytes, 14);
-    const std::int64_t largestRecord =
-        (std::int64_t(word(bytes, kPlaceableSize + 14)) << 16 | word(bytes, kPlaceableSize + 12)) *
-        2;
-    if (unitsPerInch == 0 || largestRecord > bytes.size()) return false;
+    const std::int64_t largestRecordWords =
+        std::int64_t(word(bytes, kPlaceableSize + 14)) << 16 | word(bytes, kPlaceableSize + 12);
+    if (unitsPerInch == 0 || 2 * largestRecordWords > bytes.size()) return false;
     const auto pixels = [&](int units) {
         return std::int64_t(std::lround(units * kPixelsPerInch / unitsPerInch));
     };
     if (!withinPictureLimit(pixels(width), pixels(height))) return false;
     placeable.frameUnits = QSizeF(width, height);
     placeable.pictureSize = QSize(int(pixels(width)), int(pixels(height)));
+    placeable.objectSlots = word(bytes, kPlaceableSize + 10);
+    placeable.largestRecordWords = largestRecordWords;
     return true;
 }
 
@@ -59,8 +62,9 @@ struct DestroyApi {
 };
 
 // Plays the metafile onto `target`; false on any error libwmf reports.
-bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable) {
-    WmfPainterDevice device(target, placeable.pictureSize, placeable.frameUnits);
+bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable,
+          const std::vector<WmfRecordUse>& records) {
+    WmfPainterDevice device(target, placeable.pictureSize, placeable.frameUnits, records);
     wmfAPI_Options options{};
     options.function = WmfPainterDevice::install;
     const unsigned long flags =
@@ -83,12 +87,16 @@ bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable) {
 QImage decodeWindowsMetafile(const QByteArray& bytes) {
     Placeable placeable;
     if (!readPlaceable(bytes, placeable)) refuse();
+    const std::optional<std::vector<WmfRecordUse>> records =
+        followObjectTable(bytes, kPlaceableSize + kMetaHeaderSize, placeable.objectSlots,
+                          placeable.largestRecordWords);
+    if (!records) refuse();
     PaintCostCounter cost(placeable.pictureSize);
-    if (!play(bytes, cost, placeable) || !cost.withinBudget()) refuse();
+    if (!play(bytes, cost, placeable, *records) || !cost.withinBudget()) refuse();
     QImage picture(placeable.pictureSize, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) refuse();
     picture.fill(Qt::transparent);
-    if (!play(bytes, picture, placeable)) refuse();
+    if (!play(bytes, picture, placeable, *records)) refuse();
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
