@@ -1,5 +1,6 @@
 // Enhanced metafiles: libemf2svg turns the records into SVG, which QtSvg draws on a transparent
 // picture. The picture's size comes from the header's frame, at 96 pixels an inch.
+#include "EmfRecords.h"
 #include "PaintCost.h"
 #include "PictureDecoders.h"
 
@@ -23,10 +24,6 @@ namespace {
 constexpr qsizetype kHeaderSize = 88; // up to szlMillimeters
 constexpr std::uint32_t kHeaderRecord = 1;
 constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
-constexpr std::uint32_t kEndOfFileRecord = 14;
-// libemf2svg writes every record out as SVG text, which QtSvg then parses whole: a million
-// records took 1 GB and ten seconds. A tile picture holds far fewer.
-constexpr int kMaxRecords = 100000;
 // Zeros after the records, for a last record shorter than the structure its type names.
 constexpr qsizetype kReadPadding = 4096;
 constexpr double kPixelsPerInch = 96.0;
@@ -94,31 +91,6 @@ QByteArray withoutText(const QByteArray& svg) {
     return QString::fromUtf8(svg).remove(text).toUtf8();
 }
 
-// libemf2svg trusts the sizes and offsets in the file: it read past the end of its buffer for
-// a header whose description lay outside the header. So the header's parts must lie inside
-// it, and the records, at most kMaxRecords, must follow each other exactly up to the
-// end-of-file record.
-bool wellFormed(const QByteArray& bytes) {
-    const std::int64_t headerSize = std::uint32_t(little32(bytes, 4));
-    if (headerSize < kHeaderSize || headerSize > bytes.size()) return false;
-    const auto inHeader = [&](qsizetype countAt, qsizetype offsetAt, std::int64_t unit) {
-        const std::int64_t count = std::uint32_t(little32(bytes, countAt)),
-                           offset = std::uint32_t(little32(bytes, offsetAt));
-        return count == 0 || (offset >= kHeaderSize && offset + count * unit <= headerSize);
-    };
-    if (!inHeader(60, 64, 2)) return false;                      // the description, UTF-16
-    if (headerSize >= 100 && !inHeader(88, 92, 1)) return false; // the pixel format
-    for (qsizetype at = 0, records = 0; at + 8 <= bytes.size() && records < kMaxRecords;
-         ++records) {
-        const std::uint32_t type = std::uint32_t(little32(bytes, at)),
-                            size = std::uint32_t(little32(bytes, at + 4));
-        if (size < 8 || size % 4 != 0 || size > bytes.size() - at) return false;
-        if (type == kEndOfFileRecord) return true;
-        at += size;
-    }
-    return false;
-}
-
 struct FreeMemory {
     void operator()(char* text) const { std::free(text); }
 };
@@ -152,11 +124,12 @@ QByteArray toSvg(const QByteArray& bytes) {
 
 QImage decodeEnhancedMetafile(const QByteArray& bytes) {
     if (bytes.size() < kHeaderSize || std::uint32_t(little32(bytes, 0)) != kHeaderRecord ||
-        std::uint32_t(little32(bytes, 40)) != kSignature || !wellFormed(bytes))
+        std::uint32_t(little32(bytes, 40)) != kSignature)
         refuse();
+    const std::optional<QByteArray> records = checkedForConverter(bytes);
     Placement placement;
-    if (!placementOf(bytes, placement)) refuse();
-    const QByteArray svg = toSvg(bytes);
+    if (!records || !placementOf(bytes, placement)) refuse();
+    const QByteArray svg = toSvg(*records);
     if (svg.isEmpty()) refuse();
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) refuse();

@@ -116,3 +116,126 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ObjectCase>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+using fixtures::EmfBitmapRecord;
+
+std::string emfOf(const std::string& records) {
+    return fixtures::enhancedMetafileOf(records + fixtures::emfRecord(14, {0, 16, 20}), 847, 847,
+                                        2);
+}
+
+// `width` x `height` pixels of `colour`, 24 bits a pixel, rows padded to four bytes.
+std::string rgbBits(int width, int height, QRgb colour) {
+    std::string row;
+    for (int x = 0; x < width; ++x)
+        row += std::string{char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour))};
+    row.resize((row.size() + 3) / 4 * 4, '\0');
+    std::string bits;
+    for (int y = 0; y < height; ++y)
+        bits += row;
+    return bits;
+}
+
+std::string blueSquare(EmfBitmapRecord kind) {
+    return fixtures::emfBitmapRecord(kind, fixtures::dibInfo(2, 2, 24), rgbBits(2, 2, kBlue));
+}
+
+// A pattern brush of a `side` x `side` bitmap, selected, filling (4,4)-(20,20).
+std::string patternFill(int side, QRgb colour) {
+    return fixtures::emfBitmapRecord(EmfBitmapRecord::CreateDibPatternBrush,
+                                     fixtures::dibInfo(side, side, 24),
+                                     rgbBits(side, side, colour)) +
+           fixtures::emfRecord(37, {1}) + fixtures::emfRecord(43, {4, 4, 20, 20}) +
+           fixtures::emfRecord(40, {1});
+}
+
+// `record` with its little-endian field at `at` set to `value`.
+std::string withField(std::string record, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        record[at + std::size_t(i)] = char(value >> (8 * i) & 0xFF);
+    return record;
+}
+
+std::string oneBitSquares(int count, int side) {
+    const std::string square = fixtures::emfBitmapRecord(
+        EmfBitmapRecord::StretchDiBits, fixtures::dibInfo(side, side, 1, 0, {0, 0xFFFFFF}),
+        std::string(std::size_t((side + 31) / 32 * 4 * side), '\x0F'));
+    return repeated(square, count);
+}
+
+struct BitmapCase {
+    std::string name;
+    std::string records;       // before the end-of-file record
+    std::optional<QRgb> shown; // at (8,8) once loaded (opaque black: loads, any colour)
+};
+
+void PrintTo(const BitmapCase& c, std::ostream* out) { *out << c.name; }
+
+class EmfBitmapRecords : public testing::TestWithParam<BitmapCase> {};
+
+constexpr QRgb kAnything = qRgb(0, 0, 0);
+
+TEST_P(EmfBitmapRecords, AreDrawnOrRefused) {
+    const BitmapCase& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder.write("bitmaps.emf", emfOf(c.records));
+    if (!c.shown) {
+        EXPECT_EQ(errorText<kvo::PictureError>([&] { kvo::loadPictureFile(path); }),
+                  "Metafile is not valid");
+        return;
+    }
+    const QImage picture = kvo::loadPictureFile(path);
+    if (*c.shown == kAnything) return;
+    EXPECT_EQ(picture.pixel(8, 8), *c.shown) << std::hex << picture.pixel(8, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureFile, EmfBitmapRecords,
+    testing::Values(
+        BitmapCase{"BitBlt", blueSquare(EmfBitmapRecord::BitBlt), kBlue},
+        BitmapCase{"StretchBlt", blueSquare(EmfBitmapRecord::StretchBlt), kBlue},
+        BitmapCase{"StretchDiBits", blueSquare(EmfBitmapRecord::StretchDiBits), kBlue},
+        BitmapCase{"AlphaBlend", blueSquare(EmfBitmapRecord::AlphaBlend), kBlue},
+        BitmapCase{"APatternBrush", patternFill(8, kRed), kAnything},
+        // libemf2svg compared the second brush's bitmap with the first over the second's
+        // length, past the end of its copy of the first.
+        BitmapCase{"APatternBrushThenALargerOne", patternFill(1, kRed) + patternFill(8, kBlue),
+                   kAnything},
+        BitmapCase{"AMonochromeBrush",
+                   fixtures::emfBitmapRecord(EmfBitmapRecord::CreateMonoBrush,
+                                             fixtures::dibInfo(8, 8, 1, 0, {0, 0xFFFFFF}),
+                                             std::string(32, '\x55')) +
+                       fixtures::emfRecord(37, {1}) + fixtures::emfRecord(43, {4, 4, 20, 20}),
+                   kAnything},
+        BitmapCase{"RowsCutShort",
+                   fixtures::emfBitmapRecord(EmfBitmapRecord::StretchDiBits,
+                                             fixtures::dibInfo(1, 64, 24),
+                                             std::string(3 * 64, '\x7F')),
+                   std::nullopt},
+        BitmapCase{"NoColourTable",
+                   fixtures::emfBitmapRecord(EmfBitmapRecord::StretchDiBits,
+                                             fixtures::dibInfo(4, 4, 8), std::string(16, '\x10')),
+                   std::nullopt},
+        BitmapCase{"RunLengthBits",
+                   fixtures::emfBitmapRecord(EmfBitmapRecord::StretchDiBits,
+                                             fixtures::dibInfo(4, 4, 8, 1, {kRed, kBlue}, 4),
+                                             std::string("\x04\x01\x00\x01", 4)),
+                   std::nullopt},
+        // Its bits run on into the next record.
+        BitmapCase{"BitsPastTheirRecord",
+                   withField(blueSquare(EmfBitmapRecord::StretchDiBits), 60, 64) +
+                       fixtures::emfRecord(43, {4, 4, 20, 20}) +
+                       fixtures::emfRecord(43, {1, 1, 2, 2}),
+                   std::nullopt},
+        // Five bitmaps of 4096 x 4096 pixels: more than a picture may hold, together.
+        BitmapCase{"BitmapsBeyondOnePicture", oneBitSquares(5, 4096), std::nullopt},
+        BitmapCase{"ClaimingAHugeBitmap",
+                   fixtures::emfBitmapRecord(EmfBitmapRecord::StretchDiBits,
+                                             fixtures::dibInfo(100000, 100000, 1, 0, {0, 1}),
+                                             std::string(64, '\0')),
+                   std::nullopt}),
+    [](const testing::TestParamInfo<BitmapCase>& info) { return info.param.name; });
+
+} // namespace

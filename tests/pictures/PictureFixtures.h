@@ -167,6 +167,68 @@ inline std::string emfRecord(std::uint32_t type, std::initializer_list<std::uint
     return b.str();
 }
 
+// The enhanced metafile records that carry a device-independent bitmap and draw or hold it.
+enum class EmfBitmapRecord : std::uint32_t {
+    BitBlt = 76,
+    StretchBlt = 77,
+    StretchDiBits = 81,
+    CreateMonoBrush = 93,
+    CreateDibPatternBrush = 94,
+    AlphaBlend = 114,
+};
+
+// A record of `kind` whose bitmap is `info` (its info header and colour table) and `bits`,
+// laid out after the record's fixed part, drawn over (x, y)-(x + size, y + size) in device
+// pixels; a brush record puts its brush in handle 1.
+inline std::string emfBitmapRecord(EmfBitmapRecord kind, const std::string& info,
+                                   const std::string& bits, int x = 4, int y = 4, int size = 8) {
+    const std::uint32_t identity[] = {0x3F800000, 0, 0, 0x3F800000, 0, 0}; // a transform of floats
+    const auto ux = std::uint32_t(x), uy = std::uint32_t(y), us = std::uint32_t(size);
+    Bytes fixed;
+    switch (kind) {
+    case EmfBitmapRecord::BitBlt:
+    case EmfBitmapRecord::StretchBlt:
+    case EmfBitmapRecord::AlphaBlend: {
+        const bool stretched = kind != EmfBitmapRecord::BitBlt;
+        const std::uint32_t offset = stretched ? 108 : 100;
+        fixed.u32(0).u32(0).u32(31).u32(31).u32(ux).u32(uy).u32(us).u32(us);
+        fixed.u32(kind == EmfBitmapRecord::AlphaBlend ? 0x00FF0000 : 0x00CC0020).u32(0).u32(0);
+        for (std::uint32_t value : identity)
+            fixed.u32(value);
+        fixed.u32(0).u32(0).u32(offset).u32(std::uint32_t(info.size()));
+        fixed.u32(offset + std::uint32_t(info.size())).u32(std::uint32_t(bits.size()));
+        if (stretched) fixed.u32(us).u32(us);
+        break;
+    }
+    case EmfBitmapRecord::StretchDiBits:
+        fixed.u32(0).u32(0).u32(31).u32(31).u32(ux).u32(uy).u32(0).u32(0).u32(us).u32(us);
+        fixed.u32(80).u32(std::uint32_t(info.size()));
+        fixed.u32(80 + std::uint32_t(info.size())).u32(std::uint32_t(bits.size()));
+        fixed.u32(0).u32(0x00CC0020).u32(us).u32(us);
+        break;
+    case EmfBitmapRecord::CreateMonoBrush:
+    case EmfBitmapRecord::CreateDibPatternBrush:
+        fixed.u32(1).u32(0).u32(32).u32(std::uint32_t(info.size()));
+        fixed.u32(32 + std::uint32_t(info.size())).u32(std::uint32_t(bits.size()));
+        break;
+    }
+    std::string body = fixed.str() + info + bits;
+    body.resize((body.size() + 3) / 4 * 4, '\0');
+    return Bytes().u32(std::uint32_t(kind)).u32(std::uint32_t(8 + body.size())).raw(body).str();
+}
+
+// A BITMAPINFOHEADER of the given fields and `colours` colour table entries after it.
+inline std::string dibInfo(std::int32_t width, std::int32_t height, int bits,
+                           std::uint32_t compression = 0, std::vector<QRgb> colours = {},
+                           std::uint32_t imageSize = 0) {
+    Bytes b;
+    b.u32(40).u32(std::uint32_t(width)).u32(std::uint32_t(height)).u16(1).u16(std::uint32_t(bits));
+    b.u32(compression).u32(imageSize).u32(0).u32(0).u32(std::uint32_t(colours.size())).u32(0);
+    for (QRgb colour : colours)
+        b.u32(colour & 0xFFFFFF);
+    return b.str();
+}
+
 // An enhanced metafile around `records` (which end with the end-of-file record): bounds
 // (0,0)-(31,31) and a frame of `frameRight` x `frameBottom` hundredths of a millimetre on a
 // reference device of 96 pixels an inch.
