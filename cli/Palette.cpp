@@ -57,8 +57,7 @@ Palette startingPalette(const std::string* settingsPath) {
         application = std::make_unique<OffscreenApplication>();
     for (int i = 0; i < kTileKindCount; ++i) {
         if (!fileExists(paths[i])) continue;
-        palette.pictures[i] =
-            TilePicture(namingFile(paths[i], [&] { return loadPictureFile(paths[i]); }));
+        palette.pictures[i] = namingFile(paths[i], [&] { return loadTilePicture(paths[i]); });
         palette.files.push_back(paths[i]);
     }
     return palette;

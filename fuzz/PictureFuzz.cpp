@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to one picture family's decoder (picked when the target is built) and
-// checks what it may give back: a picture within the pixel limit, or its family's own text.
+// Feeds arbitrary bytes to one picture family's decoder (picked when the target is built), both
+// for the whole picture and for what a tile shows of it, and checks what it may give back: a
+// picture within the pixel limit (a tile's parts of their sizes), or its family's own text.
 
 #include "PictureDecoders.h"
 #include "kvo/Errors.h"
@@ -16,36 +17,67 @@ namespace {
 using namespace kvo::pictures::detail;
 
 #if defined(KVO_FUZZ_FORMAT_bmp)
-constexpr auto kDecode = decodeBitmap;
+constexpr auto kDecodeWhole = decodeBitmap;
+constexpr auto kDecodeShown = decodeBitmapShown;
 bool isFamilyText(const std::string& text) { return text == "Bitmap image is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_jpg)
-constexpr auto kDecode = decodeJpeg;
+constexpr auto kDecodeWhole = decodeJpeg;
+constexpr auto kDecodeShown = decodeJpegShown;
 bool isFamilyText(const std::string& text) {
     const std::string prefix = "JPEG error #";
     return text.size() > prefix.size() && text.rfind(prefix, 0) == 0 &&
            text.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
 }
 #elif defined(KVO_FUZZ_FORMAT_ico)
-constexpr auto kDecode = decodeIcon;
+constexpr auto kDecodeWhole = decodeIcon;
+constexpr auto kDecodeShown = decodeIconShown;
 bool isFamilyText(const std::string& text) { return text == "Icon image is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_emf)
-constexpr auto kDecode = decodeEnhancedMetafile;
+constexpr auto kDecodeWhole = decodeEnhancedMetafile;
+constexpr auto kDecodeShown = decodeEnhancedMetafileShown;
 bool isFamilyText(const std::string& text) { return text == "Metafile is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_wmf)
-constexpr auto kDecode = decodeWindowsMetafile;
+constexpr auto kDecodeWhole = decodeWindowsMetafile;
+constexpr auto kDecodeShown = decodeWindowsMetafileShown;
 bool isFamilyText(const std::string& text) { return text == "Metafile is not valid"; }
 #endif
+
+// The family's text, alone or followed by why a picture is refused for its size.
+bool isRefusal(const std::string& text) {
+    const std::string::size_type reason = text.find(": the picture is too large (");
+    return isFamilyText(reason == std::string::npos ? text : text.substr(0, reason));
+}
+
+bool withinCell(const QImage& part) {
+    return !part.isNull() && part.width() <= kvo::kCellPictureSize.width() &&
+           part.height() <= kvo::kCellPictureSize.height();
+}
+
+template <typename Decode, typename Check>
+void expectPictureOrRefusal(Decode decode, Check check, const QByteArray& bytes) {
+    try {
+        if (!check(decode(bytes))) std::abort();
+    } catch (const kvo::PictureError& error) {
+        if (!isRefusal(error.what())) std::abort();
+    }
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    try {
-        const QImage picture = kDecode(bytes);
-        if (picture.isNull() || !withinPictureLimit(picture.width(), picture.height()))
-            std::abort();
-    } catch (const kvo::PictureError& error) {
-        if (!isFamilyText(error.what())) std::abort();
-    }
+    expectPictureOrRefusal(
+        kDecodeWhole,
+        [](const QImage& picture) {
+            return !picture.isNull() && withinPictureLimit(picture.width(), picture.height());
+        },
+        bytes);
+    expectPictureOrRefusal(
+        kDecodeShown,
+        [](const kvo::TilePicture& picture) {
+            return withinCell(picture.cell()) &&
+                   picture.stretched().size() == kvo::kStretchedPictureSize;
+        },
+        bytes);
     return 0;
 }

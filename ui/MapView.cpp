@@ -68,7 +68,7 @@ int MapView::cellAt(QPoint point) {
 
 const QImage& MapView::composedTile(int cell) {
     const kvo::TilePicture& picture = cells_[cell - 1];
-    const qint64 key = picture.keyed().cacheKey();
+    const qint64 key = picture.cell().cacheKey();
     if (const auto found = tiles_.find(key); found != tiles_.end()) return found->second;
     // Pictures replaced long ago leave their tiles behind; a full table starts afresh.
     constexpr std::size_t kMostTiles = 4 * kvo::kTileKindCount;

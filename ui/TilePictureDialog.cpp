@@ -109,8 +109,10 @@ void TilePictureDialog::create() {
     const kvo::TilePicturePaths stored = kvo::readTilePicturePaths(session_.settings());
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         if (!kvo::fileExists(stored[i])) continue;
-        setPreview(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
-        mainWindow_.setPalettePicture(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
+        // Decoded once for both: the preview and the palette entry each keep their own copy.
+        const kvo::TilePicture picture = kvo::loadTilePicture(stored[i]);
+        setPreview(i, picture);
+        mainWindow_.setPalettePicture(i, picture);
     }
     mainWindow_.setCurrentToolPicture(mainWindow_.palettePicture(0));
     session_.commands().run(Command::RedrawMap);
@@ -125,7 +127,7 @@ void TilePictureDialog::pickPicture(int index) {
             "Nenhum nome foi digitado,\rnenhum arquivo foi escolhido,\rou arquivo inválido..."));
         return;
     }
-    setPreview(index, kvo::TilePicture(kvo::loadPictureFile(path)));
+    setPreview(index, kvo::loadTilePicture(path));
     pendingFigures_[index] = path;
 }
 

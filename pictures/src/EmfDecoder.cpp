@@ -1,6 +1,7 @@
 // Enhanced metafiles: libemf2svg turns the records into SVG, which QtSvg draws on a transparent
 // picture. The picture's size comes from the header's frame, at 96 pixels an inch.
 #include "EmfRecords.h"
+#include "MetafilePicture.h"
 #include "PaintCost.h"
 #include "PictureDecoders.h"
 
@@ -28,6 +29,7 @@ constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
 constexpr qsizetype kReadPadding = 4096;
 constexpr double kPixelsPerInch = 96.0;
 constexpr double kHundredthsMmPerInch = 2540.0;
+constexpr char kMetafileText[] = "Metafile is not valid";
 
 std::int32_t little32(const QByteArray& bytes, qsizetype at) {
     std::uint32_t value = 0;
@@ -55,20 +57,25 @@ struct Placement {
     QPointF offset;                // the bounds' corner in the picture
 };
 
-bool placementOf(const QByteArray& bytes, Placement& placement) {
+[[noreturn]] void refuse() { throw PictureError(kMetafileText); }
+
+// Throws for a frame (or bounds) of no picture's size or beyond the limit, and for a scale
+// that is not finite.
+Placement placementOf(const QByteArray& bytes) {
+    Placement placement;
     const Rect bounds = rectAt(bytes, 8), frame = rectAt(bytes, 24);
     const double deviceWidth = little32(bytes, 72), deviceHeight = little32(bytes, 76);
     const double millimetresWide = little32(bytes, 80), millimetresHigh = little32(bytes, 84);
     if (frame.width() <= 0 || frame.height() <= 0) { // no frame: the bounds, in device pixels
         const std::int64_t width = std::int64_t(bounds.width()) + 1,
                            height = std::int64_t(bounds.height()) + 1;
-        if (!withinPictureLimit(width, height)) return false;
+        checkPictureSize(kMetafileText, width, height);
         placement.pictureSize = QSize(int(width), int(height));
-        return true;
+        return placement;
     }
     const double width = std::round(frame.width() * kPixelsPerInch / kHundredthsMmPerInch);
     const double height = std::round(frame.height() * kPixelsPerInch / kHundredthsMmPerInch);
-    if (!withinPictureLimit(std::int64_t(width), std::int64_t(height))) return false;
+    checkPictureSize(kMetafileText, std::int64_t(width), std::int64_t(height));
     placement.pictureSize = QSize(int(width), int(height));
     // Device pixels per hundredth of a millimetre; a header without a sane device is taken
     // as 96 pixels an inch.
@@ -82,7 +89,8 @@ bool placementOf(const QByteArray& bytes, Placement& placement) {
     placement.scaleY = height / (frame.height() * perHundredthY);
     placement.offset = QPointF((bounds.left - frame.left * perHundredthX) * placement.scaleX,
                                (bounds.top - frame.top * perHundredthY) * placement.scaleY);
-    return std::isfinite(placement.scaleX) && std::isfinite(placement.scaleY);
+    if (!std::isfinite(placement.scaleX) || !std::isfinite(placement.scaleY)) refuse();
+    return placement;
 }
 
 QByteArray withoutText(const QByteArray& svg) {
@@ -118,36 +126,40 @@ QByteArray toSvg(const QByteArray& bytes) {
     return qGuiApp ? svg : withoutText(svg);
 }
 
-[[noreturn]] void refuse() { throw PictureError("Metafile is not valid"); }
-
-} // namespace
-
-QImage decodeEnhancedMetafile(const QByteArray& bytes) {
+// The metafile with its header, its records and what drawing it would cost checked, and its
+// records converted.
+Metafile checked(const QByteArray& bytes) {
     if (bytes.size() < kHeaderSize || std::uint32_t(little32(bytes, 0)) != kHeaderRecord ||
         std::uint32_t(little32(bytes, 40)) != kSignature)
         refuse();
     const std::optional<QByteArray> records = checkedForConverter(bytes);
-    Placement placement;
-    if (!records || !placementOf(bytes, placement)) refuse();
+    if (!records) refuse();
+    const Placement placement = placementOf(bytes);
     const QByteArray svg = toSvg(*records);
     if (svg.isEmpty()) refuse();
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) refuse();
-    const QSizeF drawn = renderer.viewBoxF().size();
+    auto renderer = std::make_shared<QSvgRenderer>(svg);
+    if (!renderer->isValid()) refuse();
+    const QSizeF drawn = renderer->viewBoxF().size();
     const QRectF target(placement.offset, QSizeF(drawn.width() * placement.scaleX,
                                                  drawn.height() * placement.scaleY));
-    const auto drawOn = [&](QPaintDevice& device) {
+    const auto draw = [renderer, target](QPaintDevice& device, const QTransform& view) {
         QPainter painter(&device);
-        renderer.render(&painter, target);
+        painter.setTransform(view);
+        renderer->render(&painter, target);
+        return true;
     };
     PaintCostCounter cost(placement.pictureSize);
-    drawOn(cost);
+    draw(cost, QTransform());
     if (!cost.withinBudget()) refuse();
-    QImage picture(placement.pictureSize, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull()) refuse();
-    picture.fill(Qt::transparent);
-    drawOn(picture);
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    return {placement.pictureSize, draw};
+}
+
+} // namespace
+
+QImage decodeEnhancedMetafile(const QByteArray& bytes) { return wholePicture(checked(bytes)); }
+
+TilePicture decodeEnhancedMetafileShown(const QByteArray& bytes) {
+    return shownParts(checked(bytes));
 }
 
 } // namespace kvo::pictures::detail

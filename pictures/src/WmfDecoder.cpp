@@ -1,6 +1,7 @@
 // Windows metafiles: libwmf parses and plays the records (its lite interface, without its own
 // output devices), our QPainter layer draws them on a transparent picture. Only placeable
 // metafiles are pictures: their header gives the frame and so the size, at 96 pixels an inch.
+#include "MetafilePicture.h"
 #include "PaintCost.h"
 #include "PictureDecoders.h"
 #include "WmfPainterDevice.h"
@@ -18,6 +19,7 @@ constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr qsizetype kPlaceableSize = 22;
 constexpr qsizetype kMetaHeaderSize = 18;
 constexpr double kPixelsPerInch = 96.0;
+constexpr char kMetafileText[] = "Metafile is not valid";
 
 std::uint16_t word(const QByteArray& bytes, qsizetype at) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
@@ -32,7 +34,8 @@ struct Placeable {
 };
 
 // The placeable header with a matching checksum (the XOR of its first ten words), a frame
-// and a unit, and the metafile header after it, whose largest record fits in the file.
+// and a unit, and the metafile header after it, whose largest record fits in the file; a
+// frame of no picture's size or beyond the limit throws.
 bool readPlaceable(const QByteArray& bytes, Placeable& placeable) {
     if (bytes.size() < kPlaceableSize + kMetaHeaderSize) return false;
     if ((std::uint32_t(word(bytes, 2)) << 16 | word(bytes, 0)) != kPlaceableKey) return false;
@@ -49,7 +52,7 @@ bool readPlaceable(const QByteArray& bytes, Placeable& placeable) {
     const auto pixels = [&](int units) {
         return std::int64_t(std::lround(units * kPixelsPerInch / unitsPerInch));
     };
-    if (!withinPictureLimit(pixels(width), pixels(height))) return false;
+    checkPictureSize(kMetafileText, pixels(width), pixels(height));
     placeable.frameUnits = QSizeF(width, height);
     placeable.pictureSize = QSize(int(pixels(width)), int(pixels(height)));
     placeable.objectSlots = word(bytes, kPlaceableSize + 10);
@@ -61,10 +64,11 @@ struct DestroyApi {
     void operator()(wmfAPI* api) const { wmf_lite_destroy(api); }
 };
 
-// Plays the metafile onto `target`; false on any error libwmf reports.
-bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable,
-          const std::vector<WmfRecordUse>& records) {
+// Plays the metafile onto `target` under `view`; false on any error libwmf reports.
+bool play(QByteArray bytes, QPaintDevice& target, const QTransform& view,
+          const Placeable& placeable, const std::vector<WmfRecordUse>& records) {
     WmfPainterDevice device(target, placeable.pictureSize, placeable.frameUnits, records);
+    device.painter().setTransform(view);
     wmfAPI_Options options{};
     options.function = WmfPainterDevice::install;
     const unsigned long flags =
@@ -80,24 +84,30 @@ bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable,
            wmf_play(api.get(), 0, &bounds) == wmf_E_None;
 }
 
-[[noreturn]] void refuse() { throw PictureError("Metafile is not valid"); }
+[[noreturn]] void refuse() { throw PictureError(kMetafileText); }
 
-} // namespace
-
-QImage decodeWindowsMetafile(const QByteArray& bytes) {
+// The metafile with its headers, its object table and what drawing it would cost checked.
+Metafile checked(const QByteArray& bytes) {
     Placeable placeable;
     if (!readPlaceable(bytes, placeable)) refuse();
-    const std::optional<std::vector<WmfRecordUse>> records =
+    std::optional<std::vector<WmfRecordUse>> records =
         followObjectTable(bytes, kPlaceableSize + kMetaHeaderSize, placeable.objectSlots,
                           placeable.largestRecordWords);
     if (!records) refuse();
     PaintCostCounter cost(placeable.pictureSize);
-    if (!play(bytes, cost, placeable, *records) || !cost.withinBudget()) refuse();
-    QImage picture(placeable.pictureSize, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull()) refuse();
-    picture.fill(Qt::transparent);
-    if (!play(bytes, picture, placeable, *records)) refuse();
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    if (!play(bytes, cost, QTransform(), placeable, *records) || !cost.withinBudget()) refuse();
+    return {placeable.pictureSize, [bytes, placeable, records = std::move(*records)](
+                                       QPaintDevice& target, const QTransform& view) {
+                return play(bytes, target, view, placeable, records);
+            }};
+}
+
+} // namespace
+
+QImage decodeWindowsMetafile(const QByteArray& bytes) { return wholePicture(checked(bytes)); }
+
+TilePicture decodeWindowsMetafileShown(const QByteArray& bytes) {
+    return shownParts(checked(bytes));
 }
 
 } // namespace kvo::pictures::detail

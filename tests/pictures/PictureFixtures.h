@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -299,6 +300,69 @@ inline std::string enhancedMetafileFilling(int count) {
     const std::int32_t frame = 4000 * 2540 / 96;
     return enhancedMetafileOf(records + emfRecord(14, {0, 16, 20}), frame, frame,
                               std::uint32_t(count + 3));
+}
+
+} // namespace fixtures
+
+namespace fixtures {
+
+// Small files claiming pictures of the most pixels a picture may have, 2^26 (8192 x 8192),
+// where the format's reader takes them; Qt's readers of bitmaps and icons take half as many.
+// Decoded whole, each would fill 256 MB.
+inline constexpr int kLimitSide = 8192;
+
+// A JPEG of a few hundred bytes whose frame claims `side` x `side`: libjpeg decodes the rest
+// of the missing picture grey.
+inline std::string jpegClaiming(int side) {
+    QImage grey(8, 8, QImage::Format_Grayscale8);
+    grey.fill(128);
+    std::string jpeg = encoded(grey, "JPG", 50);
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    for (std::size_t at : {frame + 5, frame + 7}) {
+        jpeg[at] = char(side >> 8);
+        jpeg[at + 1] = char(side & 0xFF);
+    }
+    return jpeg;
+}
+
+// A placeable metafile of 46 bytes: a frame of `side` x `side` pixels and no records.
+inline std::string wmfClaiming(int side) {
+    return placeableMetafile(wmfRecord(0x0000, {}), side, side, 96, 0);
+}
+
+// An enhanced metafile whose frame is `side` x `side` pixels.
+inline std::string emfClaiming(int side) {
+    const std::int32_t frame = std::int32_t(std::lround(side * 2540.0 / 96));
+    return enhancedMetafile(frame, frame);
+}
+
+// A run-length bitmap of 1080 bytes claiming `width` x `height` at 8 bits a pixel: a palette
+// of 256 greys and the end-of-bitmap code.
+inline std::string rle8BitmapClaiming(int width, int height) {
+    Bytes palette;
+    for (std::uint32_t grey = 0; grey < 256; ++grey)
+        palette.u32(grey * 0x010101);
+    const std::string data("\x00\x01", 2);
+    Bytes b;
+    const std::uint32_t offset = 14 + 40 + std::uint32_t(palette.size());
+    b.raw("BM").u32(offset + std::uint32_t(data.size())).u32(0).u32(offset);
+    b.u32(40).u32(std::uint32_t(width)).u32(std::uint32_t(height)).u16(1).u16(8).u32(1);
+    b.u32(std::uint32_t(data.size())).u32(0).u32(0).u32(256).u32(0);
+    return b.raw(palette.str()).raw(data).str();
+}
+
+// A PNG of a few kilobytes, black at one bit a pixel, of `width` x `height`.
+inline std::string pngClaiming(int width, int height) {
+    QImage black(width, height, QImage::Format_Mono);
+    black.fill(0);
+    return encoded(black, "PNG");
+}
+
+// An icon file holding that PNG as its one image.
+inline std::string iconWithPng(const std::string& png) {
+    Bytes icon;
+    icon.u16(0).u16(1).u16(1).raw(std::string(4, '\0')).u16(1).u16(32);
+    return icon.u32(std::uint32_t(png.size())).u32(22).raw(png).str();
 }
 
 } // namespace fixtures
