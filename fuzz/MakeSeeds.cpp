@@ -124,6 +124,63 @@ void iconSeeds(const Seeds& seeds) {
                    fixtures::pngClaiming(fixtures::kLimitSide, fixtures::kLimitSide / 2)));
 }
 
+// ---- PNG
+
+// A PNG of the header fields given, with `chunks` before its one image data chunk, which holds
+// `rows` deflated.
+std::string pngFile(std::uint32_t width, std::uint32_t height, int depth, int colourType,
+                    const std::string& chunks, const std::string& rows) {
+    const QByteArray deflated = qCompress(QByteArray::fromStdString(rows)).mid(4); // zlib stream
+    const std::string header = fixtures::big32(width) + fixtures::big32(height) +
+                               std::string{char(depth), char(colourType), 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + fixtures::pngChunk("IHDR", header) + chunks +
+           fixtures::pngChunk("IDAT", deflated.toStdString()) + fixtures::pngChunk("IEND", "");
+}
+
+void pngSeeds(const Seeds& seeds) {
+    const std::string t = "fuzz_picture_png";
+    QImage rgba = sample(16, 16).convertToFormat(QImage::Format_ARGB32);
+    rgba.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    rgba.setPixel(1, 0, qRgba(200, 10, 10, 128));
+    const std::string rgb = fixtures::encoded(sample(16, 16), "png");
+    seeds.save(t, "rgba.png", fixtures::encoded(rgba, "png"));
+    seeds.save(t, "rgb.png", rgb);
+    seeds.save(t, "palette-with-alpha.png",
+               fixtures::encoded(rgba.convertToFormat(QImage::Format_Indexed8), "png"));
+    seeds.save(t, "grey-16-bits.png",
+               fixtures::encoded(sample(8, 8).convertToFormat(QImage::Format_Grayscale16), "png"));
+    seeds.save(t, "one-bit.png", fixtures::pngClaiming(16, 16));
+    seeds.save(t, "cut-short.png", rgb.substr(0, rgb.size() * 2 / 3));
+    seeds.save(t, "claims-100000-square.png", fixtures::pngSized(rgb, 100000, 100000));
+    seeds.save(t, "claims-the-limit.png",
+               fixtures::pngClaiming(fixtures::kLimitSide, fixtures::kLimitSide / 2));
+    // CVE-2015-8126 (libpng copied a palette longer than the bit depth allows): a one-bit
+    // picture with a palette and transparency of 256 entries.
+    std::string palette, alpha(256, '\x80');
+    for (int i = 0; i < 256; ++i)
+        palette += std::string{char(i), char(255 - i), char(i / 2)};
+    seeds.save(t, "cve-2015-8126-palette-longer-than-the-depth.png",
+               pngFile(8, 8, 1, 3,
+                       fixtures::pngChunk("PLTE", palette) + fixtures::pngChunk("tRNS", alpha),
+                       std::string(8 * 2, '\x00')));
+    // CVE-2011-3026 (an overflow when libpng inflated a text chunk): a compressed text that
+    // inflates to 16 MB.
+    const QByteArray zeros = qCompress(QByteArray(16 << 20, '\0'), 9).mid(4);
+    seeds.save(
+        t, "cve-2011-3026-text-inflating-to-megabytes.png",
+        pngFile(8, 8, 8, 0,
+                fixtures::pngChunk("zTXt", std::string("Comment\0\0", 9) + zeros.toStdString()),
+                std::string(8 * 9, '\x00')));
+    // CVE-2017-12652 (libpng took chunk lengths beyond 2^31 - 1): a text chunk claiming 2^31.
+    seeds.save(t, "cve-2017-12652-chunk-length-beyond-31-bits.png",
+               pngFile(8, 8, 8, 0, fixtures::pngChunk("tEXt", "a\0b", 0x80000003),
+                       std::string(8 * 9, '\x00')));
+    // CVE-2018-13785 (an overflow checking the length of a row): one row of 2^31 - 1 pixels at
+    // 64 bits each.
+    seeds.save(t, "cve-2018-13785-row-of-2-31-pixels.png",
+               pngFile(0x7FFFFFFF, 1, 16, 6, {}, std::string(64, '\x00')));
+}
+
 // ---- JPEG
 
 // A JPEG cut into its segments; a scan keeps its entropy-coded data with it.
@@ -265,6 +322,7 @@ int main(int argc, char** argv) {
     const Seeds seeds{argv[1]};
     bitmapSeeds(seeds);
     iconSeeds(seeds);
+    pngSeeds(seeds);
     jpegSeeds(seeds);
     enhancedMetafileSeeds(seeds);
     windowsMetafileSeeds(seeds);

@@ -32,6 +32,10 @@ bool isFamilyText(const std::string& text) {
 constexpr auto kDecodeWhole = decodeIcon;
 constexpr auto kDecodeShown = decodeIconShown;
 bool isFamilyText(const std::string& text) { return text == "Icon image is not valid"; }
+#elif defined(KVO_FUZZ_FORMAT_png)
+constexpr auto kDecodeWhole = decodePng;
+constexpr auto kDecodeShown = decodePngShown;
+bool isFamilyText(const std::string& text) { return text == "PNG image is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_emf)
 constexpr auto kDecodeWhole = decodeEnhancedMetafile;
 constexpr auto kDecodeShown = decodeEnhancedMetafileShown;

@@ -55,7 +55,8 @@ TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWin
         FileDialog::Mode::OpenPicture,
         QString::fromUtf8(
             "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-            "Ícones (*.ico)|*.ico|Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
+            "Imagens PNG (*.png)|*.png|Ícones (*.ico)|*.ico|"
+            "Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
         {},
         {},
         {}};

@@ -1,5 +1,5 @@
-// Bitmaps and icons through Qt's own readers, with the format fixed by the extension (no
-// content sniffing) and the claimed size checked before anything is decoded.
+// Bitmaps, icons and PNG pictures through Qt's own readers, with the format fixed by the
+// extension (no content sniffing) and the claimed size checked before anything is decoded.
 #include "PictureDecoders.h"
 
 #include "kvo/Errors.h"
@@ -89,6 +89,7 @@ QImage read24BitRows(const QByteArray& bytes, const BitmapHeader& header) {
 
 constexpr char kBitmapText[] = "Bitmap image is not valid";
 constexpr char kIconText[] = "Icon image is not valid";
+constexpr char kPngText[] = "PNG image is not valid";
 
 // Reads `bytes` with Qt's reader of `format`, fixed (no content sniffing), into the image
 // format Qt picks; throws `familyText`, saying so when the picture, of the size the file
@@ -174,6 +175,14 @@ QImage decodeIcon(const QByteArray& bytes) {
 TilePicture decodeIconShown(const QByteArray& bytes) {
     return TilePicture(readWithQt(bytes, "ico", kIconText, iconClaimedSize(bytes)),
                        Transparency::OwnAlpha);
+}
+
+QImage decodePng(const QByteArray& bytes) {
+    return readWithQt(bytes, "png", kPngText).convertToFormat(QImage::Format_ARGB32);
+}
+
+TilePicture decodePngShown(const QByteArray& bytes) {
+    return TilePicture(readWithQt(bytes, "png", kPngText), Transparency::OwnAlpha);
 }
 
 } // namespace kvo::pictures::detail

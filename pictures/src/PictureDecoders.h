@@ -36,6 +36,10 @@ QImage readBitmap(const QByteArray& bytes);
 // "Icon image is not valid". The result carries the icon's own transparency.
 QImage decodeIcon(const QByteArray& bytes);
 TilePicture decodeIconShown(const QByteArray& bytes);
+// "PNG image is not valid". The result carries the picture's own transparency (none where the
+// file has no alpha: a PNG is never keyed by a colour).
+QImage decodePng(const QByteArray& bytes);
+TilePicture decodePngShown(const QByteArray& bytes);
 // "JPEG error #%d" with libjpeg's message code. The result is opaque.
 QImage decodeJpeg(const QByteArray& bytes);
 // A large JPEG is decoded in parts: its top-left rows, cut to their first columns, and its

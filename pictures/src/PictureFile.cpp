@@ -29,6 +29,7 @@ struct Family {
 
 std::string bitmapText() { return "Bitmap image is not valid"; }
 std::string iconText() { return "Icon image is not valid"; }
+std::string pngText() { return "PNG image is not valid"; }
 std::string metafileText() { return "Metafile is not valid"; }
 
 const Family kFamilies[] = {
@@ -36,6 +37,7 @@ const Family kFamilies[] = {
     {"jpg", decodeJpeg, decodeJpegShown, jpegBeyondLimitsText},
     {"jpeg", decodeJpeg, decodeJpegShown, jpegBeyondLimitsText},
     {"ico", decodeIcon, decodeIconShown, iconText},
+    {"png", decodePng, decodePngShown, pngText},
     {"emf", decodeEnhancedMetafile, decodeEnhancedMetafileShown, metafileText},
     {"wmf", decodeWindowsMetafile, decodeWindowsMetafileShown, metafileText},
 };

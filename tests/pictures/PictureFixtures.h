@@ -307,7 +307,8 @@ inline std::string enhancedMetafileFilling(int count) {
 namespace fixtures {
 
 // Small files claiming pictures of the most pixels a picture may have, 2^26 (8192 x 8192),
-// where the format's reader takes them; Qt's readers of bitmaps and icons take half as many.
+// where the format's reader takes them; Qt's readers of bitmaps, icons and PNG pictures take
+// half as many.
 // Decoded whole, each would fill 256 MB.
 inline constexpr int kLimitSide = 8192;
 
@@ -356,6 +357,34 @@ inline std::string pngClaiming(int width, int height) {
     QImage black(width, height, QImage::Format_Mono);
     black.fill(0);
     return encoded(black, "PNG");
+}
+
+inline std::string big32(std::uint32_t value) {
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[std::size_t(i)] = char(value >> (8 * (3 - i)) & 0xFF);
+    return bytes;
+}
+
+// A PNG chunk: its length, `type`, `data` and the CRC-32 of the type and data.
+inline std::string pngChunk(const std::string& type, const std::string& data,
+                            std::uint32_t length) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (char byte : type + data) {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return big32(length) + type + data + big32(~crc);
+}
+inline std::string pngChunk(const std::string& type, const std::string& data) {
+    return pngChunk(type, data, std::uint32_t(data.size()));
+}
+
+// `png` with its header's size set to `width` x `height`.
+inline std::string pngSized(const std::string& png, std::uint32_t width, std::uint32_t height) {
+    return png.substr(0, 8) + pngChunk("IHDR", big32(width) + big32(height) + png.substr(24, 5)) +
+           png.substr(33);
 }
 
 // An icon file holding that PNG as its one image.

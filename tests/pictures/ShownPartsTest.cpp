@@ -99,6 +99,7 @@ TEST(ShownParts, TinyFilesClaimingHugePicturesTakeLittleMemory) {
         {"emf", emfClaiming(kLimitSide)},
         {"bmp", rle8BitmapClaiming(kLimitSide, kLimitSide / 2)},
         {"ico", iconWithPng(pngClaiming(kLimitSide, kLimitSide / 2))},
+        {"png", pngClaiming(kLimitSide, kLimitSide / 2)},
     };
     TempFolder folder;
     std::string map;

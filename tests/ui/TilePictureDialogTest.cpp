@@ -181,7 +181,7 @@ TEST_F(TilePictureDialogTest, APickChangesOnlyThePreviewAndFailedPicksChangeNoth
     pick(3, png);
     EXPECT_EQ(prompts.texts(Kind::Message), QStringList(3, kNothingChosen));
     EXPECT_EQ(prompts.texts(Kind::Error),
-              QStringList({"Bitmap image is not valid.", "Unknown picture file extension (.png)"}));
+              QStringList({"Bitmap image is not valid.", "PNG image is not valid."}));
     EXPECT_EQ(topLeft(preview(3).picture()), qRgb(200, 0, 0));
     kvo::TilePicturePaths expected{};
     expected[3] = red;
@@ -195,7 +195,7 @@ TEST_F(TilePictureDialogTest, APickChangesOnlyThePreviewAndFailedPicksChangeNoth
     EXPECT_TRUE(openp.filter.startsWith("Imagens Bitmaps (*.bmp)|*.bmp|"))
         << openp.filter.toStdString();
     EXPECT_EQ(openp.initialDir, QString::fromStdString(programDir.path().string() + "/"));
-    for (const char* pattern : {"*.jpg", "*.jpeg", "*.ico", "*.emf", "*.wmf"})
+    for (const char* pattern : {"*.jpg", "*.jpeg", "*.png", "*.ico", "*.emf", "*.wmf"})
         EXPECT_TRUE(openp.filter.contains(pattern)) << pattern;
 }
 
@@ -281,6 +281,24 @@ TEST_F(TilePictureDialogTest, DefaultsResetEverythingButThePendingPicksWhichApli
     EXPECT_EQ(preview(1).picture(), kvo::TilePicture(kvo::pictures::defaultTilePicture(1)));
 }
 
+// A PNG picture keeps its own transparency: a transparent pixel shows what is behind it, and
+// its bottom-left colour is no key.
+TEST_F(TilePictureDialogTest, APngPictureIsAppliedWithItsOwnTransparency) {
+    QImage picture(40, 40, QImage::Format_ARGB32);
+    picture.fill(qRgb(0, 0, 200));
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const std::string png = files.file("tile.png");
+    ASSERT_TRUE(picture.save(QString::fromStdString(png), "PNG"));
+    pick(7, png);
+    button("BitBtn3").click();
+    EXPECT_TRUE(prompts.texts(Kind::Error).isEmpty());
+    const QImage& shown = mainWindow().palettePicture(7).cell();
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 0, 200));
+    EXPECT_EQ(shown.pixel(0, 31), qRgb(0, 0, 200));
+    EXPECT_EQ(key("7"), png);
+}
+
 TEST_F(TilePictureDialogTest, PickedFilesGoneAtAplicarAreStoredReportedInOrderAndSkippedAtStart) {
     const std::string nine = writePicture("nine.bmp", qRgb(9, 9, 9));
     const std::string twelve = writePicture("twelve.bmp", qRgb(12, 12, 12));
@@ -338,7 +356,8 @@ TEST_F(TilePictureDialogTest, StartUpStopsAtAPictureThatFailsAndTheEditorStillSt
         std::string failing;
         QString error;
     } cases[] = {{writeDamaged("four.bmp"), "Bitmap image is not valid."},
-                 {files.write("four.png", "png"), "Unknown picture file extension (.png)"}};
+                 {files.write("four.png", "png"), "PNG image is not valid."},
+                 {files.write("four.gif", "GIF89a"), "Unknown picture file extension (.gif)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing);
         const std::string config = "[FIGURAS]\r\n0=" + zero + "\r\n4=" + c.failing +
