@@ -1,5 +1,6 @@
 // Bitmaps, icons and PNG pictures through Qt's own readers, with the format fixed by the
 // extension (no content sniffing) and the claimed size checked before anything is decoded.
+#include "ByteFields.h"
 #include "PictureDecoders.h"
 
 #include "kvo/Errors.h"
@@ -10,18 +11,6 @@
 namespace kvo::pictures::detail {
 
 namespace {
-
-std::uint32_t little32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-std::uint16_t little16(const QByteArray& bytes, qsizetype at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
 
 struct BitmapHeader {
     std::int64_t pixelOffset = 0;
@@ -111,13 +100,6 @@ QImage readWithQt(const QByteArray& bytes, const char* format, const char* famil
     if (sized && qtLimit > 0 && 4 * std::int64_t(claimed.width()) * claimed.height() > qtLimit)
         throw PictureError(tooLargeText(familyText, claimed.width(), claimed.height()));
     throw PictureError(familyText);
-}
-
-std::uint32_t big32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
 }
 
 // The size the first image of an icon file claims in its own header, a PNG's or a bitmap's

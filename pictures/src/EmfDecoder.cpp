@@ -1,5 +1,6 @@
 // Enhanced metafiles: libemf2svg turns the records into SVG, which QtSvg draws on a transparent
 // picture. The picture's size comes from the header's frame, at 96 pixels an inch.
+#include "ByteFields.h"
 #include "EmfRecords.h"
 #include "MetafilePicture.h"
 #include "PaintCost.h"
@@ -31,13 +32,6 @@ constexpr double kPixelsPerInch = 96.0;
 constexpr double kHundredthsMmPerInch = 2540.0;
 constexpr char kMetafileText[] = "Metafile is not valid";
 
-std::int32_t little32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return static_cast<std::int32_t>(value);
-}
-
 struct Rect {
     double left, top, right, bottom;
     double width() const { return right - left; }
@@ -45,8 +39,8 @@ struct Rect {
 };
 
 Rect rectAt(const QByteArray& bytes, qsizetype at) {
-    return {double(little32(bytes, at)), double(little32(bytes, at + 4)),
-            double(little32(bytes, at + 8)), double(little32(bytes, at + 12))};
+    return {double(signed32(bytes, at)), double(signed32(bytes, at + 4)),
+            double(signed32(bytes, at + 8)), double(signed32(bytes, at + 12))};
 }
 
 // Where the converted drawing goes: libemf2svg writes reference-device pixels counted from
@@ -64,8 +58,8 @@ struct Placement {
 Placement placementOf(const QByteArray& bytes) {
     Placement placement;
     const Rect bounds = rectAt(bytes, 8), frame = rectAt(bytes, 24);
-    const double deviceWidth = little32(bytes, 72), deviceHeight = little32(bytes, 76);
-    const double millimetresWide = little32(bytes, 80), millimetresHigh = little32(bytes, 84);
+    const double deviceWidth = signed32(bytes, 72), deviceHeight = signed32(bytes, 76);
+    const double millimetresWide = signed32(bytes, 80), millimetresHigh = signed32(bytes, 84);
     if (frame.width() <= 0 || frame.height() <= 0) { // no frame: the bounds, in device pixels
         const std::int64_t width = std::int64_t(bounds.width()) + 1,
                            height = std::int64_t(bounds.height()) + 1;
@@ -129,8 +123,8 @@ QByteArray toSvg(const QByteArray& bytes) {
 // The metafile with its header, its records and what drawing it would cost checked, and its
 // records converted.
 Metafile checked(const QByteArray& bytes) {
-    if (bytes.size() < kHeaderSize || std::uint32_t(little32(bytes, 0)) != kHeaderRecord ||
-        std::uint32_t(little32(bytes, 40)) != kSignature)
+    if (bytes.size() < kHeaderSize || std::uint32_t(signed32(bytes, 0)) != kHeaderRecord ||
+        std::uint32_t(signed32(bytes, 40)) != kSignature)
         refuse();
     const std::optional<QByteArray> records = checkedForConverter(bytes);
     if (!records) refuse();

@@ -1,5 +1,6 @@
 #include "EmfRecords.h"
 
+#include "ByteFields.h"
 #include "PictureDecoders.h"
 
 #include "kvo/Errors.h"
@@ -23,20 +24,6 @@ constexpr std::uint32_t kRgb = 0, kBitFields = 3, kJpeg = 4, kPng = 5;
 // libemf2svg keeps a copy of every distinct pattern brush; padded to one length, they may
 // not take more than this together.
 constexpr std::int64_t kMaxPatternBytes = std::int64_t{1} << 26;
-
-std::uint32_t little32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-std::uint32_t big32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
 
 void putLittle32(QByteArray& bytes, qsizetype at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)

@@ -1,6 +1,7 @@
 // Windows metafiles: libwmf parses and plays the records (its lite interface, without its own
 // output devices), our QPainter layer draws them on a transparent picture. Only placeable
 // metafiles are pictures: their header gives the frame and so the size, at 96 pixels an inch.
+#include "ByteFields.h"
 #include "MetafilePicture.h"
 #include "PaintCost.h"
 #include "PictureDecoders.h"
@@ -21,11 +22,6 @@ constexpr qsizetype kMetaHeaderSize = 18;
 constexpr double kPixelsPerInch = 96.0;
 constexpr char kMetafileText[] = "Metafile is not valid";
 
-std::uint16_t word(const QByteArray& bytes, qsizetype at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
 struct Placeable {
     QSizeF frameUnits;
     QSize pictureSize;
@@ -38,16 +34,20 @@ struct Placeable {
 // frame of no picture's size or beyond the limit throws.
 bool readPlaceable(const QByteArray& bytes, Placeable& placeable) {
     if (bytes.size() < kPlaceableSize + kMetaHeaderSize) return false;
-    if ((std::uint32_t(word(bytes, 2)) << 16 | word(bytes, 0)) != kPlaceableKey) return false;
+    if ((std::uint32_t(little16(bytes, 2)) << 16 | little16(bytes, 0)) != kPlaceableKey)
+        return false;
     std::uint16_t checksum = 0;
     for (int i = 0; i < 10; ++i)
-        checksum ^= word(bytes, 2 * i);
-    if (checksum != word(bytes, 20)) return false;
-    const int width = std::abs(std::int16_t(word(bytes, 10)) - std::int16_t(word(bytes, 6)));
-    const int height = std::abs(std::int16_t(word(bytes, 12)) - std::int16_t(word(bytes, 8)));
-    const int unitsPerInch = word(bytes, 14);
-    const std::int64_t largestRecordWords =
-        std::int64_t(word(bytes, kPlaceableSize + 14)) << 16 | word(bytes, kPlaceableSize + 12);
+        checksum ^= little16(bytes, 2 * i);
+    if (checksum != little16(bytes, 20)) return false;
+    const int width =
+        std::abs(std::int16_t(little16(bytes, 10)) - std::int16_t(little16(bytes, 6)));
+    const int height =
+        std::abs(std::int16_t(little16(bytes, 12)) - std::int16_t(little16(bytes, 8)));
+    const int unitsPerInch = little16(bytes, 14);
+    const std::int64_t largestRecordWords = std::int64_t(little16(bytes, kPlaceableSize + 14))
+                                                << 16 |
+                                            little16(bytes, kPlaceableSize + 12);
     if (unitsPerInch == 0 || 2 * largestRecordWords > bytes.size()) return false;
     const auto pixels = [&](int units) {
         return std::int64_t(std::lround(units * kPixelsPerInch / unitsPerInch));
@@ -55,7 +55,7 @@ bool readPlaceable(const QByteArray& bytes, Placeable& placeable) {
     checkPictureSize(kMetafileText, pixels(width), pixels(height));
     placeable.frameUnits = QSizeF(width, height);
     placeable.pictureSize = QSize(int(pixels(width)), int(pixels(height)));
-    placeable.objectSlots = word(bytes, kPlaceableSize + 10);
+    placeable.objectSlots = little16(bytes, kPlaceableSize + 10);
     placeable.largestRecordWords = largestRecordWords;
     return true;
 }

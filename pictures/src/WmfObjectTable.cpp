@@ -1,5 +1,7 @@
 #include "WmfObjectTable.h"
 
+#include "ByteFields.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -108,13 +110,6 @@ private:
     std::int64_t searched_ = 0;
 };
 
-std::uint32_t little(const QByteArray& bytes, qsizetype at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
 std::optional<Kind> createdKind(std::uint16_t function) {
     switch (function) {
     case kCreateBrushIndirect:
@@ -142,7 +137,7 @@ struct Record {
     // Parameter `k`, or none beyond the record (libwmf refuses a record read past its end).
     std::optional<std::size_t> word(std::int64_t k) const {
         if (k >= words) return std::nullopt;
-        return little(bytes, at + kRecordHeader + 2 * k, 2);
+        return little16(bytes, at + kRecordHeader + 2 * k);
     }
 };
 
@@ -193,8 +188,8 @@ std::optional<std::vector<WmfRecordUse>> followObjectTable(const QByteArray& byt
     std::vector<WmfRecordUse> records;
     Table table(tableSize);
     for (qsizetype at = firstRecord; at + kRecordHeader <= bytes.size();) {
-        const std::int64_t size = little(bytes, at, 4);
-        const auto function = static_cast<std::uint16_t>(little(bytes, at + 4, 2));
+        const std::int64_t size = little32(bytes, at);
+        const auto function = little16(bytes, at + 4);
         if (size == 3 && function == 0) break; // the end-of-file record
         const qsizetype end = at + 2 * size;
         if (size < 3 || size - 3 > largestRecordWords || end > bytes.size()) break;
