@@ -19,10 +19,14 @@ using namespace kvo::pictures::detail;
 #if defined(KVO_FUZZ_FORMAT_bmp)
 constexpr auto kDecodeWhole = decodeBitmap;
 constexpr auto kDecodeShown = decodeBitmapShown;
+const auto kDecodePreview = [](const QByteArray& bytes, QSize bounds) {
+    return previewOfWhole(decodeBitmap(bytes), bounds);
+};
 bool isFamilyText(const std::string& text) { return text == "Bitmap image is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_jpg)
 constexpr auto kDecodeWhole = decodeJpeg;
 constexpr auto kDecodeShown = decodeJpegShown;
+constexpr auto kDecodePreview = decodeJpegPreview;
 bool isFamilyText(const std::string& text) {
     const std::string prefix = "JPEG error #";
     return text.size() > prefix.size() && text.rfind(prefix, 0) == 0 &&
@@ -31,18 +35,26 @@ bool isFamilyText(const std::string& text) {
 #elif defined(KVO_FUZZ_FORMAT_ico)
 constexpr auto kDecodeWhole = decodeIcon;
 constexpr auto kDecodeShown = decodeIconShown;
+const auto kDecodePreview = [](const QByteArray& bytes, QSize bounds) {
+    return previewOfWhole(decodeIcon(bytes), bounds);
+};
 bool isFamilyText(const std::string& text) { return text == "Icon image is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_png)
 constexpr auto kDecodeWhole = decodePng;
 constexpr auto kDecodeShown = decodePngShown;
+const auto kDecodePreview = [](const QByteArray& bytes, QSize bounds) {
+    return previewOfWhole(decodePng(bytes), bounds);
+};
 bool isFamilyText(const std::string& text) { return text == "PNG image is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_emf)
 constexpr auto kDecodeWhole = decodeEnhancedMetafile;
 constexpr auto kDecodeShown = decodeEnhancedMetafileShown;
+constexpr auto kDecodePreview = decodeEnhancedMetafilePreview;
 bool isFamilyText(const std::string& text) { return text == "Metafile is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_wmf)
 constexpr auto kDecodeWhole = decodeWindowsMetafile;
 constexpr auto kDecodeShown = decodeWindowsMetafileShown;
+constexpr auto kDecodePreview = decodeWindowsMetafilePreview;
 bool isFamilyText(const std::string& text) { return text == "Metafile is not valid"; }
 #endif
 
@@ -74,6 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kDecodeWhole,
         [](const QImage& picture) {
             return !picture.isNull() && withinPictureLimit(picture.width(), picture.height());
+        },
+        bytes);
+    const QSize bounds(128, 128);
+    expectPictureOrRefusal(
+        [&](const QByteArray& in) { return kDecodePreview(in, bounds); },
+        [&](const kvo::PicturePreview& preview) {
+            return !preview.picture.isNull() && preview.picture.width() <= bounds.width() &&
+                   preview.picture.height() <= bounds.height() &&
+                   withinPictureLimit(preview.size.width(), preview.size.height());
         },
         bytes);
     expectPictureOrRefusal(

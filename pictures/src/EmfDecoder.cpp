@@ -156,4 +156,8 @@ TilePicture decodeEnhancedMetafileShown(const QByteArray& bytes) {
     return shownParts(checked(bytes));
 }
 
+PicturePreview decodeEnhancedMetafilePreview(const QByteArray& bytes, QSize bounds) {
+    return fittedPicture(checked(bytes), bounds);
+}
+
 } // namespace kvo::pictures::detail

@@ -178,12 +178,12 @@ QImage decodedRows(const QByteArray& bytes, int scaleDenominator) {
     return d->image;
 }
 
-// The largest reduction libjpeg offers that still leaves a stretch to 64 x 65 a pixel of its
-// own for every pixel: 1 when there is none.
-int stretchScaleFor(QSize size) {
+// The largest reduction libjpeg offers that still leaves a picture of `size` at least `needed`
+// pixels: 1 when there is none.
+int reducedScaleFor(QSize size, QSize needed) {
     for (int denominator : {8, 4, 2})
-        if ((size.width() + denominator - 1) / denominator >= kStretchedPictureSize.width() &&
-            (size.height() + denominator - 1) / denominator >= kStretchedPictureSize.height())
+        if ((size.width() + denominator - 1) / denominator >= needed.width() &&
+            (size.height() + denominator - 1) / denominator >= needed.height())
             return denominator;
     return 1;
 }
@@ -191,6 +191,13 @@ int stretchScaleFor(QSize size) {
 } // namespace
 
 std::string jpegBeyondLimitsText() { return jpegErrorText(JERR_IMAGE_TOO_BIG); }
+
+PicturePreview decodeJpegPreview(const QByteArray& bytes, QSize bounds) {
+    const QSize size = jpegSize(bytes), fitted = fittedSize(size, bounds);
+    const QImage decoded = decodedRows(bytes, reducedScaleFor(size, fitted));
+    if (decoded.size() == fitted) return {decoded, size};
+    return {decoded.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), size};
+}
 
 QSize jpegSize(const QByteArray& bytes) {
     QSize size;
@@ -202,7 +209,7 @@ QSize jpegSize(const QByteArray& bytes) {
 QImage decodeJpeg(const QByteArray& bytes) { return decodedRows(bytes, 1); }
 
 TilePicture decodeJpegShown(const QByteArray& bytes) {
-    const int scale = stretchScaleFor(jpegSize(bytes));
+    const int scale = reducedScaleFor(jpegSize(bytes), kStretchedPictureSize);
     if (scale == 1) return TilePicture(decodeJpeg(bytes), Transparency::BottomLeftKey);
     auto corner = newDecoding();
     const Pass cornerRows{1, kCellPictureSize.width(), kCellPictureSize.height(), true};

@@ -1,5 +1,7 @@
 #include "MetafilePicture.h"
 
+#include "PictureDecoders.h"
+
 #include "kvo/Errors.h"
 
 namespace kvo::pictures::detail {
@@ -14,6 +16,12 @@ QImage drawnOn(QSize size, const QTransform& view, const Metafile& metafile) {
     return picture;
 }
 
+// The transform that draws a picture of `from` pixels at `to`.
+QTransform scaledFrom(QSize from, QSize to) {
+    return QTransform::fromScale(double(to.width()) / from.width(),
+                                 double(to.height()) / from.height());
+}
+
 } // namespace
 
 QImage wholePicture(const Metafile& metafile) {
@@ -21,11 +29,17 @@ QImage wholePicture(const Metafile& metafile) {
 }
 
 TilePicture shownParts(const Metafile& metafile) {
-    const QTransform stretch =
-        QTransform::fromScale(double(kStretchedPictureSize.width()) / metafile.size.width(),
-                              double(kStretchedPictureSize.height()) / metafile.size.height());
-    return TilePicture(drawnOn(metafile.size.boundedTo(kCellPictureSize), QTransform(), metafile),
-                       drawnOn(kStretchedPictureSize, stretch, metafile), std::nullopt);
+    return TilePicture(
+        drawnOn(metafile.size.boundedTo(kCellPictureSize), QTransform(), metafile),
+        drawnOn(kStretchedPictureSize, scaledFrom(metafile.size, kStretchedPictureSize), metafile),
+        std::nullopt);
+}
+
+PicturePreview fittedPicture(const Metafile& metafile, QSize bounds) {
+    const QSize fitted = fittedSize(metafile.size, bounds);
+    return {drawnOn(fitted, scaledFrom(metafile.size, fitted), metafile)
+                .convertToFormat(QImage::Format_ARGB32),
+            metafile.size};
 }
 
 } // namespace kvo::pictures::detail

@@ -2,6 +2,7 @@
 // A metafile's picture drawn on transparency: whole, or only the parts a tile shows, each
 // drawn at its own size, so that a metafile claiming a huge picture draws little.
 
+#include "kvo/PictureFile.h"
 #include "kvo/TilePicture.h"
 
 #include <QImage>
@@ -24,5 +25,7 @@ struct Metafile {
 QImage wholePicture(const Metafile& metafile);
 // Its top-left corner at its own scale and the whole stretched to 64 x 65; the same errors.
 TilePicture shownParts(const Metafile& metafile);
+// The whole drawn at the size that fits `bounds`, with the size of the whole picture.
+PicturePreview fittedPicture(const Metafile& metafile, QSize bounds);
 
 } // namespace kvo::pictures::detail

@@ -3,6 +3,7 @@
 // the whole file's bytes and gives the whole picture, or only what a tile shows of it (see
 // TilePicture.h), never a null one; or it throws kvo::PictureError with its family's text.
 
+#include "kvo/PictureFile.h"
 #include "kvo/TilePicture.h"
 
 #include <QByteArray>
@@ -28,6 +29,12 @@ std::string tooLargeText(const std::string& familyText, std::int64_t width, std:
 // Throws `familyText` for a size that is no picture's, and tooLargeText for one beyond the limit.
 void checkPictureSize(const std::string& familyText, std::int64_t width, std::int64_t height);
 
+// `size` made smaller to fit `bounds`, its proportions kept, where it is larger (at least a pixel
+// each way).
+QSize fittedSize(QSize size, QSize bounds);
+// The preview of a picture decoded whole.
+PicturePreview previewOfWhole(const QImage& whole, QSize bounds);
+
 // "Bitmap image is not valid". The result is opaque: its bottom-left colour keys it.
 QImage decodeBitmap(const QByteArray& bytes);
 TilePicture decodeBitmapShown(const QByteArray& bytes);
@@ -45,6 +52,8 @@ QImage decodeJpeg(const QByteArray& bytes);
 // A large JPEG is decoded in parts: its top-left rows, cut to their first columns, and its
 // last row for the bottom-left colour, then the whole at a reduced scale for the stretch.
 TilePicture decodeJpegShown(const QByteArray& bytes);
+// Decoded at the smallest scale that leaves the preview a pixel of its own for each of its pixels.
+PicturePreview decodeJpegPreview(const QByteArray& bytes, QSize bounds);
 // The size a JPEG's header gives, without decoding its pixels; errors as decodeJpeg's.
 QSize jpegSize(const QByteArray& bytes);
 // The JPEG text for a file too long to read (libjpeg's "image too big" code).
@@ -53,7 +62,9 @@ std::string jpegBeyondLimitsText();
 // parts it shows are drawn.
 QImage decodeEnhancedMetafile(const QByteArray& bytes);
 TilePicture decodeEnhancedMetafileShown(const QByteArray& bytes);
+PicturePreview decodeEnhancedMetafilePreview(const QByteArray& bytes, QSize bounds);
 QImage decodeWindowsMetafile(const QByteArray& bytes);
 TilePicture decodeWindowsMetafileShown(const QByteArray& bytes);
+PicturePreview decodeWindowsMetafilePreview(const QByteArray& bytes, QSize bounds);
 
 } // namespace kvo::pictures::detail

@@ -24,8 +24,15 @@ struct Family {
     const char* extension; // lower case
     QImage (*decodeWhole)(const QByteArray&);
     TilePicture (*decodeShown)(const QByteArray&);
+    PicturePreview (*decodePreview)(const QByteArray&, QSize bounds);
     std::string (*text)(); // its text for a picture that is not valid
 };
+
+// The preview of a family whose pictures are decoded whole.
+template <QImage (*decodeWhole)(const QByteArray&)>
+PicturePreview wholePreview(const QByteArray& bytes, QSize bounds) {
+    return previewOfWhole(decodeWhole(bytes), bounds);
+}
 
 std::string bitmapText() { return "Bitmap image is not valid"; }
 std::string iconText() { return "Icon image is not valid"; }
@@ -33,13 +40,15 @@ std::string pngText() { return "PNG image is not valid"; }
 std::string metafileText() { return "Metafile is not valid"; }
 
 const Family kFamilies[] = {
-    {"bmp", decodeBitmap, decodeBitmapShown, bitmapText},
-    {"jpg", decodeJpeg, decodeJpegShown, jpegBeyondLimitsText},
-    {"jpeg", decodeJpeg, decodeJpegShown, jpegBeyondLimitsText},
-    {"ico", decodeIcon, decodeIconShown, iconText},
-    {"png", decodePng, decodePngShown, pngText},
-    {"emf", decodeEnhancedMetafile, decodeEnhancedMetafileShown, metafileText},
-    {"wmf", decodeWindowsMetafile, decodeWindowsMetafileShown, metafileText},
+    {"bmp", decodeBitmap, decodeBitmapShown, wholePreview<decodeBitmap>, bitmapText},
+    {"jpg", decodeJpeg, decodeJpegShown, decodeJpegPreview, jpegBeyondLimitsText},
+    {"jpeg", decodeJpeg, decodeJpegShown, decodeJpegPreview, jpegBeyondLimitsText},
+    {"ico", decodeIcon, decodeIconShown, wholePreview<decodeIcon>, iconText},
+    {"png", decodePng, decodePngShown, wholePreview<decodePng>, pngText},
+    {"emf", decodeEnhancedMetafile, decodeEnhancedMetafileShown, decodeEnhancedMetafilePreview,
+     metafileText},
+    {"wmf", decodeWindowsMetafile, decodeWindowsMetafileShown, decodeWindowsMetafilePreview,
+     metafileText},
 };
 
 // The text after the last dot of the file name, as written; empty when the name has no dot.
@@ -131,6 +140,17 @@ void checkPictureSize(const std::string& familyText, std::int64_t width, std::in
         throw PictureError(tooLargeText(familyText, width, height));
 }
 
+QSize fittedSize(QSize size, QSize bounds) {
+    if (size.width() <= bounds.width() && size.height() <= bounds.height()) return size;
+    return size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+PicturePreview previewOfWhole(const QImage& whole, QSize bounds) {
+    const QSize fitted = fittedSize(whole.size(), bounds);
+    if (fitted == whole.size()) return {whole, whole.size()};
+    return {whole.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), whole.size()};
+}
+
 } // namespace pictures::detail
 
 QImage loadPictureFile(const std::string& path) {
@@ -141,6 +161,11 @@ QImage loadPictureFile(const std::string& path) {
 TilePicture loadTilePicture(const std::string& path) {
     const Family& family = familyFor(path);
     return family.decodeShown(pictureBytes(path, family));
+}
+
+PicturePreview loadPicturePreview(const std::string& path, QSize bounds) {
+    const Family& family = familyFor(path);
+    return family.decodePreview(pictureBytes(path, family), bounds);
 }
 
 } // namespace kvo

@@ -110,4 +110,8 @@ TilePicture decodeWindowsMetafileShown(const QByteArray& bytes) {
     return shownParts(checked(bytes));
 }
 
+PicturePreview decodeWindowsMetafilePreview(const QByteArray& bytes, QSize bounds) {
+    return fittedPicture(checked(bytes), bounds);
+}
+
 } // namespace kvo::pictures::detail

@@ -70,9 +70,10 @@ TEST(ShownParts, ALargeJpegDecodedInPartsShowsWhatTheWholeShows) {
 }
 
 TEST(ShownParts, AMetafileDrawnInPartsShowsWhatTheWholeShows) {
-    // 640 x 640 pixels: the shapes of the 32-pixel fixture at twenty times the size.
+    // The 32-unit fixture's shapes at 12 units an inch fill 256 x 256 pixels; the enhanced
+    // metafile of 640 x 640 pixels holds its square in the top-left corner.
     for (const auto& [name, bytes] :
-         {std::pair{"shapes.wmf", windowsMetafile(640, 640, 96)},
+         {std::pair{"shapes.wmf", windowsMetafile(32, 32, 12)},
           std::pair{"square.emf", enhancedMetafile(847 * 20, 847 * 20)}}) {
         SCOPED_TRACE(name);
         const BothWays metafile = loadedBothWays(name, bytes);
@@ -83,6 +84,29 @@ TEST(ShownParts, AMetafileDrawnInPartsShowsWhatTheWholeShows) {
                   64 * 4)
             << name;
     }
+}
+
+// The open-picture dialog's pane shows a picture fitted into 128 x 128 and the whole one's size.
+TEST(ShownParts, APreviewIsDecodedOrDrawnAtTheSizeItShows) {
+    TempFolder folder;
+    const kvo::PicturePreview jpeg = kvo::loadPicturePreview(
+        folder.write("bands.jpg", encoded(bands(), "JPG", 95)), QSize(128, 128));
+    EXPECT_EQ(jpeg.size, QSize(1000, 1200));
+    ASSERT_EQ(jpeg.picture.size(), QSize(106, 128));
+    EXPECT_TRUE(near(jpeg.picture.pixel(50, 10), kRed, 8));
+    EXPECT_TRUE(near(jpeg.picture.pixel(50, 64), kGreen, 8));
+    EXPECT_TRUE(near(jpeg.picture.pixel(50, 118), kBlue, 8));
+    // The 32-pixel shapes in a 640-pixel picture, drawn at a fifth of its size.
+    const kvo::PicturePreview metafile = kvo::loadPicturePreview(
+        folder.write("shapes.wmf", windowsMetafile(640, 640, 96)), QSize(128, 128));
+    EXPECT_EQ(metafile.size, QSize(640, 640));
+    ASSERT_EQ(metafile.picture.size(), QSize(128, 128));
+    EXPECT_EQ(metafile.picture.pixel(1, 1), kRed);
+    EXPECT_EQ(qAlpha(metafile.picture.pixel(100, 100)), 0);
+    // A picture that fits shows as it is.
+    const kvo::PicturePreview small =
+        kvo::loadPicturePreview(folder.write("small.wmf", windowsMetafile()), QSize(128, 128));
+    EXPECT_EQ(small.picture, kvo::loadPictureFile(folder.file("small.wmf")));
 }
 
 struct Claiming {

@@ -26,4 +26,13 @@ QImage loadPictureFile(const std::string& path);
 // the same errors. Never returns a null picture.
 TilePicture loadTilePicture(const std::string& path);
 
+// What a preview of a picture file shows: the picture made smaller to fit `bounds` where it is
+// larger (its proportions kept, smoothed), and the size of the whole picture. A JPEG is decoded,
+// a metafile drawn, at about the size shown; the same errors.
+struct PicturePreview {
+    QImage picture;
+    QSize size;
+};
+PicturePreview loadPicturePreview(const std::string& path, QSize bounds);
+
 } // namespace kvo
