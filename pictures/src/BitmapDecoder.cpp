@@ -130,6 +130,20 @@ QImage readBitmapFile(const QByteArray& bytes) {
     return image;
 }
 
+// The PNG signature and chunks that follow each other to the end chunk: libpng stops, and
+// reports on standard error, at a file that is no PNG or is cut short.
+QImage readPngFile(const QByteArray& bytes) {
+    constexpr qsizetype kChunkFrame = 12; // length, type, then the data and its CRC
+    if (!bytes.startsWith("\x89PNG\r\n\x1a\n")) throw PictureError(kPngText);
+    for (qsizetype at = 8; at + kChunkFrame <= bytes.size();) {
+        const std::int64_t next = at + kChunkFrame + std::int64_t(big32(bytes, at));
+        if (next > bytes.size()) break;
+        if (bytes.mid(at + 4, 4) == "IEND") return readWithQt(bytes, "png", kPngText);
+        at = qsizetype(next);
+    }
+    throw PictureError(kPngText);
+}
+
 } // namespace
 
 QImage readBitmap(const QByteArray& bytes) {
@@ -160,11 +174,11 @@ TilePicture decodeIconShown(const QByteArray& bytes) {
 }
 
 QImage decodePng(const QByteArray& bytes) {
-    return readWithQt(bytes, "png", kPngText).convertToFormat(QImage::Format_ARGB32);
+    return readPngFile(bytes).convertToFormat(QImage::Format_ARGB32);
 }
 
 TilePicture decodePngShown(const QByteArray& bytes) {
-    return TilePicture(readWithQt(bytes, "png", kPngText), Transparency::OwnAlpha);
+    return TilePicture(readPngFile(bytes), Transparency::OwnAlpha);
 }
 
 } // namespace kvo::pictures::detail

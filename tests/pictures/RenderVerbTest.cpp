@@ -234,9 +234,7 @@ TEST_F(RenderVerb, APictureThatFailsIsReportedAndNothingIsWritten) {
             render({path("map.txt"), path("out.png"), "--settings", path("config")});
         EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
         if (c.message) {
-            // Qt's PNG reader says what libpng found first.
-            EXPECT_TRUE(run.errors.endsWith(path(c.picture) + QString::fromUtf8(c.message)))
-                << run.errors.toStdString();
+            EXPECT_EQ(run.errors, path(c.picture) + QString::fromUtf8(c.message));
         } else {
             EXPECT_FALSE(run.errors.isEmpty());
         }
