@@ -485,6 +485,15 @@ void objectTableSeeds(const Seeds& seeds, const std::string& t) {
                               wmfRecord(0x0142, {5, 0}, fixtures::dib(2, 2, 0)) +
                               wmfRecord(0x061D, {0x0021, 0x00F0, 8, 8, 2, 2}),
                           1));
+    // Pattern brushes keep their bitmaps decoded: three of 8192 x 4096 pixels in 3 KB.
+    std::string brushes;
+    for (int i = 0; i < 3; ++i)
+        brushes +=
+            wmfRecord(0x0142, {5, 0},
+                      fixtures::rle8BitmapClaiming(fixtures::kLimitSide, fixtures::kLimitSide / 2)
+                          .substr(14));
+    seeds.save(t, "objects-pattern-brushes-of-huge-bitmaps.wmf",
+               metafileOf(brushes + wmfRectangle(), 3));
     seeds.save(t, "objects-region-filled-with-a-pen.wmf",
                metafileOf(wmfRegion() + wmfPen(0, 0) + wmfRecord(0x0228, {0, 1}), 2));
     // libwmf looks for an empty slot from the first at every creation.

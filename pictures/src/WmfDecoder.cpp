@@ -86,6 +86,44 @@ bool play(QByteArray bytes, QPaintDevice& target, const QTransform& view,
 
 [[noreturn]] void refuse() { throw PictureError(kMetafileText); }
 
+// Where the records that carry a device-independent bitmap keep it: the parameter word it
+// begins at, as libwmf reads it; none for other records.
+std::optional<int> bitmapWordOf(const WmfRecordUse& record) {
+    switch (record.function) {
+    case 0x0142: // DIBCREATEPATTERNBRUSH
+        return 2;
+    case 0x0940: // DIBBITBLT, which of 9 words carries none
+        return record.end - record.start == kWmfRecordHeader + 2 * 9 ? std::nullopt
+                                                                     : std::optional(8);
+    case 0x0B41: // DIBSTRETCHBLT
+        return 10;
+    case 0x0D33: // SETDIBTODEV
+        return 9;
+    case 0x0F43: // STRETCHDIB
+        return 11;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The pixels the embedded bitmaps claim together, by their info headers (the 12-byte form or
+// one of the longer ones).
+std::int64_t embeddedBitmapPixels(const QByteArray& bytes,
+                                  const std::vector<WmfRecordUse>& records) {
+    std::int64_t pixels = 0;
+    for (const WmfRecordUse& record : records) {
+        const std::optional<int> word = bitmapWordOf(record);
+        if (!word) continue;
+        const qsizetype info = record.start + kWmfRecordHeader + 2 * *word;
+        if (info + 16 > record.end) continue; // too short to be read at all
+        const bool core = little32(bytes, info) == 12;
+        const std::int64_t width = core ? little16(bytes, info + 4) : signed32(bytes, info + 4);
+        const std::int64_t height = core ? little16(bytes, info + 6) : signed32(bytes, info + 8);
+        pixels += std::min(std::abs(width) * std::abs(height), kMaxPicturePixels + 1);
+    }
+    return pixels;
+}
+
 // The metafile with its headers, its object table and what drawing it would cost checked.
 Metafile checked(const QByteArray& bytes) {
     Placeable placeable;
@@ -93,7 +131,8 @@ Metafile checked(const QByteArray& bytes) {
     std::optional<std::vector<WmfRecordUse>> records =
         followObjectTable(bytes, kPlaceableSize + kMetaHeaderSize, placeable.objectSlots,
                           placeable.largestRecordWords);
-    if (!records) refuse();
+    // Each embedded bitmap is decoded whole, and a pattern brush keeps its bitmap while it lives.
+    if (!records || embeddedBitmapPixels(bytes, *records) > kMaxPicturePixels) refuse();
     PaintCostCounter cost(placeable.pictureSize);
     if (!play(bytes, cost, QTransform(), placeable, *records) || !cost.withinBudget()) refuse();
     return {placeable.pictureSize, [bytes, placeable, records = std::move(*records)](

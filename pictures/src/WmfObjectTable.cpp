@@ -35,8 +35,6 @@ constexpr int kStock = -1;
 // slots with one of them emptied and filled again, over and over, takes seconds a megabyte. A
 // real metafile uses a few dozen slots.
 constexpr std::int64_t kMostSlotsSearched = std::int64_t{1} << 24;
-// A record's size in words (4 bytes) and its function (2), then its parameter words.
-constexpr qsizetype kRecordHeader = 6;
 
 // The objects a device context has selected, each by the number of its creation.
 struct Selection {
@@ -48,6 +46,19 @@ struct Selection {
 struct Slot {
     Kind kind = Kind::None;
     int object = kStock;
+};
+
+struct Record {
+    const QByteArray& bytes;
+    qsizetype at;       // where its header begins
+    std::int64_t words; // its parameter words
+    std::uint16_t function;
+
+    // Parameter `k`, or none beyond the record (libwmf refuses a record read past its end).
+    std::optional<std::size_t> word(std::int64_t k) const {
+        if (k >= words) return std::nullopt;
+        return little16(bytes, at + kWmfRecordHeader + 2 * k);
+    }
 };
 
 class Table {
@@ -91,8 +102,12 @@ public:
     // The slots looked at so far to find empty ones.
     std::int64_t searched() const { return searched_; }
 
-    WmfRecordUse use(qsizetype end, const Selection& in) const {
-        return {end, !isLive(in.brush), !isLive(in.pen), !isLive(in.font)};
+    WmfRecordUse use(const Record& record, qsizetype end, const Selection& in) const {
+        WmfRecordUse played{record.at, end, record.function};
+        played.stockBrush = !isLive(in.brush);
+        played.stockPen = !isLive(in.pen);
+        played.stockFont = !isLive(in.font);
+        return played;
     }
 
 private:
@@ -127,19 +142,6 @@ std::optional<Kind> createdKind(std::uint16_t function) {
         return std::nullopt;
     }
 }
-
-struct Record {
-    const QByteArray& bytes;
-    qsizetype at;       // where its header begins
-    std::int64_t words; // its parameter words
-    std::uint16_t function;
-
-    // Parameter `k`, or none beyond the record (libwmf refuses a record read past its end).
-    std::optional<std::size_t> word(std::int64_t k) const {
-        if (k >= words) return std::nullopt;
-        return little16(bytes, at + kRecordHeader + 2 * k);
-    }
-};
 
 // Plays one record's effect on `table`; false where libwmf refuses it. `during` is what the
 // record draws with: the selection, or the brush a region fill names.
@@ -187,16 +189,17 @@ std::optional<std::vector<WmfRecordUse>> followObjectTable(const QByteArray& byt
                                                            std::int64_t largestRecordWords) {
     std::vector<WmfRecordUse> records;
     Table table(tableSize);
-    for (qsizetype at = firstRecord; at + kRecordHeader <= bytes.size();) {
+    for (qsizetype at = firstRecord; at + kWmfRecordHeader <= bytes.size();) {
         const std::int64_t size = little32(bytes, at);
         const auto function = little16(bytes, at + 4);
         if (size == 3 && function == 0) break; // the end-of-file record
         const qsizetype end = at + 2 * size;
         if (size < 3 || size - 3 > largestRecordWords || end > bytes.size()) break;
+        const Record record{bytes, at, size - 3, function};
         Selection during;
-        if (!play(table, {bytes, at, size - 3, function}, during)) break;
+        if (!play(table, record, during)) break;
         if (table.searched() > kMostSlotsSearched) return std::nullopt;
-        records.push_back(table.use(end, during));
+        records.push_back(table.use(record, end, during));
         at = end;
     }
     return records;

@@ -15,11 +15,16 @@
 
 namespace kvo::pictures::detail {
 
-// One record as libwmf's player reads it: where it ends in the file, and which of the objects
-// in use while it is played are the device's stock ones (no object of the table, or one that
-// has been deleted).
+// A record's size in words (4 bytes) and its function (2), then its parameter words.
+inline constexpr qsizetype kWmfRecordHeader = 6;
+
+// One record as libwmf's player reads it: where it begins and ends in the file and its
+// function, and which of the objects in use while it is played are the device's stock ones (no
+// object of the table, or one that has been deleted).
 struct WmfRecordUse {
+    qsizetype start = 0;
     qsizetype end = 0;
+    std::uint16_t function = 0;
     bool stockBrush = true;
     bool stockPen = true;
     bool stockFont = true;

@@ -111,6 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         // filled one by one took seconds.
         ObjectCase{"FillingTensOfThousandsOfSlots", repeated(wmfPen(0, kBlue), 65534), 65535,
                    std::nullopt},
+        // Three pattern brushes of 1096 bytes each whose bitmaps claim 8192 x 4096 pixels:
+        // each brush keeps its bitmap decoded while it lives.
+        ObjectCase{"PatternBrushesClaimingMoreThanAPicture",
+                   repeated(wmfRecord(0x0142, {5, 0},
+                                      rle8BitmapClaiming(kLimitSide, kLimitSide / 2).substr(14)),
+                            3),
+                   3, std::nullopt},
         ObjectCase{"RestoringWithNothingSaved", wmfSolidBrush(kRed) + wmfRestore(), 1,
                    std::nullopt}),
     [](const testing::TestParamInfo<ObjectCase>& info) { return info.param.name; });
