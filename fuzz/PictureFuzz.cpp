@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to one picture family's decoder (picked when the target is built), both
-// for the whole picture and for what a tile shows of it, and checks what it may give back: a
-// picture within the pixel limit (a tile's parts of their sizes), or its family's own text.
+// Feeds arbitrary bytes to one picture family's decoder (picked when the target is built), for
+// what a tile shows of the picture and for the open-picture dialog's preview, as the editor
+// decodes them, and checks what it may give back: parts of their sizes and a preview within its
+// bounds of a picture within the pixel limit, or the family's own text.
 
 #include "PictureDecoders.h"
 #include "kvo/Errors.h"
@@ -17,14 +18,10 @@ namespace {
 using namespace kvo::pictures::detail;
 
 #if defined(KVO_FUZZ_FORMAT_bmp)
-constexpr auto kDecodeWhole = decodeBitmap;
 constexpr auto kDecodeShown = decodeBitmapShown;
-const auto kDecodePreview = [](const QByteArray& bytes, QSize bounds) {
-    return previewOfWhole(decodeBitmap(bytes), bounds);
-};
+constexpr auto kDecodePreview = wholePreview<decodeBitmap>;
 bool isFamilyText(const std::string& text) { return text == "Bitmap image is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_jpg)
-constexpr auto kDecodeWhole = decodeJpeg;
 constexpr auto kDecodeShown = decodeJpegShown;
 constexpr auto kDecodePreview = decodeJpegPreview;
 bool isFamilyText(const std::string& text) {
@@ -33,26 +30,18 @@ bool isFamilyText(const std::string& text) {
            text.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
 }
 #elif defined(KVO_FUZZ_FORMAT_ico)
-constexpr auto kDecodeWhole = decodeIcon;
 constexpr auto kDecodeShown = decodeIconShown;
-const auto kDecodePreview = [](const QByteArray& bytes, QSize bounds) {
-    return previewOfWhole(decodeIcon(bytes), bounds);
-};
+constexpr auto kDecodePreview = wholePreview<decodeIcon>;
 bool isFamilyText(const std::string& text) { return text == "Icon image is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_png)
-constexpr auto kDecodeWhole = decodePng;
 constexpr auto kDecodeShown = decodePngShown;
-const auto kDecodePreview = [](const QByteArray& bytes, QSize bounds) {
-    return previewOfWhole(decodePng(bytes), bounds);
-};
+constexpr auto kDecodePreview = wholePreview<decodePng>;
 bool isFamilyText(const std::string& text) { return text == "PNG image is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_emf)
-constexpr auto kDecodeWhole = decodeEnhancedMetafile;
 constexpr auto kDecodeShown = decodeEnhancedMetafileShown;
 constexpr auto kDecodePreview = decodeEnhancedMetafilePreview;
 bool isFamilyText(const std::string& text) { return text == "Metafile is not valid"; }
 #elif defined(KVO_FUZZ_FORMAT_wmf)
-constexpr auto kDecodeWhole = decodeWindowsMetafile;
 constexpr auto kDecodeShown = decodeWindowsMetafileShown;
 constexpr auto kDecodePreview = decodeWindowsMetafilePreview;
 bool isFamilyText(const std::string& text) { return text == "Metafile is not valid"; }
@@ -82,12 +71,6 @@ void expectPictureOrRefusal(Decode decode, Check check, const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    expectPictureOrRefusal(
-        kDecodeWhole,
-        [](const QImage& picture) {
-            return !picture.isNull() && withinPictureLimit(picture.width(), picture.height());
-        },
-        bytes);
     const QSize bounds(128, 128);
     expectPictureOrRefusal(
         [&](const QByteArray& in) { return kDecodePreview(in, bounds); },

@@ -34,6 +34,11 @@ void checkPictureSize(const std::string& familyText, std::int64_t width, std::in
 QSize fittedSize(QSize size, QSize bounds);
 // The preview of a picture decoded whole.
 PicturePreview previewOfWhole(const QImage& whole, QSize bounds);
+// The preview of a family whose pictures are decoded whole by `decodeWhole`.
+template <QImage (*decodeWhole)(const QByteArray&)>
+PicturePreview wholePreview(const QByteArray& bytes, QSize bounds) {
+    return previewOfWhole(decodeWhole(bytes), bounds);
+}
 
 // "Bitmap image is not valid". The result is opaque: its bottom-left colour keys it.
 QImage decodeBitmap(const QByteArray& bytes);

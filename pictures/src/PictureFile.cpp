@@ -28,12 +28,6 @@ struct Family {
     std::string (*text)(); // its text for a picture that is not valid
 };
 
-// The preview of a family whose pictures are decoded whole.
-template <QImage (*decodeWhole)(const QByteArray&)>
-PicturePreview wholePreview(const QByteArray& bytes, QSize bounds) {
-    return previewOfWhole(decodeWhole(bytes), bounds);
-}
-
 std::string bitmapText() { return "Bitmap image is not valid"; }
 std::string iconText() { return "Icon image is not valid"; }
 std::string pngText() { return "PNG image is not valid"; }
