@@ -324,6 +324,10 @@ void hostileBitmapSeeds(const Seeds& seeds, const std::string& t) {
                          std::string("\x04\x01\x00\x01", 4)));
     seeds.save(t, "bitmaps-embedded-png.emf",
                stretched(fixtures::dibInfo(8, 8, 0, 5), fixtures::pngClaiming(8, 8)));
+    // The product of its width and height passes 2^63.
+    seeds.save(t, "bitmaps-embedded-png-beyond-what-png-allows.emf",
+               stretched(fixtures::dibInfo(8, 8, 0, 5),
+                         fixtures::pngSized(fixtures::pngClaiming(8, 8), 0xB8394000, 0xD0600000)));
     seeds.save(t, "bitmaps-embedded-jpeg.emf",
                stretched(fixtures::dibInfo(8, 8, 0, 4), fixtures::jpegClaiming(8)));
 }

@@ -6,6 +6,7 @@
 #include "kvo/Errors.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -73,18 +74,18 @@ Bitmap bitmapOf(const QByteArray& bytes, const Record& record, const BitmapField
             little32(bytes, record.at + fields.bitsLengthAt)};
 }
 
-// The pixels of an embedded JPEG or PNG picture, which QtSvg decodes, or none when it is not one.
-std::optional<std::int64_t> embeddedPicturePixels(const QByteArray& picture,
-                                                  std::uint32_t compression) {
+// The size of an embedded JPEG or PNG picture, which QtSvg decodes, or none when it is not one.
+std::optional<QSize> embeddedPictureSize(const QByteArray& picture, std::uint32_t compression) {
     if (compression == kPng) {
         if (picture.size() < 24 || !picture.startsWith("\x89PNG\r\n\x1a\n") ||
             picture.mid(12, 4) != "IHDR")
             return std::nullopt;
-        return std::int64_t(big32(picture, 16)) * big32(picture, 20);
+        const std::uint32_t width = big32(picture, 16), height = big32(picture, 20);
+        if (width > INT_MAX || height > INT_MAX) return std::nullopt; // beyond what PNG allows
+        return QSize(int(width), int(height));
     }
     try {
-        const QSize size = jpegSize(picture);
-        return std::int64_t(size.width()) * size.height();
+        return jpegSize(picture);
     } catch (const PictureError&) {
         return std::nullopt;
     }
@@ -101,10 +102,11 @@ std::optional<std::int64_t> bitmapPixels(const QByteArray& bytes, const Record& 
     const qsizetype info = record.at + qsizetype(bitmap.infoOffset);
     const std::uint32_t compression = little32(bytes, info + 16);
     if (compression == kJpeg || compression == kPng) {
-        const std::optional<std::int64_t> pixels = embeddedPicturePixels(
+        const std::optional<QSize> size = embeddedPictureSize(
             bytes.mid(record.at + qsizetype(bitmap.bitsOffset), qsizetype(bitmap.bitsLength)),
             compression);
-        return pixels && *pixels <= kMaxPicturePixels ? pixels : std::nullopt;
+        if (!size || !withinPictureLimit(size->width(), size->height())) return std::nullopt;
+        return std::int64_t(size->width()) * size->height();
     }
     const std::int64_t width = std::int32_t(little32(bytes, info + 4)),
                        height = std::int32_t(little32(bytes, info + 8));

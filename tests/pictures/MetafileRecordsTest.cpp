@@ -238,6 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt},
         // Five bitmaps of 4096 x 4096 pixels: more than a picture may hold, together.
         BitmapCase{"BitmapsBeyondOnePicture", oneBitSquares(5, 4096), std::nullopt},
+        // An embedded PNG claiming 3090759680 x 3495952384 pixels, more than 2^63 together.
+        BitmapCase{"AnEmbeddedPngBeyondWhatPngAllows",
+                   fixtures::emfBitmapRecord(
+                       EmfBitmapRecord::StretchDiBits, fixtures::dibInfo(8, 8, 0, 5),
+                       fixtures::pngSized(fixtures::pngClaiming(8, 8), 0xB8394000, 0xD0600000)),
+                   std::nullopt},
         BitmapCase{"ClaimingAHugeBitmap",
                    fixtures::emfBitmapRecord(EmfBitmapRecord::StretchDiBits,
                                              fixtures::dibInfo(100000, 100000, 1, 0, {0, 1}),
