@@ -195,7 +195,7 @@ void drawRop(wmfAPI* api, wmfROP_Draw_t* rop) {
 
 // An embedded device-independent bitmap: Qt's bitmap reader decodes it once a file header
 // is put in front of it.
-void readBitmapRecord(wmfAPI*, wmfBMP_Read_t* read) {
+void readBitmapRecord(wmfAPI* api, wmfBMP_Read_t* read) {
     read->bmp.data = nullptr;
     constexpr long kFileHeaderSize = 14;
     if (!read->buffer || read->length < 16) return;
@@ -223,11 +223,11 @@ void readBitmapRecord(wmfAPI*, wmfBMP_Read_t* read) {
     if (image.isNull()) return;
     read->bmp.width = static_cast<U16>(image.width());
     read->bmp.height = static_cast<U16>(image.height());
-    read->bmp.data = new QImage(std::move(image));
+    read->bmp.data = deviceOf(api).keepBitmap(std::move(image));
 }
 
-void freeBitmap(wmfAPI*, wmfBMP* bitmap) {
-    delete static_cast<QImage*>(bitmap->data);
+void freeBitmap(wmfAPI* api, wmfBMP* bitmap) {
+    deviceOf(api).releaseBitmap(bitmap->data);
     bitmap->data = nullptr;
 }
 
@@ -336,6 +336,17 @@ int WmfPainterDevice::recordPlayed(void* device, float) {
     const WmfRecordUse* played = self.playing();
     ++self.played_;
     return played && self.api_->bbuf.tell(self.api_->buffer_data) == played->end ? 0 : 1;
+}
+
+QImage* WmfPainterDevice::keepBitmap(QImage bitmap) {
+    bitmaps_.push_back(std::make_unique<QImage>(std::move(bitmap)));
+    return bitmaps_.back().get();
+}
+
+void WmfPainterDevice::releaseBitmap(const void* bitmap) {
+    const auto kept = std::find_if(bitmaps_.begin(), bitmaps_.end(),
+                                   [bitmap](const auto& held) { return held.get() == bitmap; });
+    if (kept != bitmaps_.end()) bitmaps_.erase(kept);
 }
 
 const WmfRecordUse* WmfPainterDevice::playing() const {

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <memory>
 #include <vector>
 
 #include <libwmf/api.h>
@@ -42,6 +43,11 @@ public:
     const wmfPen& pen(const wmfDC* dc) const;
     const wmfFont& font(const wmfDC* dc) const;
 
+    // An embedded bitmap decoded for the player, held here until the player frees it: it frees
+    // none when it stops at an error, and the device frees what is left with itself.
+    QImage* keepBitmap(QImage bitmap);
+    void releaseBitmap(const void* bitmap);
+
 private:
     static int recordPlayed(void* device, float);
     const WmfRecordUse* playing() const;
@@ -52,6 +58,7 @@ private:
     const std::vector<WmfRecordUse>& records_;
     std::size_t played_ = 0; // the records played so far
     wmfAPI* api_ = nullptr;
+    std::vector<std::unique_ptr<QImage>> bitmaps_;
 };
 
 } // namespace kvo::pictures::detail

@@ -107,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                        wmfRecord(0x0228, {0, 1}),
                    2, std::nullopt},
         ObjectCase{"SelectingBeyondTheTable", wmfSolidBrush(kRed) + wmfSelect(7), 2, std::nullopt},
+        // libwmf frees no pattern brush's bitmap when it stops at an error while it plays, here
+        // a polygon set whose counts run past its points (a leak the sanitizers report).
+        ObjectCase{"APatternBrushThenARecordOnlyPlayingRefuses",
+                   wmfRecord(0x0142, {5, 0}, dib(4, 4, kBlue)) +
+                       wmfRecord(0x0538, {2, 3, 0xFFFD, 0xFFFD, 0xFFFD, 0x02F4, 2, 2, 12, 0x01F0, 0,
+                                          4, 0, 0x01F0, 1}),
+                   2, std::nullopt},
         // libwmf looks for an empty slot from the first at every creation: thousands of slots
         // filled one by one took seconds.
         ObjectCase{"FillingTensOfThousandsOfSlots", repeated(wmfPen(0, kBlue), 65534), 65535,
