@@ -45,8 +45,7 @@ QImage drawTiles(const JoinedMap& tiles, const Palette& palette, bool grid) {
     QPainter painter(&picture);
     const auto pictureAt = [&](int row, int column) {
         const auto& tileRow = tiles.rows[static_cast<std::size_t>(row)];
-        return &palette.pictures.at(
-            static_cast<std::size_t>(tileRow[static_cast<std::size_t>(column)]));
+        return &palette.pictures.picture(tileRow[static_cast<std::size_t>(column)]);
     };
     for (int k = 0; k < tiles.maps; ++k) {
         const int left = MapGrid::kColumns * k;

@@ -1,8 +1,8 @@
 #pragma once
 // The editing state of one run, owned by the editor and handed to its windows: the document,
-// the prompts, the command guard and the command registry, the program's folder, the
-// settings file beside it (which touches no file until it is read or written) and the recent
-// files list.
+// the palette's tile pictures, the prompts, the command guard and the command registry, the
+// program's folder, the settings file beside it (which touches no file until it is read or
+// written) and the recent files list.
 
 #include "FilePaths.h"
 #include "commands/CommandGuard.h"
@@ -11,6 +11,7 @@
 #include "kvo/MapDocument.h"
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
+#include "kvo/TilePalette.h"
 
 #include <QString>
 
@@ -32,6 +33,7 @@ public:
     CommandRegistry& commands() { return commands_; }
     kvo::MapDocument& document() { return document_; }
     kvo::MapGrid& grid() { return document_.grid; }
+    kvo::TilePalette& tilePalette() { return palette_; }
     const QString& programDir() const { return programDir_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
@@ -41,6 +43,7 @@ private:
     CommandGuard guard_;
     CommandRegistry commands_;
     kvo::MapDocument document_;
+    kvo::TilePalette palette_ = kvo::TilePalette::startingPictures();
     QString programDir_;
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;

@@ -7,6 +7,7 @@
 
 #include "kvo/BuiltinPictures.h"
 #include "kvo/MapScene.h"
+#include "kvo/TilePalette.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -46,7 +47,7 @@ ClientArea* buildClientArea(QWidget* window, QWidget*& surface) {
     return area;
 }
 
-void buildPalettePanel(MainControls& c) {
+void buildPalettePanel(MainControls& c, const kvo::TilePalette& palette) {
     c.palettePanel = addFrame(c.surface, "Panel1", QRect(kPanelInset, 338, 692, 153),
                               QFrame::Panel | QFrame::Raised);
     fillBackground(c.palettePanel, c.palettePanel->palette().color(QPalette::Button));
@@ -63,7 +64,7 @@ void buildPalettePanel(MainControls& c) {
             new PictureBox(c.palettePanel, QLatin1String("fe") + tileSuffix(i),
                            QRect(kEntryLeft + kEntryPitch * i, kEntryTop, kEntrySize, kEntrySize));
         c.palette[i]->setCursor(Qt::PointingHandCursor);
-        c.palette[i]->setPicture(kvo::TilePicture(kvo::pictures::paletteTilePicture(i)));
+        c.palette[i]->setPicture(palette.picture(i));
     }
     c.currentToolFrame =
         addFrame(c.palettePanel, "Bevel8", QRect(4, 48, 103, 97), QFrame::Panel | QFrame::Sunken);
@@ -91,7 +92,7 @@ QRect selectedEntryFrameGeometry(int index) {
         .adjusted(-kFrameReach, -kFrameReach, kFrameReach, kFrameReach);
 }
 
-MainControls buildMainControls(QWidget* window) {
+MainControls buildMainControls(QWidget* window, const kvo::TilePalette& palette) {
     MainControls c{};
     c.clientArea = buildClientArea(window, c.surface);
     c.mapView = new MapView(c.surface);
@@ -115,7 +116,7 @@ MainControls buildMainControls(QWidget* window) {
         c.defaultPictures[i]->hide();
     }
     c.endBlock = addFrame(c.surface, "Fim", QRect(1622, 0, 20, 321), QFrame::NoFrame);
-    buildPalettePanel(c);
+    buildPalettePanel(c, palette);
     return c;
 }
 

@@ -15,6 +15,10 @@ class QFrame;
 class QLabel;
 class QWidget;
 
+namespace kvo {
+class TilePalette;
+}
+
 namespace kvo::ui {
 
 class ClientArea;
@@ -39,8 +43,9 @@ struct MainControls {
     QLabel* cellPosition; // row, column and number of the cell under the pointer
 };
 
-// Builds the controls inside `window` in their creation order and returns them.
-MainControls buildMainControls(QWidget* window);
+// Builds the controls inside `window` in their creation order and returns them; the palette
+// entries show `palette`'s pictures.
+MainControls buildMainControls(QWidget* window, const kvo::TilePalette& palette);
 
 // The palette panel's left edge on the surface that keeps it 5 px from the visible left edge.
 inline constexpr int kPanelInset = 5;

@@ -35,7 +35,7 @@ constexpr int kHelpFromBottom = 120;
 MainWindow::MainWindow(EditorSession& session) : session_(session) {
     setObjectName(QStringLiteral("Form1"));
     setFont(designFont());
-    controls_ = buildMainControls(this);
+    controls_ = buildMainControls(this, session_.tilePalette());
     menu_ = buildMainMenu(menuBar());
     setCentralWidget(controls_.clientArea);
     openDialog_ = {FileDialog::Mode::Open,
@@ -81,7 +81,7 @@ void MainWindow::create(int splashWaitMs) {
     session_.grid().resetMap();
     fillBackground(controls_.endBlock, controls_.surface->palette().color(QPalette::Window));
     showToolTexts(0);
-    setCurrentToolPicture(controls_.palette[0]->picture());
+    setCurrentToolPicture(palettePicture(0));
     session_.grid().selectTool(0);
     markSelectedEntry(0);
     QPalette hintPalette = QToolTip::palette();
@@ -110,7 +110,7 @@ void MainWindow::showToolTexts(int index) {
 void MainWindow::selectTool(int index) {
     session_.grid().selectTool(index);
     showToolTexts(index);
-    setCurrentToolPicture(controls_.palette[index]->picture());
+    setCurrentToolPicture(palettePicture(index));
     markSelectedEntry(index);
 }
 
@@ -138,10 +138,11 @@ void MainWindow::redrawMap() {
 }
 
 const kvo::TilePicture& MainWindow::palettePicture(int index) const {
-    return controls_.palette.at(index)->picture();
+    return session_.tilePalette().picture(index);
 }
 
 void MainWindow::setPalettePicture(int index, const kvo::TilePicture& picture) {
+    session_.tilePalette().setPicture(index, picture);
     controls_.palette.at(index)->setPicture(picture);
 }
 

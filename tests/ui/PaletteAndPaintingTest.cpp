@@ -110,7 +110,7 @@ TEST_F(PaintingTest, CellsKeepTheirCopyUntilTheMapIsRedrawn) {
     clickCell(1);
     QImage replacement(32, 33, QImage::Format_RGB32);
     replacement.fill(qRgb(10, 200, 30));
-    picture("feB").setPicture(kvo::TilePicture(replacement));
+    mainWindow().setPalettePicture(11, kvo::TilePicture(replacement));
     EXPECT_EQ(cellImage(1), tileImage(11));
     EXPECT_EQ(picture("featual").picture().source(), tileImage(11));
     clickCell(2);
