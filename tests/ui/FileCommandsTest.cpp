@@ -40,8 +40,8 @@ TEST_F(FileCommandsTest, AbrirReadsTheFilePushesItAndNamesItInTheCaption) {
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(path)));
     EXPECT_TRUE(saveEnabled());
     EXPECT_FALSE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, path);
-    EXPECT_EQ(document().captionFileName, path);
+    EXPECT_EQ(files().currentFileName, path);
+    EXPECT_EQ(files().captionFileName, path);
     EXPECT_TRUE(gridHoldsEveryCellAs('5'));
     EXPECT_TRUE(viewShowsEveryCellAs('5'));
     EXPECT_EQ(settingsText(), recentSection({path}));
@@ -59,8 +59,8 @@ TEST_F(FileCommandsTest, AMapNamedOnTheCommandLineOpensAsAbrirWould) {
     EXPECT_EQ(shownLog(), QStringList{"open"});
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(named)));
     EXPECT_TRUE(saveEnabled());
-    EXPECT_EQ(document().currentFileName, named);
-    EXPECT_EQ(document().captionFileName, named);
+    EXPECT_EQ(files().currentFileName, named);
+    EXPECT_EQ(files().captionFileName, named);
     EXPECT_TRUE(gridHoldsEveryCellAs('B'));
     EXPECT_TRUE(viewShowsEveryCellAs('B'));
     EXPECT_EQ(settingsText(), recentSection({named, first}));
@@ -74,7 +74,7 @@ TEST_F(FileCommandsTest, AMissingOrEmptyNameOnTheCommandLineGivesAbrirsMessage) 
     EXPECT_EQ(shownLog().size(), 2);
     EXPECT_EQ(caption(), kStartCaption);
     EXPECT_FALSE(saveEnabled());
-    EXPECT_TRUE(document().currentFileName.empty());
+    EXPECT_TRUE(files().currentFileName.empty());
     EXPECT_FALSE(settingsExist());
 }
 
@@ -110,7 +110,7 @@ TEST_F(FileCommandsTest, AbrirCancelledOrAMissingFileTypedGivesTheMessageAndRead
                                        kNoFileOpened, kAskOpen, "open", kNoFileOpened}));
     EXPECT_TRUE(grid().mapModified()); // Yes to the guard does not count as saved
     EXPECT_EQ(grid().cellChars()[7], '2');
-    EXPECT_EQ(document().currentFileName, first);
+    EXPECT_EQ(files().currentFileName, first);
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(first)));
     EXPECT_EQ(settingsText(), recentSection({first}));
 }
@@ -159,7 +159,7 @@ TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenStopsAbrirBeforeTheRead
     EXPECT_EQ(grid().cellChars()[10], '6');
     EXPECT_EQ(grid().cellChars()[1], '0');
     EXPECT_TRUE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, "");
+    EXPECT_EQ(files().currentFileName, "");
     EXPECT_EQ(caption(), kStartCaption);
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(shownRecentItems().constFirst(), "(hidden)"); // the menu was not refreshed
@@ -179,8 +179,8 @@ TEST_F(FileCommandsTest, SalvarComoWarnsFirstWritesNamesAndPushesTheFile) {
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(existing)));
     EXPECT_TRUE(saveEnabled());
     EXPECT_FALSE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, existing);
-    EXPECT_EQ(document().captionFileName, ""); // only Abrir sets it
+    EXPECT_EQ(files().currentFileName, existing);
+    EXPECT_EQ(files().captionFileName, ""); // only Abrir sets it
     EXPECT_EQ(settingsText(), recentSection({existing}));
 
     // Salvar now writes there without a dialog and without the warning, and pushes nothing.
@@ -247,7 +247,7 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheEditsFlaggedAndTheOldFileIntact) {
     EXPECT_TRUE(grid().mapModified());
     EXPECT_EQ(readBytes(other), mapText('C'));
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(other)));
-    EXPECT_EQ(document().currentFileName, other);
+    EXPECT_EQ(files().currentFileName, other);
     EXPECT_EQ(settingsText(), recentSection({path})); // no push after a failed write
 
     // So closing still asks before the edits are lost.

@@ -17,7 +17,7 @@ protected:
 
     using Kind = kvo::ui::ShownPrompt::Kind;
 
-    kvo::MapDocument& document() { return editor.session().document(); }
+    kvo::ui::FileNames& files() { return editor.session().files(); }
     QAction& item(const QString& name) { return child<QAction>(name); }
     void trigger(const QString& name) { item(name).trigger(); }
     bool saveEnabled() { return item("menusave").isEnabled(); }

@@ -47,18 +47,18 @@ void saveMapAs(EditorSession& session, MainWindow& mainWindow) {
         return;
     }
     const std::string path = fileSystemPath(dialog.fileName);
-    kvo::MapDocument& document = session.document();
+    FileNames& files = session.files();
     session.grid().setMapModified(false);
-    document.currentFileName = path;
+    files.currentFileName = path;
     mainWindow.menu().save->setEnabled(true);
     showCurrentFile(mainWindow, path);
     writeMap(session, path);
-    document.openCandidate = path;
+    files.openCandidate = path;
     session.commands().run(Command::PushRecentFile);
 }
 
 void saveMap(EditorSession& session, MainWindow& mainWindow) {
-    const std::string& path = session.document().currentFileName;
+    const std::string& path = session.files().currentFileName;
     if (!kvo::fileExists(path)) {
         session.prompts().showMessage(text("O arquivo: ") + shownPath(path) +
                                       text(" não foi encontrado..."));
@@ -77,15 +77,15 @@ void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::str
                                            "escolhido,\rou arquivo inválido..."));
         return;
     }
-    kvo::MapDocument& document = session.document();
-    document.openCandidate = path;
+    FileNames& files = session.files();
+    files.openCandidate = path;
     session.commands().run(Command::PushRecentFile);
-    document.captionFileName = path;
+    files.captionFileName = path;
     openMapFile(session, mainWindow, path);
 }
 
 void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path) {
-    session.document().currentFileName = path;
+    session.files().currentFileName = path;
     session.grid().setMapModified(false);
     mainWindow.menu().save->setEnabled(true);
     showCurrentFile(mainWindow, path);
