@@ -8,8 +8,8 @@
 #include "FilePaths.h"
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
+#include "document/MapDocument.h"
 
-#include "kvo/MapGrid.h"
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
 #include "kvo/TilePalette.h"
@@ -32,7 +32,8 @@ public:
     Prompts& prompts() { return prompts_; }
     CommandGuard& guard() { return guard_; }
     CommandRegistry& commands() { return commands_; }
-    kvo::MapGrid& grid() { return grid_; }
+    MapDocument& document() { return document_; }
+    const kvo::MapGrid& grid() const { return document_.grid(); }
     FileNames& files() { return files_; }
     kvo::TilePalette& tilePalette() { return palette_; }
     const QString& programDir() const { return programDir_; }
@@ -43,7 +44,7 @@ private:
     Prompts& prompts_;
     CommandGuard guard_;
     CommandRegistry commands_;
-    kvo::MapGrid grid_;
+    MapDocument document_;
     FileNames files_;
     kvo::TilePalette palette_ = kvo::TilePalette::startingPictures();
     QString programDir_;

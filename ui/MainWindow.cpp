@@ -59,10 +59,11 @@ void MainWindow::connectHandlers() {
     CommandGuard& guard = session_.guard();
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         connectGuarded(guard, controls_.palette[i], &PictureBox::clicked, this,
-                       [this, i] { selectTool(i); });
+                       [this, i] { selectTile(i); });
     connectGuarded(guard, controls_.mapView, &MapView::cellClicked, this,
                    [this](int cell) { paintCell(cell); });
     connect(controls_.mapView, &MapView::hoveredCellChanged, this, &MainWindow::showCellPosition);
+    connect(&session_.document(), &MapDocument::cellsChanged, this, &MainWindow::showCells);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::keepPinnedControls);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged,
@@ -78,11 +79,10 @@ void MainWindow::create(int splashWaitMs) {
                    QLatin1String("     Editor de mapas 2D"));
     openDialog_.initialDir = session_.programDir();
     saveDialog_.initialDir = session_.programDir();
-    session_.grid().resetMap();
     fillBackground(controls_.endBlock, controls_.surface->palette().color(QPalette::Window));
-    showToolTexts(0);
-    setCurrentToolPicture(palettePicture(0));
-    session_.grid().selectTool(0);
+    showTileTexts(0);
+    setCurrentTilePicture(palettePicture(0));
+    session_.document().selectTile(0);
     markSelectedEntry(0);
     QPalette hintPalette = QToolTip::palette();
     hintPalette.setColor(QPalette::ToolTipBase, kHintColour);
@@ -98,7 +98,7 @@ void MainWindow::create(int splashWaitMs) {
     }
 }
 
-void MainWindow::showToolTexts(int index) {
+void MainWindow::showTileTexts(int index) {
     const kvo::TileKind& kind = kvo::tileKind(index);
     const char* texts[] = {kind.toolText, kind.solidityText, kind.functionText, kind.valueText};
     for (std::size_t k = 0; k < controls_.toolTexts.size(); ++k) {
@@ -107,10 +107,10 @@ void MainWindow::showToolTexts(int index) {
     }
 }
 
-void MainWindow::selectTool(int index) {
-    session_.grid().selectTool(index);
-    showToolTexts(index);
-    setCurrentToolPicture(palettePicture(index));
+void MainWindow::selectTile(int index) {
+    session_.document().selectTile(index);
+    showTileTexts(index);
+    setCurrentTilePicture(palettePicture(index));
     markSelectedEntry(index);
 }
 
@@ -127,15 +127,17 @@ void MainWindow::showCellPosition(int cell) {
 }
 
 void MainWindow::paintCell(int cell) {
-    controls_.mapView->setCellPicture(cell, palettePicture(session_.grid().currentTool()));
-    session_.grid().paintCell(cell);
+    MapDocument& document = session_.document();
+    document.edit(QString::fromUtf8("Lápis"), {{cell, document.currentTile()}});
 }
 
-void MainWindow::redrawMap() {
-    controls_.mapView->setCellPictures([this](int cell) -> const kvo::TilePicture& {
-        return palettePicture(session_.grid().cellCodes()[cell]);
+void MainWindow::showCells(const std::vector<int>& cells) {
+    controls_.mapView->setCellPictures(cells, [this](int cell) -> const kvo::TilePicture& {
+        return palettePicture(session_.grid().tileAt(cell));
     });
 }
+
+void MainWindow::redrawMap() { showCells(kvo::MapGrid::everyCell()); }
 
 const kvo::TilePicture& MainWindow::palettePicture(int index) const {
     return session_.tilePalette().picture(index);
@@ -150,7 +152,7 @@ const kvo::TilePicture& MainWindow::defaultPicture(int index) const {
     return controls_.defaultPictures.at(index)->picture();
 }
 
-void MainWindow::setCurrentToolPicture(const kvo::TilePicture& picture) {
+void MainWindow::setCurrentTilePicture(const kvo::TilePicture& picture) {
     controls_.currentTool->setPicture(picture);
 }
 
@@ -237,7 +239,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     session_.guard().run([&] {
-        if (session_.grid().mapModified()) {
+        if (session_.document().isModified()) {
             if (!mayDiscardChanges(session_, DiscardAction::CloseProgram)) return;
             session_.commands().run(Command::StoreRecentFiles);
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the scrolling map view, the palette, the menu and the main window's
-// commands. Painting and tool selection live here; the file, recent-file, picture and join
-// commands live with their features and reach this window through its public operations.
+// commands. Painting and the choice of the palette's tile live here; the file, recent-file,
+// picture and join commands live with their features and reach this window through its public
+// operations. The map view shows what the document says changed.
 
 #include "MainControls.h"
 #include "MainMenu.h"
@@ -25,9 +26,10 @@ public:
     // `splashWaitMs`, the caption, the map reset, tile 0's texts and picture, the hints.
     void create(int splashWaitMs);
 
-    // Palette entry `index` is selected: its texts and picture show, the grid takes the tool.
-    void selectTool(int index);
-    // Cell 1 ... 500 is clicked: it takes the current tool's picture and the grid its tile.
+    // Palette entry `index` is selected: its texts and picture show, and its tile becomes the
+    // one painting puts into cells.
+    void selectTile(int index);
+    // Cell 1 ... 500 is clicked: it takes the current tile, and so its palette picture.
     void paintCell(int cell);
     // Every cell takes a copy of the palette picture of its tile index.
     void redrawMap();
@@ -38,8 +40,8 @@ public:
     void setPalettePicture(int index, const kvo::TilePicture& picture);
     // The built-in picture of tile index 0 ... 16 (the hidden default pictures).
     const kvo::TilePicture& defaultPicture(int index) const;
-    // The current tool's picture: keeps a copy of `picture`.
-    void setCurrentToolPicture(const kvo::TilePicture& picture);
+    // The current tile's picture: keeps a copy of `picture`.
+    void setCurrentTilePicture(const kvo::TilePicture& picture);
 
     MainMenu& menu() { return menu_; }
     FileDialog& openDialog() { return openDialog_; }
@@ -57,7 +59,9 @@ protected:
 
 private:
     void connectHandlers();
-    void showToolTexts(int index);
+    void showTileTexts(int index);
+    // Cells 1 ... 500 take copies of the palette pictures of the tiles they hold.
+    void showCells(const std::vector<int>& cells);
     void markSelectedEntry(int index);
     // Names the cell under the pointer in the palette panel; nothing for 0 (off the map).
     void showCellPosition(int cell);

@@ -35,18 +35,19 @@ MapView::MapView(QWidget* parent) : QWidget(parent), cells_(kvo::MapGrid::kCells
     connect(this, &MapView::regionChanged, this, qOverload<const QRect&>(&QWidget::update));
 }
 
-void MapView::setCellPicture(int cell, const kvo::TilePicture& picture) {
-    cells_.at(cell - 1) = picture;
-    emit regionChanged(cellRect(cell));
-}
-
-void MapView::setCellPictures(const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
-    // A cell that already holds a copy of its picture keeps it: copying again changes nothing.
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
+void MapView::setCellPictures(const std::vector<int>& cells,
+                              const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
+    if (cells.empty()) return;
+    QRect changed;
+    for (int cell : cells) {
+        // A cell that already holds a copy of its picture keeps it: copying again changes
+        // nothing.
         const kvo::TilePicture& picture = pictureOf(cell);
-        if (!cells_[cell - 1].isCopyOf(picture)) cells_[cell - 1] = picture;
+        kvo::TilePicture& held = cells_.at(cell - 1);
+        if (!held.isCopyOf(picture)) held = picture;
+        changed |= cellRect(cell);
     }
-    emit regionChanged(QRect(0, 0, kvo::kMapWidth, kvo::kMapHeight));
+    emit regionChanged(changed);
 }
 
 const kvo::TilePicture* MapView::cellPicture(int cell) const {

@@ -20,12 +20,11 @@ class MapView : public QWidget {
 public:
     explicit MapView(QWidget* parent);
 
-    // The one painter of cells: cell 1 ... 500 keeps a copy of `picture`; emits
-    // regionChanged with the cell's rectangle, and only that rectangle is repainted.
-    void setCellPicture(int cell, const kvo::TilePicture& picture);
-    // Every cell n keeps a copy of `pictureOf(n)`; emits regionChanged once, with the whole
-    // map's rectangle.
-    void setCellPictures(const std::function<const kvo::TilePicture&(int cell)>& pictureOf);
+    // The one painter of cells: each of `cells` (1 ... 500) keeps a copy of `pictureOf(cell)`;
+    // emits regionChanged once, with the rectangle around those cells, and only that
+    // rectangle is repainted.
+    void setCellPictures(const std::vector<int>& cells,
+                         const std::function<const kvo::TilePicture&(int cell)>& pictureOf);
     // The picture cell 1 ... 500 holds, or nullptr while it has none.
     const kvo::TilePicture* cellPicture(int cell) const;
 

@@ -11,13 +11,10 @@ namespace {
 
 MapGrid paintedWith(int tool, std::initializer_list<std::pair<int, int>> cells = {}) {
     MapGrid grid;
-    grid.selectTool(tool);
     for (int cell = 1; cell <= MapGrid::kCells; ++cell)
-        grid.paintCell(cell);
-    for (const auto& [cell, other] : cells) {
-        grid.selectTool(other);
-        grid.paintCell(cell);
-    }
+        grid.setTile(cell, tool);
+    for (const auto& [cell, other] : cells)
+        grid.setTile(cell, other);
     return grid;
 }
 

@@ -57,9 +57,8 @@ protected:
     }
     static std::string mapText(char tile) {
         kvo::MapGrid grid;
-        grid.selectTool(kvo::tileIndexOfCharacter(tile));
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            grid.paintCell(cell);
+            grid.setTile(cell, kvo::tileIndexOfCharacter(tile));
         return kvo::mapFileText(grid);
     }
     // Paints `cells` with tile `tool`, which marks the map modified.

@@ -22,10 +22,9 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
             toolLabels(),
             QStringList({QString::fromUtf8(kind.toolText), QString::fromUtf8(kind.solidityText),
                          QString::fromUtf8(kind.functionText), QString::fromUtf8(kind.valueText)}));
-        EXPECT_EQ(grid().currentTool(), index);
-        EXPECT_EQ(grid().currentToolChar(), kvo::tileCharacter(index));
+        EXPECT_EQ(document().currentTile(), index);
         EXPECT_EQ(picture("featual").picture().source(), tileImage(index));
-        EXPECT_FALSE(grid().mapModified());
+        EXPECT_FALSE(document().isModified());
         EXPECT_EQ(cellImage(1), tileImage(0));
     }
 }
@@ -61,7 +60,7 @@ TEST_P(PaintCellTest, ClickPaintsThatCellOnlyAndMarksTheMap) {
     EXPECT_EQ(changed, QList<QRect>{c.place});
     EXPECT_EQ(grid().cellChars()[c.cell], kvo::tileCharacter(c.tool));
     EXPECT_EQ(grid().cellCodes()[c.cell], c.tool);
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
         ASSERT_EQ(cellImage(cell), tileImage(cell == c.cell ? c.tool : 0)) << "cell " << cell;
     for (int slot = kvo::MapGrid::kCells + 1; slot <= kvo::MapGrid::kSlots; ++slot)
@@ -101,7 +100,7 @@ TEST_F(PaintingTest, OnlyAPressAndReleaseOfTheLeftButtonOnOneCellPaints) {
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
             ASSERT_EQ(fresh.session().grid().cellCodes()[cell], cell == g.painted ? 11 : 0)
                 << "cell " << cell;
-        EXPECT_EQ(fresh.session().grid().mapModified(), g.painted != 0);
+        EXPECT_EQ(fresh.session().document().isModified(), g.painted != 0);
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(RecentFilesMenuTest, ReopeningReadsTheFileThenMovesItToTheFront) {
     EXPECT_TRUE(viewShowsEveryCellAs('A'));
     EXPECT_EQ(caption(), captionFor(q(a)));
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(files().currentFileName, a);
     EXPECT_EQ(files().openCandidate, a);
     EXPECT_EQ(files().captionFileName, ""); // only Abrir sets it
@@ -71,7 +71,7 @@ TEST_F(RecentFilesMenuTest, AnsweredNoLeavesTheMapTheListAndTheCandidate) {
     }
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, kAskOpen}));
     EXPECT_EQ(grid().cellChars()[9], '3');
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(files().openCandidate, "/before.txt");
     EXPECT_EQ(settingsText(), recentSection({b, a}));
 }
@@ -100,7 +100,7 @@ TEST_F(RecentFilesMenuTest, AVanishedEntryGivesTheMessageEachTimeAndStays) {
     }
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, kVanished, kAskOpen, kVanished}));
     EXPECT_EQ(grid().cellChars()[5], '2');
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(files().currentFileName, kept);
     EXPECT_EQ(shownRecentItems(), QStringList({q(kept), q(gone), kHidden, kHidden, kHidden}));
     EXPECT_EQ(settingsText(), recentSection({kept, gone}));
@@ -117,7 +117,7 @@ TEST_F(RecentFilesMenuTest, AReadErrorShowsTheErrorRedrawsAndDoesNotMoveTheEntry
     EXPECT_EQ(caption(), captionFor(q(bad)));
     EXPECT_EQ(files().currentFileName, bad);
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(settingsText(), recentSection({other, bad}));
 }
 

@@ -22,9 +22,8 @@ TEST_F(StartupTest, ShowsTileZeroEverywhereWithAnUnmodifiedMap) {
     EXPECT_EQ(picture("featual").picture().source(), tile0);
     for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
         ASSERT_EQ(cellImage(cell), tile0) << "cell " << cell;
-    EXPECT_FALSE(grid().mapModified());
-    EXPECT_EQ(grid().currentTool(), 0);
-    EXPECT_EQ(grid().currentToolChar(), '0');
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(document().currentTile(), 0);
     for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot)
         ASSERT_EQ(grid().cellChars()[slot], '0');
     EXPECT_TRUE(prompts.shown().empty());

@@ -19,15 +19,16 @@ void showCurrentFile(MainWindow& mainWindow, const std::string& path) {
     mainWindow.setWindowTitle(text("Map Editor   Arquivo atual: ") + shownPath(path));
 }
 
-// Writes the map and says so. A failed write marks the map modified again: the edits are not
-// on disk, so leaving must still ask before they are lost.
+// Writes the map and says so; the map then counts as saved. A failed write marks the map
+// modified: the edits are not on disk, so leaving must still ask before they are lost.
 void writeMap(EditorSession& session, const std::string& path) {
     try {
         kvo::writeMapFile(session.grid(), path);
     } catch (...) {
-        session.grid().setMapModified(true);
+        session.document().markUnsaved();
         throw;
     }
+    session.document().markSaved();
     session.prompts().showMessage(text("O arquivo foi gravado com sucesso..."));
 }
 
@@ -48,7 +49,6 @@ void saveMapAs(EditorSession& session, MainWindow& mainWindow) {
     }
     const std::string path = fileSystemPath(dialog.fileName);
     FileNames& files = session.files();
-    session.grid().setMapModified(false);
     files.currentFileName = path;
     mainWindow.menu().save->setEnabled(true);
     showCurrentFile(mainWindow, path);
@@ -65,7 +65,6 @@ void saveMap(EditorSession& session, MainWindow& mainWindow) {
         mainWindow.menu().save->setEnabled(false);
         return;
     }
-    session.grid().setMapModified(false);
     writeMap(session, path);
 }
 
@@ -86,11 +85,10 @@ void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::str
 
 void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path) {
     session.files().currentFileName = path;
-    session.grid().setMapModified(false);
     mainWindow.menu().save->setEnabled(true);
     showCurrentFile(mainWindow, path);
     try {
-        kvo::readMapFile(session.grid(), path);
+        session.document().read(path);
     } catch (...) {
         session.commands().run(Command::RedrawMap);
         throw;

@@ -21,7 +21,7 @@ const char* wording(DiscardAction action) {
 } // namespace
 
 bool mayDiscardChanges(EditorSession& session, DiscardAction action) {
-    if (!session.grid().mapModified()) return true;
+    if (!session.document().isModified()) return true;
     const QString question =
         QString::fromUtf8("O mapa atual contém informações que não foram salvas...\rDeseja ") +
         QString::fromUtf8(wording(action)) +

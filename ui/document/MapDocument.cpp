@@ -1,0 +1,70 @@
+#include "document/MapDocument.h"
+
+#include "document/CellEdit.h"
+
+#include "kvo/MapFile.h"
+#include "kvo/TileCatalogue.h"
+
+#include <stdexcept>
+
+namespace kvo::ui {
+namespace {
+
+void checkChanges(const std::vector<CellTile>& changes) {
+    for (const CellTile& change : changes) {
+        if (change.cell < 1 || change.cell > kvo::MapGrid::kCells)
+            throw std::out_of_range("cell " + std::to_string(change.cell) + " is not on the map");
+        kvo::tileKind(change.tile); // refuses an index without a kind
+    }
+}
+
+} // namespace
+
+MapDocument::MapDocument() {
+    connect(&history_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+// The history clears itself as it goes, and would report that to a document half gone.
+MapDocument::~MapDocument() { history_.blockSignals(true); }
+
+void MapDocument::selectTile(int index) {
+    kvo::tileKind(index); // refuses an index without a kind
+    currentTile_ = index;
+}
+
+void MapDocument::edit(const QString& name, const std::vector<CellTile>& changes, int stroke) {
+    checkChanges(changes);
+    history_.push(new CellEdit(*this, name, changes, stroke));
+}
+
+void MapDocument::read(const std::string& path) {
+    history_.clear();
+    try {
+        kvo::readMapFile(grid_, path);
+    } catch (...) {
+        reportEveryCellChanged();
+        throw;
+    }
+    reportEveryCellChanged();
+}
+
+void MapDocument::clear() {
+    history_.clear();
+    grid_ = kvo::MapGrid();
+    reportEveryCellChanged();
+}
+
+void MapDocument::setTiles(const std::vector<CellTile>& changes) {
+    std::vector<int> cells;
+    cells.reserve(changes.size());
+    for (const CellTile& change : changes) {
+        grid_.setTile(change.cell, change.tile);
+        cells.push_back(change.cell);
+    }
+    emit cellsChanged(cells);
+}
+
+void MapDocument::reportEveryCellChanged() { emit cellsChanged(kvo::MapGrid::everyCell()); }
+
+} // namespace kvo::ui
