@@ -1,14 +1,15 @@
 #pragma once
 // The editing state of one run, owned by the editor and handed to its windows: the map, the
-// file names it was read from and is saved to, the palette's tile pictures, the prompts, the
-// command guard and the command registry, the program's folder, the settings file beside it (which
-// touches no file until it is read or written) and the recent files list.
+// editing tools, the file names it was read from and is saved to, the palette's tile pictures, the
+// prompts, the command guard and the command registry, the program's folder, the settings file
+// beside it (which touches no file until it is read or written) and the recent files list.
 
 #include "FileNames.h"
 #include "FilePaths.h"
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
 #include "document/MapDocument.h"
+#include "tools/ToolBox.h"
 
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
@@ -34,6 +35,7 @@ public:
     CommandRegistry& commands() { return commands_; }
     MapDocument& document() { return document_; }
     const kvo::MapGrid& grid() const { return document_.grid(); }
+    ToolBox& tools() { return tools_; }
     FileNames& files() { return files_; }
     kvo::TilePalette& tilePalette() { return palette_; }
     const QString& programDir() const { return programDir_; }
@@ -45,6 +47,7 @@ private:
     CommandGuard guard_;
     CommandRegistry commands_;
     MapDocument document_;
+    ToolBox tools_{document_};
     FileNames files_;
     kvo::TilePalette palette_ = kvo::TilePalette::startingPictures();
     QString programDir_;

@@ -60,8 +60,16 @@ void MainWindow::connectHandlers() {
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         connectGuarded(guard, controls_.palette[i], &PictureBox::clicked, this,
                        [this, i] { selectTile(i); });
-    connectGuarded(guard, controls_.mapView, &MapView::cellClicked, this,
-                   [this](int cell) { paintCell(cell); });
+    ToolBox& tools = session_.tools();
+    connectGuarded(guard, controls_.mapView, &MapView::pressed, this,
+                   [&tools](kvo::CellPlace place, Qt::KeyboardModifiers modifiers) {
+                       tools.current().press(place, modifiers);
+                   });
+    connectGuarded(
+        guard, controls_.mapView, &MapView::moved, this,
+        [&tools](kvo::CellPlace place, bool dragging) { tools.current().move(place, dragging); });
+    connectGuarded(guard, controls_.mapView, &MapView::released, this,
+                   [&tools](kvo::CellPlace place) { tools.current().release(place); });
     connect(controls_.mapView, &MapView::hoveredCellChanged, this, &MainWindow::showCellPosition);
     connect(&session_.document(), &MapDocument::cellsChanged, this, &MainWindow::showCells);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -124,11 +132,6 @@ void MainWindow::showCellPosition(int cell) {
                                                     .arg(kvo::MapGrid::rowOf(cell))
                                                     .arg(kvo::MapGrid::columnOf(cell))
                                                     .arg(cell));
-}
-
-void MainWindow::paintCell(int cell) {
-    MapDocument& document = session_.document();
-    document.edit(QString::fromUtf8("Lápis"), {{cell, document.currentTile()}});
 }
 
 void MainWindow::showCells(const std::vector<int>& cells) {

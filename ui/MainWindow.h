@@ -1,8 +1,9 @@
 #pragma once
 // The main window: the scrolling map view, the palette, the menu and the main window's
-// commands. Painting and the choice of the palette's tile live here; the file, recent-file,
-// picture and join commands live with their features and reach this window through its public
-// operations. The map view shows what the document says changed.
+// commands. The choice of the palette's tile lives here, and the map view's pointer is handed
+// to the current editing tool; the file, recent-file, picture and join commands live with their
+// features and reach this window through its public operations. The map view shows what the
+// document says changed.
 
 #include "MainControls.h"
 #include "MainMenu.h"
@@ -29,8 +30,6 @@ public:
     // Palette entry `index` is selected: its texts and picture show, and its tile becomes the
     // one painting puts into cells.
     void selectTile(int index);
-    // Cell 1 ... 500 is clicked: it takes the current tile, and so its palette picture.
-    void paintCell(int cell);
     // Every cell takes a copy of the palette picture of its tile index.
     void redrawMap();
 

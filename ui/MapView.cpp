@@ -67,6 +67,13 @@ int MapView::cellAt(QPoint point) {
     return kvo::MapGrid::cellAt(point.y() / kCellPixels + 1, point.x() / kCellPixels + 1);
 }
 
+kvo::CellPlace MapView::placeAt(QPoint point) {
+    const auto cellOf = [](int pixel) {
+        return (pixel < 0 ? pixel - kCellPixels + 1 : pixel) / kCellPixels + 1;
+    };
+    return {cellOf(point.y()), cellOf(point.x())};
+}
+
 const QImage& MapView::composedTile(int cell) {
     const kvo::TilePicture& picture = cells_[cell - 1];
     const qint64 key = picture.keyed().cacheKey();
@@ -97,7 +104,11 @@ void MapView::paintEvent(QPaintEvent* event) {
         drawOutline(painter, cellRect(hoveredCell_));
 }
 
-void MapView::mouseMoveEvent(QMouseEvent* event) { hover(cellAt(event->position().toPoint())); }
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    hover(cellAt(at));
+    emit moved(placeAt(at), event->buttons() & Qt::LeftButton);
+}
 
 void MapView::leaveEvent(QEvent*) { hover(0); }
 
@@ -116,16 +127,12 @@ void MapView::hover(int cell) {
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
-    pressedCell_ = event->button() == Qt::LeftButton ? cellAt(event->position().toPoint()) : 0;
+    if (event->button() == Qt::LeftButton)
+        emit pressed(placeAt(event->position().toPoint()), event->modifiers());
 }
 
-// Only a release on the cell that was pressed is a click: dragging paints nothing more.
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
-    const int pressed = pressedCell_;
-    pressedCell_ = 0;
-    if (event->button() == Qt::LeftButton && pressed != 0 &&
-        cellAt(event->position().toPoint()) == pressed)
-        emit cellClicked(pressed);
+    if (event->button() == Qt::LeftButton) emit released(placeAt(event->position().toPoint()));
 }
 
 } // namespace kvo::ui

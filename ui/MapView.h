@@ -5,6 +5,7 @@
 // a paint copies tiles. The cell under the pointer is outlined over its picture, which keeps no
 // trace of it.
 
+#include "kvo/MapShapes.h"
 #include "kvo/TilePicture.h"
 
 #include <QWidget>
@@ -31,6 +32,8 @@ public:
     // Where cell n lies in the view, and which cell (0 for none) holds a point.
     static QRect cellRect(int cell);
     static int cellAt(QPoint point);
+    // The place of the cell row and column that hold a point, on the map or beyond it.
+    static kvo::CellPlace placeAt(QPoint point);
 
     // The cell under the pointer, 0 while the pointer is off the map.
     int hoveredCell() const { return hoveredCell_; }
@@ -39,8 +42,11 @@ public:
 
 signals:
     void regionChanged(const QRect& rect);
-    // A press and release of the left button on the same cell.
-    void cellClicked(int cell);
+    // The left button went down, the pointer moved (with that button held or not) and the
+    // button came up, each at the place under the pointer.
+    void pressed(kvo::CellPlace place, Qt::KeyboardModifiers modifiers);
+    void moved(kvo::CellPlace place, bool dragging);
+    void released(kvo::CellPlace place);
     // The pointer has moved onto another cell, or off the map (0).
     void hoveredCellChanged(int cell);
 
@@ -59,7 +65,6 @@ private:
     std::vector<kvo::TilePicture> cells_;
     // By the cache key of the picture's keyed image (0: a cell without a picture).
     std::unordered_map<qint64, QImage> tiles_;
-    int pressedCell_ = 0;
     int hoveredCell_ = 0;
 };
 
