@@ -1,5 +1,7 @@
 #include "MainMenu.h"
 
+#include "commands/CommandRegistry.h"
+
 #include "kvo/BuiltinPictures.h"
 
 #include <QAction>
@@ -33,12 +35,25 @@ void addSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
+// The commands' actions into `menu` in order.
+void addCommands(QMenu* menu, const CommandRegistry& commands, std::initializer_list<Command> ids) {
+    for (Command id : ids)
+        menu->addAction(commands.action(id));
+}
+
+void buildEditMenu(QMenu* edit, const CommandRegistry& commands) {
+    addCommands(edit, commands, {Command::Undo, Command::Redo});
+}
+
 } // namespace
 
-MainMenu buildMainMenu(QMenuBar* bar) {
+MainMenu buildMainMenu(QMenuBar* bar, const CommandRegistry& commands) {
     MainMenu m{};
     bar->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* file = addMenu(bar, "Arquivo1", "Arquivo", bar);
+    QAction* newMap = commands.action(Command::NewMap);
+    newMap->setIcon(kvo::pictures::editIcon(kvo::pictures::EditIcon::NewMap));
+    file->addAction(newMap);
     m.open = addItem(file, "Abrir1", "Abrir", 0);
     m.save = addItem(file, "menusave", "Salvar", 1);
     m.save->setEnabled(false);
@@ -62,6 +77,7 @@ MainMenu buildMainMenu(QMenuBar* bar) {
     }
     addSeparator(file, "N4");
     m.quit = addItem(file, "Sair1", "Sair", 5);
+    buildEditMenu(addMenu(bar, "Editar1", "Editar", bar), commands);
     QMenu* help = addMenu(bar, "Ajuda1", "Ajuda", bar);
     m.tutorial = addItem(help, "Ajudadoprograma1", "Tutorial on-line", 7);
     m.about = addItem(help, "Sobre1", "Sobre", 8);

@@ -36,7 +36,8 @@ MainWindow::MainWindow(EditorSession& session) : session_(session) {
     setObjectName(QStringLiteral("Form1"));
     setFont(designFont());
     controls_ = buildMainControls(this, session_.tilePalette());
-    menu_ = buildMainMenu(menuBar());
+    session_.commands().addActions(CommandOwner::MainWindow, *this);
+    menu_ = buildMainMenu(menuBar(), session_.commands());
     setCentralWidget(controls_.clientArea);
     openDialog_ = {FileDialog::Mode::Open,
                    QStringLiteral("Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
@@ -48,7 +49,6 @@ MainWindow::MainWindow(EditorSession& session) : session_(session) {
                    QStringLiteral("txt"),
                    QStringLiteral("C:\\"),
                    {}};
-    session_.commands().addActions(CommandOwner::MainWindow, *this);
     connectHandlers();
     // The keys that scroll the map reach it wherever the pointer is.
     controls_.clientArea->setFocus();
@@ -83,8 +83,7 @@ void MainWindow::connectHandlers() {
 
 void MainWindow::create(int splashWaitMs) {
     showSplash(splashWaitMs);
-    setWindowTitle(QLatin1String("KVO - Map Editor ") + QLatin1String(kVersionText) +
-                   QLatin1String("     Editor de mapas 2D"));
+    showStartCaption();
     openDialog_.initialDir = session_.programDir();
     saveDialog_.initialDir = session_.programDir();
     fillBackground(controls_.endBlock, controls_.surface->palette().color(QPalette::Window));
@@ -104,6 +103,11 @@ void MainWindow::create(int splashWaitMs) {
         controls_.palette[i]->setToolTip(QString::fromUtf8(kind.toolText) + QLatin1Char('\n') +
                                          QString::fromUtf8(kind.valueText));
     }
+}
+
+void MainWindow::showStartCaption() {
+    setWindowTitle(QLatin1String("KVO - Map Editor ") + QLatin1String(kVersionText) +
+                   QLatin1String("     Editor de mapas 2D"));
 }
 
 void MainWindow::showTileTexts(int index) {

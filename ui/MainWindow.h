@@ -27,6 +27,8 @@ public:
     // `splashWaitMs`, the caption, the map reset, tile 0's texts and picture, the hints.
     void create(int splashWaitMs);
 
+    // The caption the window has at start-up, naming no file.
+    void showStartCaption();
     // Palette entry `index` is selected: its texts and picture show, and its tile becomes the
     // one painting puts into cells.
     void selectTile(int index);

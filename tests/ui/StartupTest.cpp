@@ -35,8 +35,11 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
         const char* caption;
         bool enabled;
         bool visible;
+        const char* keys = ""; // only the new items have any
+        bool icon = true;
     };
-    const Item file[] = {{"Abrir1", "Abrir", true, true},
+    const Item file[] = {{"Novo1", "Novo", true, true, "Ctrl+N"},
+                         {"Abrir1", "Abrir", true, true},
                          {"menusave", "Salvar", false, true},
                          {"Salvarcomo1", "Salvar como", true, true},
                          {"N1", "", true, true},
@@ -47,6 +50,8 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
                          {"Arquivosrecentes1", "Arquivos recentes", true, true},
                          {"N4", "", true, true},
                          {"Sair1", "Sair", true, true}};
+    const Item edit[] = {{"Desfazer1", "Desfazer", false, true, "Ctrl+Z", false},
+                         {"Refazer1", "Refazer", false, true, "Ctrl+Shift+Z", false}};
     const Item help[] = {{"Ajudadoprograma1", "Tutorial on-line", true, true},
                          {"Sobre1", "Sobre", true, true}};
     const Item recent[] = {{"REC0", "1", true, false},
@@ -67,18 +72,21 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
                 EXPECT_EQ(action->isEnabled(), items[k].enabled);
             }
             EXPECT_EQ(action->isSeparator(), QString(items[k].caption).isEmpty());
-            EXPECT_TRUE(action->shortcut().isEmpty());
+            EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+                      QString(items[k].keys));
             if (!action->isSeparator()) {
-                EXPECT_FALSE(action->icon().isNull());
+                EXPECT_EQ(action->icon().isNull(), !items[k].icon);
             }
         }
     };
     const QList<QAction*> bar = mainWindow().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 2);
+    ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), QString("Arquivo"));
-    EXPECT_EQ(bar[1]->text(), QString("Ajuda"));
+    EXPECT_EQ(bar[1]->text(), QString("Editar"));
+    EXPECT_EQ(bar[2]->text(), QString("Ajuda"));
     check(*bar[0]->menu(), file);
-    check(*bar[1]->menu(), help);
+    check(*bar[1]->menu(), edit);
+    check(*bar[2]->menu(), help);
     check(child<QMenu>("Arquivosrecentes1"), recent);
 }
 

@@ -57,6 +57,17 @@ void saveMapAs(EditorSession& session, MainWindow& mainWindow) {
     session.commands().run(Command::PushRecentFile);
 }
 
+// An empty map with no file, as at start-up; the unsaved-changes question comes first.
+void newMap(EditorSession& session, MainWindow& mainWindow) {
+    if (!mayDiscardChanges(session, DiscardAction::NewMap)) return;
+    session.document().clear();
+    FileNames& files = session.files();
+    files.currentFileName.clear();
+    files.captionFileName.clear();
+    mainWindow.menu().save->setEnabled(false);
+    mainWindow.showStartCaption();
+}
+
 void saveMap(EditorSession& session, MainWindow& mainWindow) {
     const std::string& path = session.files().currentFileName;
     if (!kvo::fileExists(path)) {
@@ -98,6 +109,7 @@ void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::stri
 
 void installFileCommands(EditorSession& session, MainWindow& mainWindow) {
     CommandRegistry& commands = session.commands();
+    commands.setBody(Command::NewMap, [&] { newMap(session, mainWindow); });
     commands.setBody(Command::OpenMap, [&] { openMap(session, mainWindow); });
     commands.setBody(Command::SaveMapAs, [&] { saveMapAs(session, mainWindow); });
     const MainMenu& menu = mainWindow.menu();

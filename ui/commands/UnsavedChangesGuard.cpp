@@ -14,6 +14,8 @@ const char* wording(DiscardAction action) {
         return "fechar o programa";
     case DiscardAction::Proceed:
         return "prosseguir";
+    case DiscardAction::NewMap:
+        return "criar um novo mapa";
     }
     return "";
 }
