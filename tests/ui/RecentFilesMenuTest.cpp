@@ -1,5 +1,6 @@
-// The recent files items: loaded from the settings file, reopened through the unsaved-changes
-// guard, moved to the front after the read, and paths kept byte for byte.
+// The recent files submenu and its items: opened while empty and later, loaded from the
+// settings file, reopened through the unsaved-changes guard, moved to the front after the
+// read, and paths kept byte for byte.
 
 #include "FileFlowFixture.h"
 
