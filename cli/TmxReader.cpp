@@ -22,6 +22,8 @@ namespace {
 constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 constexpr std::uint32_t kFlipBits = 0xF0000000u;
 constexpr std::size_t kLayerBytes = 4 * MapGrid::kCells;
+// Tiled's maps nest group layers a few deep; far more is no map of this editor.
+constexpr int kDeepestGroups = 100;
 
 using Cells = std::array<int, MapGrid::kCells>;
 
@@ -309,19 +311,26 @@ struct MapContent {
     Cells cells{};
 };
 
-// Tile layers may stand in groups; object and image layers carry no tiles of the map.
-void readMapChildren(TiledDocument& document, const std::string& path, MapContent& content,
-                     bool top) {
-    while (document.nextChild()) {
+// Tile layers may stand in groups; object and image layers carry no tiles of the map. The groups
+// are walked with a count, not by recursion, so that no file can exhaust the stack.
+void readMapChildren(TiledDocument& document, const std::string& path, MapContent& content) {
+    int groups = 0; // open around the current element
+    while (groups >= 0) {
+        if (!document.nextChild()) {
+            --groups; // the end of a group, or of the map
+            continue;
+        }
         const QStringView name = document.name();
-        if (top && name == QLatin1String("tileset")) {
+        if (groups == 0 && name == QLatin1String("tileset")) {
             if (++content.tilesets > 1) document.refuse("the map uses more than one tileset");
             readTileset(document, path);
         } else if (name == QLatin1String("layer")) {
             if (++content.layers > 1) document.refuse("the map has more than one tile layer");
             content.cells = readLayer(document);
         } else if (name == QLatin1String("group")) {
-            readMapChildren(document, path, content, false);
+            if (++groups > kDeepestGroups)
+                document.refuse("the group layers are nested more than " +
+                                std::to_string(kDeepestGroups) + " deep");
         } else {
             document.skipElement();
         }
@@ -335,7 +344,7 @@ Cells readTmxMap(const std::string& path) {
     document.openRoot("map");
     checkMapShape(document);
     MapContent content;
-    readMapChildren(document, path, content, true);
+    readMapChildren(document, path, content);
     if (content.tilesets == 0) document.refuse("the map uses no tileset");
     if (content.layers == 0) document.refuse("the map has no tile layer");
     return content.cells;

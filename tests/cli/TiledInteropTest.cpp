@@ -291,6 +291,15 @@ std::vector<std::uint32_t> globalIds(const std::string& map) {
     return gids;
 }
 
+// The map import-tmx reads from the global ids `globalIds(map)`: no tile reads as tile 0.
+std::string importedFrom(const std::string& map) {
+    std::string imported = map;
+    const std::vector<std::uint32_t> gids = globalIds(map);
+    for (std::size_t cell = 0, k = 0; k < imported.size(); ++k)
+        if (imported[k] != '*' && gids[cell++] == 0) imported[k] = '0';
+    return imported;
+}
+
 class TmxImport : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -302,11 +311,8 @@ protected:
 };
 
 TEST_F(TmxImport, ReadsEveryLayerFormTiledWrites) {
-    const std::string map = seededMap(8);
-    std::string expected = map; // no tile reads as tile 0
+    const std::string map = seededMap(8), expected = importedFrom(map);
     const std::vector<std::uint32_t> gids = globalIds(map);
-    for (std::size_t cell = 0, k = 0; k < expected.size(); ++k)
-        if (expected[k] != '*' && gids[cell++] == 0) expected[k] = '0';
     for (const DataForm& form : kForms) {
         SCOPED_TRACE(form.name);
         const std::string tmx =
@@ -393,6 +399,68 @@ TEST_F(TmxImport, RefusesWhatTheMapCannotHoldAndSaysWhy) {
         EXPECT_EQ(o.err.rfind(tmx + ": ", 0), 0u) << o.err;
         EXPECT_NE(o.err.find(c.why), std::string::npos) << o.err;
         EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+// `text` with `depth` nested elements `name` put in before `before`, around `around` bytes.
+std::string nesting(std::string text, const std::string& before, const std::string& name, int depth,
+                    std::size_t around = 0) {
+    std::string open, close;
+    for (int k = 0; k < depth; ++k)
+        open += "<" + name + ">", close += "</" + name + ">";
+    const std::size_t at = text.find(before);
+    text.insert(at + around, close);
+    return text.insert(at, open);
+}
+
+// The reader walks nested elements without recursion wherever they stand, so that no file
+// overflows the stack: group layers up to a bound, other elements as deep as 1 MiB nests them.
+TEST_F(TmxImport, NestingIsBoundedWhereverItStands) {
+    const std::string map = seededMap(5);
+    const std::string tmx = tmxWith(kForms[0].data(globalIds(map)));
+    const std::size_t layerLength = tmx.find("</layer>") + 8 - tmx.find(" <layer");
+    const std::string tileset = readBytes(folder.file("tiles-tiles.tsx"));
+    constexpr int kDeepest = 140000; // "<x></x>" a level: the deepest nesting within 1 MiB
+    const struct {
+        const char* name;
+        std::string content;
+        std::string tileset; // written as deep.tsx in place of the map's tileset when not empty
+        const char* why;     // nullptr when the map is read
+    } cases[] = {
+        {"groups", nesting(tmx, " <layer", "group", 100, layerLength), "", nullptr},
+        {"too-many-groups", nesting(tmx, " <layer", "group", 101, layerLength), "",
+         "the group layers are nested more than 100 deep"},
+        {"attack", nesting(tmx, " <layer", "group", 5000, layerLength), "",
+         "the group layers are nested more than 100 deep"},
+        {"in-map", nesting(tmx, " <layer", "x", kDeepest), "", nullptr},
+        {"in-group", nesting(nesting(tmx, " <layer", "group", 1), " <layer", "x", kDeepest), "",
+         nullptr},
+        {"in-layer", nesting(tmx, "<data", "x", kDeepest), "", nullptr},
+        {"in-xml-data",
+         nesting(tmxWith(kForms[1].data(globalIds(map))), "\n   <tile", "x", kDeepest), "",
+         nullptr},
+        {"in-tileset", tmx, nesting(tileset, " <tile ", "x", kDeepest), nullptr},
+        {"in-properties", tmx, nesting(tileset, "<property ", "x", kDeepest), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string content = c.content;
+        if (!c.tileset.empty()) {
+            folder.write("deep.tsx", c.tileset);
+            content.replace(content.find("tiles-tiles.tsx"), 15, "deep.tsx");
+        }
+        const std::string in = folder.write(std::string(c.name) + ".tmx", content);
+        ASSERT_LE(std::filesystem::file_size(in), std::size_t{1} << 20);
+        const std::string out = folder.file(std::string(c.name) + ".txt");
+        const RunOutcome o = runTool({"import-tmx", in, out});
+        if (!c.why) {
+            EXPECT_EQ(o.status, 0) << o.err;
+            EXPECT_EQ(readBytes(out), importedFrom(map));
+            continue;
+        }
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err.rfind(in + ": ", 0), 0u) << o.err;
+        EXPECT_NE(o.err.find(c.why), std::string::npos) << o.err;
     }
 }
 
