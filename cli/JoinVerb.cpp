@@ -29,7 +29,7 @@ int joinVerb(const Invocation& invocation) {
         return kFailed;
     }
     // The message's line break ends its first line here.
-    std::string written = joinWrittenMessage(request.output);
+    std::string written = joinWrittenMessage(visible(request.output));
     written[written.rfind('\r')] = '\n';
     std::cout << written << '\n';
     return kDone;

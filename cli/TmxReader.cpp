@@ -45,7 +45,7 @@ public:
     }
 
     [[noreturn]] void refuse(const std::string& why) const {
-        throw ToolError(path_ + ": " + visible(why));
+        throw ToolError(visible(path_ + ": " + why));
     }
 
     // The next start element inside the current one; false at its end.

@@ -104,9 +104,9 @@ std::string failureText(const std::string& file) {
     } catch (const ToolError& error) {
         return error.what();
     } catch (const MapCharacterError& error) {
-        return file + ": " + characterText(error);
+        return visible(file) + ": " + characterText(error);
     } catch (const std::exception& error) {
-        return file + ": " + visible(error.what());
+        return visible(file + ": " + error.what());
     }
 }
 
@@ -153,7 +153,8 @@ std::string readBoundedFile(const std::string& path, std::size_t limit) {
         ::close(fd);
         if (err) throw inOutErrorFor(err, path);
         if (bytes.size() > limit)
-            throw ToolError(path + ": the file is larger than " + std::to_string(limit >> 10) +
+            throw ToolError(visible(path) + ": the file is larger than " +
+                            std::to_string(limit >> 10) +
                             " KiB, far more than a map needs; it was not read");
         return bytes;
     });
@@ -175,8 +176,8 @@ void refuseOutputsOverInputs(const std::vector<std::string>& outputs,
         if (output == kStandardStream || isDeviceOrPipe(output)) continue;
         for (const std::string& input : inputs)
             if (sameFile(output, input))
-                throw ToolError(output + ": the output is also an input (" + input +
-                                "); nothing was written");
+                throw ToolError(visible(output + ": the output is also an input (" + input +
+                                        "); nothing was written"));
     }
 }
 

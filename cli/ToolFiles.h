@@ -13,16 +13,17 @@ class MapGrid;
 
 namespace kvo::cli {
 
-// A failure whose text already names its file and place; printed as it is.
+// A failure whose text already names its file (shown `visible`) and place; printed as it is.
 class ToolError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // The message for the exception being handled, which arose while working on `file`:
-// "FILE: TEXT", the editor's own text with its context. A bad map character adds where it
-// stands ("row 1, column 3 (cell 3): ") and is shown visibly ('\r', '\0', '\x1a'); a line
-// break gets a hint on what to do. A ToolError's text is kept as it is.
+// "FILE: TEXT", the editor's own text with its context, both shown `visible` so that no name
+// can forge a line of output. A bad map character adds where it stands ("row 1, column 3
+// (cell 3): ") and is shown visibly ('\r', '\0', '\x1a'); a line break gets a hint on what to
+// do. A ToolError's text is kept as it is.
 std::string failureText(const std::string& file);
 
 // Runs `work`; any failure but a ToolError becomes a ToolError naming `file`.
@@ -61,7 +62,8 @@ void writeOutput(const std::string& path, const std::string& content);
 void refuseOutputsOverInputs(const std::vector<std::string>& outputs,
                              const std::vector<std::string>& inputs);
 
-// `text` with control characters written as C escapes: '\r', '\n', '\t', '\0', '\x1a'.
+// `text` with control characters written as C escapes: '\r', '\n', '\t', '\0', '\x1a'. Every
+// file name and text the tool prints goes through it.
 std::string visible(const std::string& text);
 
 } // namespace kvo::cli

@@ -361,6 +361,43 @@ TEST(KvoMapOutputs, AnOutputThatIsAnInputIsRefused) {
     EXPECT_EQ(runTool({"normalize", map, map}).status, 0);
 }
 
+// A name holding a line break would otherwise forge a line of output ("FILE: ok" in check).
+TEST(KvoMapNames, AreShownWithVisibleEscapesInEveryMessage) {
+    TempFolder folder;
+    const std::string at = folder.path().string() + "/";
+    const std::string forger = folder.write("a.txt: ok\nforged.txt", cellSeededMap(3));
+    const std::string bad = folder.write("bad\r\n.txt", "1x");
+    const std::string badTmx = folder.write("bad\n.tmx", "<map/>");
+    const struct {
+        std::vector<std::string> args;
+        std::string out, err;
+    } cases[] = {
+        {{"check", forger}, at + "a.txt: ok\\nforged.txt: ok\n", ""},
+        {{"check", bad},
+         "",
+         at + "bad\\r\\n.txt: row 1, column 2 (cell 2): 'x' is not a valid integer value\n"},
+        {{"check", at + "no\tne"}, "", at + "no\\tne: File not found\n"},
+        {{"join", at + "out\n.txt", forger},
+         "O arquivo: " + at + "out\\n.txt\nfoi gravado...\n",
+         ""},
+        {{"render", forger, forger},
+         "",
+         at + "a.txt: ok\\nforged.txt: the output is also an input (" + at +
+             "a.txt: ok\\nforged.txt); nothing was written\n"},
+        {{"import-tmx", badTmx, folder.file("out.txt")},
+         "",
+         at + "bad\\n.tmx: the map is , not orthogonal\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const RunOutcome o = runTool(c.args);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+    EXPECT_EQ(
+        runTool({"check", "--x\ny"}).err.rfind("kvo-map check: unknown option '--x\\ny'\n", 0), 0u);
+}
+
 TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
     const std::string manual = readBytes(KVO_MAP_MANUAL),
                       completion = readBytes(KVO_MAP_COMPLETION);
