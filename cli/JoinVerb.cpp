@@ -21,6 +21,9 @@ int joinVerb(const Invocation& invocation) {
     try {
         outcome =
             joinMaps(request, [](int slot) { std::cerr << rejectedSlotMessage(slot) << '\n'; });
+    } catch (const JoinFileError& error) {
+        std::cerr << failureText(error.path()) << '\n';
+        return kFailed;
     } catch (const std::exception&) {
         return reportFailure();
     }

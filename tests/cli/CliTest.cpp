@@ -216,10 +216,22 @@ TEST(KvoMapJoin, FailuresWriteNothing) {
     EXPECT_EQ(empty.err, "Arquivo 01: " + kBadSlot + "Arquivo 03: " + kBadSlot +
                              "Verifique o nome do arquivo a ser gravado...\n");
     EXPECT_EQ(empty.out, "");
-    const RunOutcome noFolder = runTool({"join", folder.file("no/out.txt"), a});
-    EXPECT_EQ(noFolder.status, 1);
-    EXPECT_EQ(noFolder.err, "Path not found\n");
-    EXPECT_EQ(noFolder.out, "");
+    // An input/output error names its file, an input or the output.
+    const std::string noFolder = folder.file("no/out.txt"), out = folder.file("out.txt");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } failures[] = {
+        {{"join", noFolder, a}, noFolder + ": Path not found\n"},
+        {{"join", "/dev/full", a}, "/dev/full: Disk full\n"},
+        {{"join", out, a, "/proc/self/mem"}, "/proc/self/mem: I/O error 5\n"},
+    };
+    for (const auto& f : failures) {
+        const RunOutcome o = runTool(f.args);
+        EXPECT_EQ(o.status, 1) << f.err;
+        EXPECT_EQ(o.err, f.err);
+        EXPECT_EQ(o.out, "");
+    }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
