@@ -40,8 +40,8 @@ std::string quoted(QStringView text) {
 // One XML document (the map or its external tileset) read element by element.
 class TiledDocument {
 public:
-    explicit TiledDocument(const std::string& path) : path_(path) {
-        xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile)));
+    TiledDocument(const std::string& path, NamedBy namedBy) : path_(path) {
+        xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile, namedBy)));
     }
 
     [[noreturn]] void refuse(const std::string& why) const {
@@ -75,6 +75,10 @@ public:
         bool ok = false;
         const int value = attribute(name).toInt(&ok);
         return ok ? value : -1;
+    }
+    // The file that the attribute `name` names, relative to this document's folder.
+    std::string fileNamed(const char* name) const {
+        return (std::filesystem::path(path_).parent_path() / utf8(attribute(name))).string();
     }
     // The root element, which must be `expected`.
     void openRoot(const char* expected) {
@@ -238,6 +242,30 @@ Cells readLayer(TiledDocument& document) {
     return cells.finish();
 }
 
+// A picture of the tileset: only looked at, but a map may name no pipe or folder as one.
+void checkPicture(TiledDocument& document) {
+    if (!document.attribute("source").isEmpty()) refuseIrregularFile(document.fileNamed("source"));
+    document.skipElement();
+}
+
+// The `name` property of the current <tile>, put into `names` by its id; its picture is checked.
+void readTile(TiledDocument& document, std::map<int, std::string>& names) {
+    const int id = document.number("id");
+    while (document.nextChild()) {
+        if (document.name() == QLatin1String("image")) {
+            checkPicture(document);
+        } else if (document.name() == QLatin1String("properties")) {
+            while (document.nextChild()) {
+                if (document.attribute("name") == QLatin1String("name"))
+                    names[id] = document.attribute("value").toStdString();
+                document.skipElement();
+            }
+        } else {
+            document.skipElement();
+        }
+    }
+}
+
 // The editor's tileset: 17 tiles of 32 x 32, tile i named by its tile character. `document`
 // holds the tileset, `map` names the map in refusals.
 void checkTileset(TiledDocument& document, const TiledDocument& map, const std::string& shownName) {
@@ -248,22 +276,12 @@ void checkTileset(TiledDocument& document, const TiledDocument& map, const std::
         map.refuse(notOurs + "it does not hold 17 tiles of 32 x 32 pixels");
     std::map<int, std::string> names;
     while (document.nextChild()) {
-        if (document.name() != QLatin1String("tile")) {
+        if (document.name() == QLatin1String("image"))
+            checkPicture(document);
+        else if (document.name() == QLatin1String("tile"))
+            readTile(document, names);
+        else
             document.skipElement();
-            continue;
-        }
-        const int id = document.number("id");
-        while (document.nextChild()) {
-            if (document.name() != QLatin1String("properties")) {
-                document.skipElement();
-                continue;
-            }
-            while (document.nextChild()) {
-                if (document.attribute("name") == QLatin1String("name"))
-                    names[id] = document.attribute("value").toStdString();
-                document.skipElement();
-            }
-        }
     }
     for (const TileKind& kind : tileCatalogue()) {
         const auto found = names.find(kind.index);
@@ -274,7 +292,7 @@ void checkTileset(TiledDocument& document, const TiledDocument& map, const std::
     }
 }
 
-void readTileset(TiledDocument& map, const std::string& mapPath) {
+void readTileset(TiledDocument& map) {
     if (map.attribute("firstgid") != QLatin1String("1"))
         map.refuse("the tileset's first global id is " + map.attribute("firstgid").toStdString() +
                    ", not 1");
@@ -283,9 +301,9 @@ void readTileset(TiledDocument& map, const std::string& mapPath) {
         checkTileset(map, map, "in the map");
         return;
     }
+    const std::string path = map.fileNamed("source");
     map.skipElement();
-    const std::filesystem::path folder = std::filesystem::path(mapPath).parent_path();
-    TiledDocument tileset((folder / source).string());
+    TiledDocument tileset(path, NamedBy::File);
     tileset.openRoot("tileset");
     checkTileset(tileset, map, "'" + source + "'");
 }
@@ -313,7 +331,7 @@ struct MapContent {
 
 // Tile layers may stand in groups; object and image layers carry no tiles of the map. The groups
 // are walked with a count, not by recursion, so that no file can exhaust the stack.
-void readMapChildren(TiledDocument& document, const std::string& path, MapContent& content) {
+void readMapChildren(TiledDocument& document, MapContent& content) {
     int groups = 0; // open around the current element
     while (groups >= 0) {
         if (!document.nextChild()) {
@@ -323,7 +341,7 @@ void readMapChildren(TiledDocument& document, const std::string& path, MapConten
         const QStringView name = document.name();
         if (groups == 0 && name == QLatin1String("tileset")) {
             if (++content.tilesets > 1) document.refuse("the map uses more than one tileset");
-            readTileset(document, path);
+            readTileset(document);
         } else if (name == QLatin1String("layer")) {
             if (++content.layers > 1) document.refuse("the map has more than one tile layer");
             content.cells = readLayer(document);
@@ -340,11 +358,11 @@ void readMapChildren(TiledDocument& document, const std::string& path, MapConten
 } // namespace
 
 Cells readTmxMap(const std::string& path) {
-    TiledDocument document(path);
+    TiledDocument document(path, NamedBy::User);
     document.openRoot("map");
     checkMapShape(document);
     MapContent content;
-    readMapChildren(document, path, content);
+    readMapChildren(document, content);
     if (content.tilesets == 0) document.refuse("the map uses no tileset");
     if (content.layers == 0) document.refuse("the map has no tile layer");
     return content.cells;

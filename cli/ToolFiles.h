@@ -48,8 +48,18 @@ void readMap(MapGrid& grid, const std::string& path);
 // The tiles of a map file as `readMap` reads it (one map), or of a joined map file (n maps).
 JoinedMap readTileRows(const std::string& path, bool joined);
 
-// Reads at most `limit` bytes of `path`; a larger file throws ToolError naming it.
-std::string readBoundedFile(const std::string& path, std::size_t limit);
+// Who named a file the tool reads. The user may name anything readable, a pipe from the shell
+// included; a file that another file names (a map's tileset, a tileset's picture) must be a
+// regular file, or a map could make the tool wait for ever on a named pipe.
+enum class NamedBy { User, File };
+
+// Reads at most `limit` bytes of `path`; a larger file throws ToolError naming it, and so does a
+// file named by another that is a folder, a pipe, a device or a socket.
+std::string readBoundedFile(const std::string& path, std::size_t limit, NamedBy namedBy);
+
+// Throws ToolError when `path`, named by another file, is there but is no regular file; it is
+// only looked at, not opened.
+void refuseIrregularFile(const std::string& path);
 
 // The name that stands for standard output in place of an output file.
 inline constexpr char kStandardStream[] = "-";

@@ -3,6 +3,7 @@
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -408,6 +409,21 @@ TEST(KvoMapNames, AreShownWithVisibleEscapesInEveryMessage) {
     }
     EXPECT_EQ(
         runTool({"check", "--x\ny"}).err.rfind("kvo-map check: unknown option '--x\\ny'\n", 0), 0u);
+}
+
+// A picture that the settings file names is read only when it is a regular file, as the
+// editor reads it: a named pipe would make the tool wait for ever.
+TEST(KvoMapSettings, APictureThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", cellSeededMap(1)), pipe = folder.file("p.bmp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string settings = folder.write("config", "[FIGURAS]\r\n0=" + pipe + "\r\n");
+    for (const char* verb : {"render", "export-tmx"}) {
+        const RunOutcome o =
+            runToolWithin(20, {verb, "--settings", settings, map, folder.file("out")});
+        EXPECT_EQ(o.status, 1) << verb;
+        EXPECT_EQ(o.err, pipe + ": Cannot open file " + pipe + "\n") << verb;
+    }
 }
 
 TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {

@@ -12,7 +12,9 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -462,6 +464,80 @@ TEST_F(TmxImport, NestingIsBoundedWhereverItStands) {
         EXPECT_EQ(o.err.rfind(in + ": ", 0), 0u) << o.err;
         EXPECT_NE(o.err.find(c.why), std::string::npos) << o.err;
     }
+}
+
+// A socket bound at `path`, left there for the test to name.
+void makeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+// A tileset or a picture that the map names must be a regular file: a named pipe would make
+// the tool wait for ever. The map itself may come through a pipe the user names.
+TEST_F(TmxImport, FilesTheMapNamesMustBeRegularFiles) {
+    const std::string map = seededMap(6);
+    const std::string tmx = tmxWith(kForms[0].data(globalIds(map)));
+    const std::string tileset = readBytes(folder.file("tiles-tiles.tsx"));
+    const std::string pipe = folder.file("pipe"), dir = folder.file("dir"),
+                      socket = folder.file("socket");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir);
+    makeSocket(socket);
+    std::filesystem::create_symlink("tiles-tiles.tsx", folder.file("link.tsx"));
+    const auto naming = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string inline_ = naming(
+        tmx, " <tileset firstgid=\"1\" source=\"tiles-tiles.tsx\"/>",
+        naming(tileset.substr(tileset.find("<tileset")), "<tileset", "<tileset firstgid=\"1\""));
+    const std::string kind = ", not a regular file; it was not read\n";
+    const struct {
+        const char* name;
+        std::string tmx, tileset; // the tileset written as named.tsx when not empty
+        std::string err;          // empty when the map is read
+    } cases[] = {
+        {"pipe", naming(tmx, "tiles-tiles.tsx", "pipe"), "",
+         pipe + ": this is a named pipe" + kind},
+        {"folder", naming(tmx, "tiles-tiles.tsx", "dir"), "", dir + ": this is a folder" + kind},
+        {"socket", naming(tmx, "tiles-tiles.tsx", "socket"), "",
+         socket + ": this is a socket" + kind},
+        {"device", naming(tmx, "tiles-tiles.tsx", "/dev/zero"), "",
+         "/dev/zero: this is a device" + kind},
+        {"picture", naming(tmx, "tiles-tiles.tsx", "named.tsx"),
+         naming(tileset, "tiles-tiles.png", "pipe"), pipe + ": this is a named pipe" + kind},
+        {"tile-picture", naming(tmx, "tiles-tiles.tsx", "named.tsx"),
+         naming(tileset, "<properties>", "<image source=\"dir\"/><properties>"),
+         dir + ": this is a folder" + kind},
+        {"inline-picture", naming(inline_, "tiles-tiles.png", "pipe"), "",
+         pipe + ": this is a named pipe" + kind},
+        {"inline", inline_, "", ""},
+        {"link", naming(tmx, "tiles-tiles.tsx", "link.tsx"), "", ""},
+        {"missing-picture", naming(tmx, "tiles-tiles.tsx", "named.tsx"),
+         naming(tileset, "tiles-tiles.png", "none.png"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.tileset.empty()) folder.write("named.tsx", c.tileset);
+        const std::string in = folder.write(std::string(c.name) + ".tmx", c.tmx);
+        const std::string out = folder.file(std::string(c.name) + ".txt");
+        const RunOutcome o = runToolWithin(20, {"import-tmx", in, out});
+        EXPECT_EQ(o.err, c.err);
+        EXPECT_EQ(o.status, c.err.empty() ? 0 : 1);
+        EXPECT_EQ(readBytes(out), c.err.empty() ? importedFrom(map) : "");
+    }
+    // The user may name a pipe: the map read from one, its tileset named by its full path.
+    const std::string piped =
+        folder.write("piped.tmx", naming(tmx, "tiles-tiles.tsx", folder.file("tiles-tiles.tsx")));
+    const RunOutcome o =
+        runProgram("/bin/sh", {"-c", "cat \"$2\" | \"$0\" import-tmx /dev/stdin \"$1\"",
+                               KVO_MAP_TOOL, folder.file("piped.txt"), piped});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(readBytes(folder.file("piped.txt")), importedFrom(map));
 }
 
 } // namespace
