@@ -242,22 +242,31 @@ Cells readLayer(TiledDocument& document) {
     return cells.finish();
 }
 
+// What the import takes from a tileset: its tiles' names by id and the pictures it names.
+struct TilesetContent {
+    std::map<int, std::string> names;
+    std::vector<std::string> pictures;
+};
+
 // A picture of the tileset: only looked at, but a map may name no pipe or folder as one.
-void checkPicture(TiledDocument& document) {
-    if (!document.attribute("source").isEmpty()) refuseIrregularFile(document.fileNamed("source"));
+void notePicture(TiledDocument& document, TilesetContent& content) {
+    if (!document.attribute("source").isEmpty()) {
+        content.pictures.push_back(document.fileNamed("source"));
+        refuseIrregularFile(content.pictures.back());
+    }
     document.skipElement();
 }
 
-// The `name` property of the current <tile>, put into `names` by its id; its picture is checked.
-void readTile(TiledDocument& document, std::map<int, std::string>& names) {
+// The `name` property of the current <tile>, kept by the tile's id, and its picture.
+void readTile(TiledDocument& document, TilesetContent& content) {
     const int id = document.number("id");
     while (document.nextChild()) {
         if (document.name() == QLatin1String("image")) {
-            checkPicture(document);
+            notePicture(document, content);
         } else if (document.name() == QLatin1String("properties")) {
             while (document.nextChild()) {
                 if (document.attribute("name") == QLatin1String("name"))
-                    names[id] = document.attribute("value").toStdString();
+                    content.names[id] = document.attribute("value").toStdString();
                 document.skipElement();
             }
         } else {
@@ -267,45 +276,50 @@ void readTile(TiledDocument& document, std::map<int, std::string>& names) {
 }
 
 // The editor's tileset: 17 tiles of 32 x 32, tile i named by its tile character. `document`
-// holds the tileset, `map` names the map in refusals.
-void checkTileset(TiledDocument& document, const TiledDocument& map, const std::string& shownName) {
+// holds the tileset, `map` names the map in refusals. Returns the pictures the tileset names.
+std::vector<std::string> checkTileset(TiledDocument& document, const TiledDocument& map,
+                                      const std::string& shownName) {
     const std::string notOurs = "the tileset " + shownName + " is not the editor's 17 tiles: ";
     if (document.number("tilewidth") != MapGrid::kCellPixels ||
         document.number("tileheight") != MapGrid::kCellPixels ||
         document.number("tilecount") != kTileKindCount)
         map.refuse(notOurs + "it does not hold 17 tiles of 32 x 32 pixels");
-    std::map<int, std::string> names;
+    TilesetContent content;
     while (document.nextChild()) {
         if (document.name() == QLatin1String("image"))
-            checkPicture(document);
+            notePicture(document, content);
         else if (document.name() == QLatin1String("tile"))
-            readTile(document, names);
+            readTile(document, content);
         else
             document.skipElement();
     }
     for (const TileKind& kind : tileCatalogue()) {
-        const auto found = names.find(kind.index);
+        const auto found = content.names.find(kind.index);
         const std::string expected(1, kind.character);
-        if (found == names.end() || found->second != expected)
+        if (found == content.names.end() || found->second != expected)
             map.refuse(notOurs + "tile " + std::to_string(kind.index) + " is not named '" +
                        expected + "'");
     }
+    return content.pictures;
 }
 
-void readTileset(TiledDocument& map) {
+// The map's tileset, in the map or in a file of its own; adds the files it was read from.
+void readTileset(TiledDocument& map, std::vector<std::string>& files) {
     if (map.attribute("firstgid") != QLatin1String("1"))
         map.refuse("the tileset's first global id is " + map.attribute("firstgid").toStdString() +
                    ", not 1");
     const std::string source = map.attribute("source").toStdString();
+    std::vector<std::string> pictures;
     if (source.empty()) {
-        checkTileset(map, map, "in the map");
-        return;
+        pictures = checkTileset(map, map, "in the map");
+    } else {
+        files.push_back(map.fileNamed("source"));
+        map.skipElement();
+        TiledDocument tileset(files.back(), NamedBy::File);
+        tileset.openRoot("tileset");
+        pictures = checkTileset(tileset, map, "'" + source + "'");
     }
-    const std::string path = map.fileNamed("source");
-    map.skipElement();
-    TiledDocument tileset(path, NamedBy::File);
-    tileset.openRoot("tileset");
-    checkTileset(tileset, map, "'" + source + "'");
+    files.insert(files.end(), pictures.begin(), pictures.end());
 }
 
 void checkMapShape(const TiledDocument& document) {
@@ -326,7 +340,7 @@ void checkMapShape(const TiledDocument& document) {
 struct MapContent {
     int tilesets = 0;
     int layers = 0;
-    Cells cells{};
+    TmxMap map;
 };
 
 // Tile layers may stand in groups; object and image layers carry no tiles of the map. The groups
@@ -341,10 +355,10 @@ void readMapChildren(TiledDocument& document, MapContent& content) {
         const QStringView name = document.name();
         if (groups == 0 && name == QLatin1String("tileset")) {
             if (++content.tilesets > 1) document.refuse("the map uses more than one tileset");
-            readTileset(document);
+            readTileset(document, content.map.files);
         } else if (name == QLatin1String("layer")) {
             if (++content.layers > 1) document.refuse("the map has more than one tile layer");
-            content.cells = readLayer(document);
+            content.map.cells = readLayer(document);
         } else if (name == QLatin1String("group")) {
             if (++groups > kDeepestGroups)
                 document.refuse("the group layers are nested more than " +
@@ -357,15 +371,16 @@ void readMapChildren(TiledDocument& document, MapContent& content) {
 
 } // namespace
 
-Cells readTmxMap(const std::string& path) {
+TmxMap readTmxMap(const std::string& path) {
     TiledDocument document(path, NamedBy::User);
     document.openRoot("map");
     checkMapShape(document);
     MapContent content;
+    content.map.files.push_back(path);
     readMapChildren(document, content);
     if (content.tilesets == 0) document.refuse("the map uses no tileset");
     if (content.layers == 0) document.refuse("the map has no tile layer");
-    return content.cells;
+    return content.map;
 }
 
 } // namespace kvo::cli

@@ -84,6 +84,8 @@ bool isDeviceOrPipe(const std::string& path) {
     return !ec && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
 
+// Files that exist are the same when their device and inode are (std::filesystem::equivalent),
+// so a hard link or a symbolic link to an input counts; others are compared by their names.
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ea, eb;
     if (fs::exists(a, ea) && fs::exists(b, eb)) return fs::equivalent(a, b, ea);

@@ -68,7 +68,8 @@ inline constexpr char kStandardStream[] = "-";
 // it is a device or a pipe), or to standard output for "-". Failures throw ToolError.
 void writeOutput(const std::string& path, const std::string& content);
 
-// Throws ToolError when an output names the same file as an input: the input would be lost.
+// Throws ToolError when an output is the same file as an input, by any name, hard link or
+// symbolic link: the input would be lost. The inputs are every file the verb read.
 void refuseOutputsOverInputs(const std::vector<std::string>& outputs,
                              const std::vector<std::string>& inputs);
 

@@ -32,7 +32,7 @@ const TempFolder& mapFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input = mapFolder().write("in.tmx", std::string(data, data + size));
     try {
-        for (const int tile : kvo::cli::readTmxMap(input))
+        for (const int tile : kvo::cli::readTmxMap(input).cells)
             if (tile < 0 || tile > 16) std::abort();
     } catch (const kvo::cli::ToolError&) {
     }

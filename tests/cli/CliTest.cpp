@@ -2,6 +2,8 @@
 
 #include "ToolRun.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -351,25 +353,56 @@ TEST(KvoMapOutputs, StandardOutputPipesAndTerminalsGivenAsPaths) {
     EXPECT_EQ(lines.out, "10\n");
 }
 
+// Every file a verb reads counts: the map, a TMX map's tileset and its picture, the settings
+// file and the pictures it names, whatever name, hard link or symbolic link the output has.
 TEST(KvoMapOutputs, AnOutputThatIsAnInputIsRefused) {
     TempFolder folder;
     const std::string map = folder.write("m.txt", cellSeededMap(1));
-    std::filesystem::create_symlink(map, folder.file("link.txt"));
+    const std::string tmx = folder.file("t.tmx"), tileset = folder.file("t-tiles.tsx"),
+                      strip = folder.file("t-tiles.png");
+    ASSERT_EQ(runTool({"export-tmx", map, tmx}).status, 0);
+    const std::string picture = folder.file("p.bmp");
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(picture), "BMP"));
+    const std::string settings = folder.write("config", "[FIGURAS]\r\n3=" + picture + "\r\n");
+    const auto link = [&](const std::string& name, const std::string& to, bool hard) {
+        hard ? std::filesystem::create_hard_link(to, folder.file(name))
+             : std::filesystem::create_symlink(to, folder.file(name));
+        return folder.file(name);
+    };
     const std::vector<std::vector<std::string>> cases{
         {"render", map, map},
-        {"render", map, folder.file("link.txt")},
+        {"render", map, link("link.txt", map, false)},
+        {"render", map, link("hard.txt", map, true)},
         {"render", map, folder.path().string() + "/./m.txt"},
+        {"render", "--settings", settings, map, settings},
+        {"render", "--settings", settings, map, link("hard.bmp", picture, true)},
         {"export-tmx", map, map},
-        {"import-tmx", map, map},
+        {"export-tmx", "--settings", settings, map, link("o-tiles.png", picture, false)},
+        {"import-tmx", tmx, tmx},
+        {"import-tmx", tmx, tileset},
+        {"import-tmx", tmx, strip},
+        {"import-tmx", tmx, link("hard.tsx", tileset, true)},
+        {"import-tmx", tmx, link("link.png", strip, false)},
         {"export-world", map, map},
     };
+    const auto snapshot = [&] {
+        std::vector<std::string> contents;
+        for (const std::string& file : {map, tmx, tileset, strip, picture, settings})
+            contents.push_back(readBytes(file));
+        return contents;
+    };
+    const std::vector<std::string> before = snapshot();
+    const std::size_t files = std::distance(std::filesystem::directory_iterator(folder.path()), {});
     for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args.back());
         const RunOutcome o = runTool(args);
-        EXPECT_EQ(o.status, 1) << args[0];
+        EXPECT_EQ(o.status, 1);
         EXPECT_NE(o.err.find("the output is also an input"), std::string::npos) << o.err;
-        EXPECT_EQ(readBytes(map), cellSeededMap(1)) << args[0];
+        EXPECT_EQ(snapshot(), before);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), files);
     // Normalizing a map in place loses nothing: it is read whole before it is replaced.
     EXPECT_EQ(runTool({"normalize", map, map}).status, 0);
 }
