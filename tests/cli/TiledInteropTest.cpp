@@ -473,8 +473,9 @@ void makeSocket(const std::string& path) {
     ASSERT_LT(path.size(), sizeof address.sun_path);
     path.copy(address.sun_path, path.size());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     ::close(fd);
+    ASSERT_EQ(bound, 0);
 }
 
 // A tileset or a picture that the map names must be a regular file: a named pipe would make
@@ -492,7 +493,7 @@ TEST_F(TmxImport, FilesTheMapNamesMustBeRegularFiles) {
     const auto naming = [](std::string text, const std::string& from, const std::string& to) {
         return text.replace(text.find(from), from.size(), to);
     };
-    const std::string inline_ = naming(
+    const std::string inlineTileset = naming(
         tmx, " <tileset firstgid=\"1\" source=\"tiles-tiles.tsx\"/>",
         naming(tileset.substr(tileset.find("<tileset")), "<tileset", "<tileset firstgid=\"1\""));
     const std::string kind = ", not a regular file; it was not read\n";
@@ -513,9 +514,9 @@ TEST_F(TmxImport, FilesTheMapNamesMustBeRegularFiles) {
         {"tile-picture", naming(tmx, "tiles-tiles.tsx", "named.tsx"),
          naming(tileset, "<properties>", "<image source=\"dir\"/><properties>"),
          dir + ": this is a folder" + kind},
-        {"inline-picture", naming(inline_, "tiles-tiles.png", "pipe"), "",
+        {"inline-picture", naming(inlineTileset, "tiles-tiles.png", "pipe"), "",
          pipe + ": this is a named pipe" + kind},
-        {"inline", inline_, "", ""},
+        {"inline", inlineTileset, "", ""},
         {"link", naming(tmx, "tiles-tiles.tsx", "link.tsx"), "", ""},
         {"missing-picture", naming(tmx, "tiles-tiles.tsx", "named.tsx"),
          naming(tileset, "tiles-tiles.png", "none.png"), ""},
