@@ -65,6 +65,10 @@ MainMenu buildMainMenu(QMenuBar* bar, const CommandRegistry& commands) {
     addSeparator(file, "N3");
     QMenu* recent = new QMenu(QStringLiteral("Arquivos recentes"), file);
     recent->setObjectName(QStringLiteral("Arquivosrecentes1"));
+    // With every item hidden the submenu pops up 0 x 0, and a window once sized 0 x 0 while
+    // hidden stays off the screen for good: Qt clears that mark only on a resize while shown,
+    // and a menu is always sized before it shows. One pixel keeps the empty submenu a window.
+    recent->setMinimumSize(1, 1);
     m.recentFiles = file->addMenu(recent);
     m.recentFiles->setIcon(kvo::pictures::menuIcon(6));
     m.recentFiles->setObjectName(QStringLiteral("Arquivosrecentes1"));

@@ -11,6 +11,7 @@
 #include "kvo/FileSystem.h"
 #include "kvo/PictureFile.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -135,6 +136,13 @@ const kvo::TilePicture& TilePictureDialog::preview(int index) const {
 
 void TilePictureDialog::setPreview(int index, const kvo::TilePicture& picture) {
     previews_.at(index)->setPicture(picture);
+}
+
+void TilePictureDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace kvo::ui

@@ -155,8 +155,7 @@ std::string SettingsFile::read(std::string_view section, std::string_view key) c
 
 void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) {
     const std::string unableToWrite = "Unable to write to " + path_;
-    // A line break would end the entry and start lines of the value's own making.
-    if (value.find_first_of("\r\n") != std::string_view::npos)
+    if (!settingsCanHold(value))
         throw SettingsError(unableToWrite + ": a value cannot hold a line break");
     const std::optional<std::string> content = readWhole(path_, true);
     if (!content) throw SettingsError(unableToWrite);

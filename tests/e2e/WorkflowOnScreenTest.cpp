@@ -26,8 +26,9 @@ using kvo::xdriver::paletteEntryCentre;
 
 const QString kMessageTitle = QStringLiteral("KVO - Map Editor 1.0");
 const QString kConfirmTitle = QStringLiteral("Confirm");
-const QString kOpenTitle = QStringLiteral("Open");
-const QString kSaveAsTitle = QStringLiteral("Save As");
+// Qt's file dialogs speak the editor's Portuguese.
+const QString kOpenTitle = QStringLiteral("Abrir");
+const QString kSaveAsTitle = QStringLiteral("Salvar como");
 constexpr int kWater = 11;
 const QRgb kWaterBlue = qRgb(0, 144, 224);
 // A free place in the palette panel, relative to the map: no cell there is outlined.
@@ -136,12 +137,17 @@ protected:
         x.pressKey(XK_Return);
     }
 
-    // Opens "Arquivos recentes" and chooses its item in `slot` (0 the newest).
-    void chooseRecentFile(int slot) {
+    // Opens "Arquivo" and in it "Arquivos recentes".
+    void pointAtRecentFiles() {
         ASSERT_TRUE(openFileMenu(x, *window, *map)) << "the menu did not open";
         x.pressKey(XK_Up); // wraps to "Sair"
         x.pressKey(XK_Up); // "Arquivos recentes"
         x.pressKey(XK_Right);
+    }
+
+    // Opens "Arquivos recentes" and chooses its item in `slot` (0 the newest).
+    void chooseRecentFile(int slot) {
+        ASSERT_NO_FATAL_FAILURE(pointAtRecentFiles());
         ASSERT_TRUE(eventually([&] { return x.findPopups().size() == 2; }))
             << "the recent files did not open";
         for (int k = 0; k < slot; ++k)
@@ -306,6 +312,27 @@ TEST_F(WorkflowOnScreenTest, FilesOpenSaveSaveAsReopenAndQuit) {
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
     EXPECT_EQ(readBytes(second), mapText({53, 54, 55})) << "the unsaved edit was written";
+}
+
+// "Arquivos recentes" looked into before any map was opened, while it holds nothing, opens
+// with its entries once maps have been opened.
+TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
+    const std::string first = folder.write("mapa1.txt", mapText({53}));
+    folder.write("mapa2.txt", mapText({54}));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(pointAtRecentFiles());
+    x.pressKey(XK_Escape); // the empty submenu
+    x.pressKey(XK_Escape); // "Arquivo"
+    ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "a menu is still open";
+
+    for (const char* name : {"mapa1.txt", "mapa2.txt"}) {
+        ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down})); // "Abrir"
+        ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QString::fromLatin1(name)));
+        ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(folder.file(name))));
+    }
+    ASSERT_NO_FATAL_FAILURE(chooseRecentFile(1)); // the first map, below the second
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
+    EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the reopened map is not on the screen";
 }
 
 // Pictures of the test's own making in the real open-picture dialog: a bitmap and a JPEG

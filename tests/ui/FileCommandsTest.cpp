@@ -165,6 +165,40 @@ TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenStopsAbrirBeforeTheRead
     EXPECT_EQ(shownRecentItems().constFirst(), "(hidden)"); // the menu was not refreshed
 }
 
+// The settings file cannot hold a line break, so a map named with one stays out of the recent
+// files list; Abrir, Salvar and Salvar como do all the rest.
+TEST_F(FileCommandsTest, AMapNamedWithALineBreakOpensSavesAndStaysOutOfTheRecentFiles) {
+    const std::string listed = writeMap("listed.txt", '1');
+    writeRecent({listed});
+    runCommand(kvo::ui::Command::LoadRecentFiles);
+    backdateSettings();
+    const std::string opened = writeMap("linha\nquebrada.txt", 'C');
+    const std::string savedAs = maps.file("outra\rlinha.txt");
+    paint(6, {10});
+    prompts.answerConfirmation(kvo::ui::Confirmation::Yes);
+    prompts.answerFileDialog(QString::fromStdString(opened));
+    trigger("Abrir1");
+    EXPECT_TRUE(gridHoldsEveryCellAs('C'));
+    EXPECT_TRUE(viewShowsEveryCellAs('C'));
+    EXPECT_EQ(caption(), captionFor(QString::fromStdString(opened)));
+    EXPECT_EQ(document().currentFileName, opened);
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_FALSE(grid().mapModified());
+
+    paint(2, {3});
+    trigger("menusave");
+    EXPECT_EQ(readBytes(opened), kvo::mapFileText(grid()));
+    prompts.answerFileDialog(QString::fromStdString(savedAs));
+    trigger("Salvarcomo1");
+    EXPECT_EQ(readBytes(savedAs), kvo::mapFileText(grid()));
+    EXPECT_EQ(document().currentFileName, savedAs);
+
+    EXPECT_EQ(shownLog(), QStringList({kAskOpen, "open", kSaved, kImportant, "save", kSaved}));
+    EXPECT_FALSE(settingsWrittenSinceBackdated());
+    EXPECT_EQ(shownRecentItems(), QStringList({QString::fromStdString(listed), "(hidden)",
+                                               "(hidden)", "(hidden)", "(hidden)"}));
+}
+
 TEST_F(FileCommandsTest, SalvarComoWarnsFirstWritesNamesAndPushesTheFile) {
     paint(7, {1, 500});
     const std::string existing = writeMap("old.txt", 'G');

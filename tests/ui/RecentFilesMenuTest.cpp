@@ -1,7 +1,12 @@
-// The recent files items: loaded from the settings file, reopened through the unsaved-changes
-// guard, moved to the front after the read, and paths kept byte for byte.
+// The recent files submenu and its items: opened while empty and later, loaded from the
+// settings file, reopened through the unsaved-changes guard, moved to the front after the
+// read, and paths kept byte for byte.
 
 #include "FileFlowFixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
 
 namespace {
 
@@ -20,7 +25,33 @@ protected:
         runCommand(kvo::ui::Command::LoadRecentFiles);
     }
     static QString q(const std::string& path) { return QString::fromStdString(path); }
+
+    // Opens "Arquivo" from the menu bar and "Arquivos recentes" in it with the Right key, as a
+    // user does; tells whether the submenu's window reached the screen, then closes both.
+    bool recentSubmenuReachesTheScreen() {
+        auto& file = child<QMenu>("Arquivo1");
+        auto& recent = child<QMenu>("Arquivosrecentes1");
+        child<QMenuBar>("MainMenu1").setActiveAction(file.menuAction());
+        if (!QTest::qWaitForWindowExposed(&file)) return false;
+        file.setActiveAction(recent.menuAction());
+        QTest::keyClick(&file, Qt::Key_Right);
+        const bool shown = QTest::qWaitFor(
+            [&] { return recent.windowHandle() && recent.windowHandle()->isExposed(); }, 1000);
+        QTest::keyClick(&recent, Qt::Key_Escape);
+        QTest::keyClick(&file, Qt::Key_Escape);
+        return shown;
+    }
 };
+
+// Looking into the submenu before any map was opened leaves it working for the run.
+TEST_F(RecentFilesMenuTest, TheSubmenuOpenedWhileEmptyShowsItsEntriesLater) {
+    mainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    EXPECT_TRUE(recentSubmenuReachesTheScreen()); // as a window of one pixel
+    startWithRecent({"/m/a.txt", "/m/b.txt"});
+    EXPECT_TRUE(recentSubmenuReachesTheScreen());
+    EXPECT_EQ(shownRecentItems(), QStringList({"/m/a.txt", "/m/b.txt", kHidden, kHidden, kHidden}));
+}
 
 TEST_F(RecentFilesMenuTest, ShowsTheFilledSlotsAndHidesTheEmptyOnes) {
     EXPECT_EQ(shownRecentItems(), QStringList({kHidden, kHidden, kHidden, kHidden, kHidden}));

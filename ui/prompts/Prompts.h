@@ -45,8 +45,17 @@ protected:
 // A text with "\r\n" and lone "\r" turned into "\n", the line break every Qt label understands.
 QString screenText(const QString& text);
 
-// "Texto (*.txt)|*.txt|Todos (*.*)|*.*" as Qt name filters. "*.*" means every file, as it does
-// on the system the filters were written for, so it becomes "*".
-QStringList qtNameFilters(const QString& pipeFilter);
+// One entry of a file dialog's list of file types: the text it shows, and the Qt name filter
+// ("Description (patterns)") that picks the files the dialog lists.
+struct NameFilter {
+    QString shown;
+    QString matched;
+    bool operator==(const NameFilter&) const = default;
+};
+
+// "Texto (*.txt)|*.txt|Todos (*.*)|*.*" as the entries of a file dialog: each description shown
+// as written, with its own patterns matched. "*.*" means every file, as it does on the system
+// the filters were written for (a name without a dot too), so it is matched as "*".
+QList<NameFilter> nameFilters(const QString& pipeFilter);
 
 } // namespace kvo::ui

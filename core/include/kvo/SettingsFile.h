@@ -7,6 +7,12 @@
 
 namespace kvo {
 
+// Whether the settings file can hold `value`: a line break would end its entry and start lines
+// of the value's own making, so a write of such a value throws SettingsError.
+inline bool settingsCanHold(std::string_view value) {
+    return value.find_first_of("\r\n") == std::string_view::npos;
+}
+
 // What the recent files list and the tile pictures need of the settings: a key's value by
 // section and key, and writing one. Tests of those may hand in a store of their own.
 class SettingsStore {
