@@ -326,7 +326,7 @@ TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
     ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "a menu is still open";
 
     for (const char* name : {"mapa1.txt", "mapa2.txt"}) {
-        ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down})); // "Abrir"
+        ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
         ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QString::fromLatin1(name)));
         ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(folder.file(name))));
     }

@@ -181,9 +181,9 @@ TEST_F(FileCommandsTest, AMapNamedWithALineBreakOpensSavesAndStaysOutOfTheRecent
     EXPECT_TRUE(gridHoldsEveryCellAs('C'));
     EXPECT_TRUE(viewShowsEveryCellAs('C'));
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(opened)));
-    EXPECT_EQ(document().currentFileName, opened);
+    EXPECT_EQ(files().currentFileName, opened);
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
 
     paint(2, {3});
     trigger("menusave");
@@ -191,7 +191,7 @@ TEST_F(FileCommandsTest, AMapNamedWithALineBreakOpensSavesAndStaysOutOfTheRecent
     prompts.answerFileDialog(QString::fromStdString(savedAs));
     trigger("Salvarcomo1");
     EXPECT_EQ(readBytes(savedAs), kvo::mapFileText(grid()));
-    EXPECT_EQ(document().currentFileName, savedAs);
+    EXPECT_EQ(files().currentFileName, savedAs);
 
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, "open", kSaved, kImportant, "save", kSaved}));
     EXPECT_FALSE(settingsWrittenSinceBackdated());
