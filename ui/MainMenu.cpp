@@ -5,6 +5,7 @@
 #include "kvo/BuiltinPictures.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -35,14 +36,38 @@ void addSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
-// The commands' actions into `menu` in order.
-void addCommands(QMenu* menu, const CommandRegistry& commands, std::initializer_list<Command> ids) {
-    for (Command id : ids)
-        menu->addAction(commands.action(id));
+// The commands' actions into `menu` in order; with `group`, checkable and one of them checked.
+void addCommands(QMenu* menu, const CommandRegistry& commands, std::initializer_list<Command> ids,
+                 QActionGroup* group = nullptr) {
+    for (Command id : ids) {
+        QAction* action = commands.action(id);
+        menu->addAction(action);
+        if (!group) continue;
+        action->setCheckable(true);
+        group->addAction(action);
+    }
 }
 
 void buildEditMenu(QMenu* edit, const CommandRegistry& commands) {
-    addCommands(edit, commands, {Command::Undo, Command::Redo});
+    using enum Command;
+    addCommands(edit, commands, {Undo, Redo});
+    addSeparator(edit, "N5");
+    addCommands(edit, commands, {Cut, Copy, Paste, Clear, SelectAll});
+    addSeparator(edit, "N6");
+    addCommands(edit, commands, {ChoosePencil, ChooseRectangle, ChooseFill, ChooseSelect},
+                new QActionGroup(edit));
+    using kvo::pictures::EditIcon;
+    const std::pair<Command, EditIcon> toolIcons[] = {{ChoosePencil, EditIcon::Pencil},
+                                                      {ChooseRectangle, EditIcon::Rectangle},
+                                                      {ChooseFill, EditIcon::Fill},
+                                                      {ChooseSelect, EditIcon::Select}};
+    for (const auto& [id, icon] : toolIcons)
+        commands.action(id)->setIcon(kvo::pictures::editIcon(icon));
+    commands.action(ChoosePencil)->setChecked(true);
+    addSeparator(edit, "N7");
+    addCommands(edit, commands, {ZoomIn, ZoomOut});
+    addCommands(edit, commands, {Zoom25, Zoom50, Zoom100, Zoom200, ZoomWholeMap},
+                new QActionGroup(edit));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "MapView.h"
 #include "PictureBox.h"
 #include "SplashWindow.h"
+#include "ToolStrip.h"
 #include "WidgetStyle.h"
 #include "commands/UnsavedChangesGuard.h"
 
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolTip>
 #include <QWindow>
 
@@ -38,6 +40,7 @@ MainWindow::MainWindow(EditorSession& session) : session_(session) {
     controls_ = buildMainControls(this, session_.tilePalette());
     session_.commands().addActions(CommandOwner::MainWindow, *this);
     menu_ = buildMainMenu(menuBar(), session_.commands());
+    buildToolStrip(controls_.palettePanel, session_.commands());
     setCentralWidget(controls_.clientArea);
     openDialog_ = {FileDialog::Mode::Open,
                    QStringLiteral("Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
@@ -60,25 +63,54 @@ void MainWindow::connectHandlers() {
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         connectGuarded(guard, controls_.palette[i], &PictureBox::clicked, this,
                        [this, i] { selectTile(i); });
-    ToolBox& tools = session_.tools();
-    connectGuarded(guard, controls_.mapView, &MapView::pressed, this,
-                   [&tools](kvo::CellPlace place, Qt::KeyboardModifiers modifiers) {
-                       tools.current().press(place, modifiers);
-                   });
-    connectGuarded(
-        guard, controls_.mapView, &MapView::moved, this,
-        [&tools](kvo::CellPlace place, bool dragging) { tools.current().move(place, dragging); });
-    connectGuarded(guard, controls_.mapView, &MapView::released, this,
-                   [&tools](kvo::CellPlace place) { tools.current().release(place); });
+    connectMapEditing();
     connect(controls_.mapView, &MapView::hoveredCellChanged, this, &MainWindow::showCellPosition);
-    connect(&session_.document(), &MapDocument::cellsChanged, this, &MainWindow::showCells);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::keepPinnedControls);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged,
             controls_.mapView, &MapView::followPointer);
+    connect(controls_.clientArea->rowBar(), &QScrollBar::valueChanged, controls_.mapView,
+            [view = controls_.mapView](int value) {
+                view->move(0, -value);
+                view->followPointer();
+            });
+    connectGuarded(guard, controls_.clientArea, &ClientArea::zoomTurned, this,
+                   [this](int notches, QPoint at) { zoomBy(notches, at); });
+    // The whole map keeps fitting the view's width.
+    connect(controls_.clientArea, &ClientArea::resized, this, [this] {
+        if (zoom_ == ZoomStep::WholeMap &&
+            controls_.mapView->cellSide() != cellSideAt(zoom_, mapRoom()))
+            zoomTo(ZoomStep::WholeMap, QPoint());
+    });
     connectGuarded(guard, menu_.saveAs, &QAction::triggered, this,
                    [this] { session_.commands().run(Command::SaveMapAs); });
     connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
+}
+
+// The map view's pointer works the current tool, a right click picks the cell's tile as its
+// palette entry would, Esc ends what the tool is doing; the view shows what the document and
+// the tools say changed.
+void MainWindow::connectMapEditing() {
+    CommandGuard& guard = session_.guard();
+    ToolBox& tools = session_.tools();
+    MapDocument& document = session_.document();
+    MapView* view = controls_.mapView;
+    connectGuarded(guard, view, &MapView::pressed, this,
+                   [&tools](auto place, auto modifiers) { tools.press(place, modifiers); });
+    connectGuarded(guard, view, &MapView::moved, this,
+                   [&tools](auto place, bool dragging) { tools.move(place, dragging); });
+    connectGuarded(guard, view, &MapView::released, this,
+                   [&tools](auto place) { tools.release(place); });
+    connectGuarded(guard, view, &MapView::picked, this,
+                   [this, &document](int cell) { selectTile(document.tileAt(cell)); });
+    connectGuarded(guard, new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated,
+                   this, [&tools] { tools.cancel(); });
+    connect(&document, &MapDocument::cellsChanged, this, &MainWindow::showCells);
+    connect(&document, &MapDocument::selectionChanged, view,
+            [view, &document] { view->showSelection(document.selection()); });
+    view->setOverlay([&tools](OverlayPainter& painter) { tools.drawOverlay(painter); });
+    connect(&tools, &ToolBox::overlayChanged, view,
+            [view, &tools] { view->showOverlay(tools.overlayArea()); });
 }
 
 void MainWindow::create(int splashWaitMs) {
@@ -145,6 +177,35 @@ void MainWindow::showCells(const std::vector<int>& cells) {
 }
 
 void MainWindow::redrawMap() { showCells(kvo::MapGrid::everyCell()); }
+
+int MainWindow::hoveredCell() const { return controls_.mapView->hoveredCell(); }
+
+void MainWindow::zoomTo(ZoomStep step, std::optional<QPoint> anchor) {
+    ClientArea& area = *controls_.clientArea;
+    QScrollBar* columns = area.horizontalScrollBar();
+    QScrollBar* rows = area.rowBar();
+    const QPoint at =
+        anchor.value_or(QPoint(area.viewport()->width() / 2, ClientArea::kMapBandHeight / 2));
+    const double before = controls_.mapView->cellSide();
+    const QPointF onMap((at.x() + columns->value()) / before, (at.y() + rows->value()) / before);
+    zoom_ = step;
+    const int side = cellSideAt(step, mapRoom());
+    fitControlsToMap(controls_, side);
+    area.setMapHeight(controls_.mapView->height(), side);
+    columns->setValue(qRound(onMap.x() * side) - at.x());
+    rows->setValue(qRound(onMap.y() * side) - at.y());
+    keepPinnedControls();
+    emit zoomChanged(step);
+}
+
+// The width the whole map may take: the view's, but for what the surface holds right of it.
+int MainWindow::mapRoom() const {
+    return controls_.clientArea->viewport()->width() - kEndBlockGap - kEndBlockWidth;
+}
+
+void MainWindow::zoomBy(int direction, std::optional<QPoint> anchor) {
+    if (const auto step = nextStep(controls_.mapView->cellSide(), direction)) zoomTo(*step, anchor);
+}
 
 const kvo::TilePicture& MainWindow::palettePicture(int index) const {
     return session_.tilePalette().picture(index);

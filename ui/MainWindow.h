@@ -7,6 +7,7 @@
 
 #include "MainControls.h"
 #include "MainMenu.h"
+#include "MapZoom.h"
 #include "prompts/Prompts.h"
 
 #include "kvo/TilePicture.h"
@@ -44,6 +45,16 @@ public:
     // The current tile's picture: keeps a copy of `picture`.
     void setCurrentTilePicture(const kvo::TilePicture& picture);
 
+    // The map cell under the pointer, 0 while the pointer is off the map.
+    int hoveredCell() const;
+
+    ZoomStep zoom() const { return zoom_; }
+    // The map shows at `step`; the map's point under `anchor` (in the client area's visible
+    // part; the middle of the map's band when none is given) stays where it is.
+    void zoomTo(ZoomStep step, std::optional<QPoint> anchor = std::nullopt);
+    // One fixed step larger (`direction` 1) or smaller (-1), if there is one.
+    void zoomBy(int direction, std::optional<QPoint> anchor = std::nullopt);
+
     MainMenu& menu() { return menu_; }
     FileDialog& openDialog() { return openDialog_; }
     FileDialog& saveDialog() { return saveDialog_; }
@@ -51,6 +62,7 @@ public:
 signals:
     // The main window has closed; the program ends.
     void closed();
+    void zoomChanged(ZoomStep step);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +72,8 @@ protected:
 
 private:
     void connectHandlers();
+    void connectMapEditing();
+    int mapRoom() const;
     void showTileTexts(int index);
     // Cells 1 ... 500 take copies of the palette pictures of the tiles they hold.
     void showCells(const std::vector<int>& cells);
@@ -80,6 +94,7 @@ private:
     FileDialog saveDialog_;
     // The frame the window was last sized for.
     QMargins sizedForFrame_;
+    ZoomStep zoom_ = ZoomStep::Actual;
 };
 
 } // namespace kvo::ui

@@ -1,9 +1,13 @@
 #pragma once
 // The map view: the grid background and the 500 cells in one widget. Each cell holds its own
 // copy of the picture it was last given; a cell without one lets the grid show through.
-// Each distinct cell picture is drawn once over the sky and the grid lines into a 32 x 32 tile;
-// a paint copies tiles. The cell under the pointer is outlined over its picture, which keeps no
-// trace of it.
+// Each distinct cell picture is drawn once over the sky and the grid lines into a tile of a
+// cell's size on screen; a paint copies tiles. A zoom other than 100 % scales those tiles by
+// whole pixels of the picture, never smoothed. Over the cells show the selection's frame, what
+// the working tool draws and the outline of the cell under the pointer, none of which leaves a
+// trace in a cell's picture.
+
+#include "tools/Tool.h"
 
 #include "kvo/MapShapes.h"
 #include "kvo/TilePicture.h"
@@ -11,15 +15,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
+
+namespace kvo {
+class TilePalette;
+}
 
 namespace kvo::ui {
 
 class MapView : public QWidget {
     Q_OBJECT
 public:
-    explicit MapView(QWidget* parent);
+    // `palette`: the pictures a tool's drawing shows tiles in.
+    MapView(QWidget* parent, const kvo::TilePalette& palette);
 
     // The one painter of cells: each of `cells` (1 ... 500) keeps a copy of `pictureOf(cell)`;
     // emits regionChanged once, with the rectangle around those cells, and only that
@@ -29,16 +39,31 @@ public:
     // The picture cell 1 ... 500 holds, or nullptr while it has none.
     const kvo::TilePicture* cellPicture(int cell) const;
 
-    // Where cell n lies in the view, and which cell (0 for none) holds a point.
+    // Where cell n lies in the view at 100 %.
     static QRect cellRect(int cell);
-    static int cellAt(QPoint point);
-    // The place of the cell row and column that hold a point, on the map or beyond it.
-    static kvo::CellPlace placeAt(QPoint point);
+
+    // The side of a cell on screen: 32 pixels at 100 %. The view takes the size of the map,
+    // and one row of pixels more below it, at that side.
+    int cellSide() const { return cellSide_; }
+    void setCellSide(int side);
+    // Where a cell and a rectangle of cells lie in the view now.
+    QRect shownRect(int cell) const;
+    QRect shownRect(const kvo::CellArea& area) const;
+    // Which cell (0 for none) holds a point, and the place of the row and column that hold it,
+    // on the map or beyond it.
+    int cellAt(QPoint point) const;
+    kvo::CellPlace placeAt(QPoint point) const;
 
     // The cell under the pointer, 0 while the pointer is off the map.
     int hoveredCell() const { return hoveredCell_; }
     // Outlines the cell now under the pointer: the map moved under a pointer that stood still.
     void followPointer();
+
+    // The selection's frame, around `area` or nowhere.
+    void showSelection(const std::optional<kvo::CellArea>& area);
+    // What the working tool shows: `draw` paints it over `area` (nothing for none).
+    void setOverlay(std::function<void(OverlayPainter&)> draw);
+    void showOverlay(const std::optional<kvo::CellArea>& area);
 
 signals:
     void regionChanged(const QRect& rect);
@@ -47,6 +72,8 @@ signals:
     void pressed(kvo::CellPlace place, Qt::KeyboardModifiers modifiers);
     void moved(kvo::CellPlace place, bool dragging);
     void released(kvo::CellPlace place);
+    // The right button went down on cell 1 ... 500.
+    void picked(int cell);
     // The pointer has moved onto another cell, or off the map (0).
     void hoveredCellChanged(int cell);
 
@@ -58,14 +85,24 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void hover(int cell);
-    // Cell `cell`'s picture over the sky and its grid lines, made on first use.
-    const QImage& composedTile(int cell);
+    friend class ViewOverlayPainter;
 
+    void hover(int cell);
+    // Repaints what `before` and `after` cover.
+    void repaintAreas(const std::optional<kvo::CellArea>& before,
+                      const std::optional<kvo::CellArea>& after);
+    // `picture` over the sky and its grid lines at a cell's side now, made on first use.
+    const QImage& composedTile(const kvo::TilePicture& picture);
+
+    const kvo::TilePalette& palette_;
     std::vector<kvo::TilePicture> cells_;
     // By the cache key of the picture's keyed image (0: a cell without a picture).
     std::unordered_map<qint64, QImage> tiles_;
+    int cellSide_;
     int hoveredCell_ = 0;
+    std::optional<kvo::CellArea> selection_;
+    std::optional<kvo::CellArea> overlayArea_;
+    std::function<void(OverlayPainter&)> drawOverlay_;
 };
 
 } // namespace kvo::ui

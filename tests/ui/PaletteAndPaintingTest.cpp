@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <set>
+
 namespace {
 
 using PaletteTest = EditorFixture;
@@ -75,16 +77,21 @@ INSTANTIATE_TEST_SUITE_P(Cells, PaintCellTest,
                                          PaintCase{0, 2, {32, 0, 32, 32}}),
                          [](const auto& info) { return "Cell" + std::to_string(info.param.cell); });
 
-TEST_F(PaintingTest, OnlyAPressAndReleaseOfTheLeftButtonOnOneCellPaints) {
+// The pencil paints where the left button goes down and every cell the pointer passes while it
+// is held, however far one move jumps; the whole stroke is one undo step.
+TEST_F(PaintingTest, APressPaintsAndADragPaintsEveryCellOnTheWay) {
     struct Gesture {
         const char* what;
         Qt::MouseButton button;
         std::vector<int> path; // pressed on the first cell, moved over the rest, released
-        int painted;           // 0: none
+        std::set<int> painted;
     };
-    const Gesture gestures[] = {{"drag back to the start", Qt::LeftButton, {7, 8, 9, 58, 7}, 7},
-                                {"drag to another cell", Qt::LeftButton, {7, 8, 9}, 0},
-                                {"right button", Qt::RightButton, {7, 7}, 0}};
+    const Gesture gestures[] = {
+        {"a click", Qt::LeftButton, {7, 7}, {7}},
+        {"along a row", Qt::LeftButton, {7, 8, 9}, {7, 8, 9}},
+        {"back to the start", Qt::LeftButton, {7, 8, 9, 58, 7}, {7, 8, 9, 58}},
+        {"one long jump", Qt::LeftButton, {1, 105}, {1, 52, 53, 104, 105}},
+        {"right button", Qt::RightButton, {7, 8}, {}}};
     for (const Gesture& g : gestures) {
         SCOPED_TRACE(g.what);
         kvo::ui::ScriptedPrompts ownPrompts;
@@ -98,9 +105,10 @@ TEST_F(PaintingTest, OnlyAPressAndReleaseOfTheLeftButtonOnOneCellPaints) {
             QTest::mouseMove(view, at(cell));
         QTest::mouseRelease(view, g.button, {}, at(g.path.back()));
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            ASSERT_EQ(fresh.session().grid().cellCodes()[cell], cell == g.painted ? 11 : 0)
+            ASSERT_EQ(fresh.session().grid().cellCodes()[cell], g.painted.count(cell) ? 11 : 0)
                 << "cell " << cell;
-        EXPECT_EQ(fresh.session().document().isModified(), g.painted != 0);
+        EXPECT_EQ(fresh.session().document().isModified(), !g.painted.empty());
+        EXPECT_EQ(fresh.session().document().history().count(), g.painted.empty() ? 0 : 1);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The commands of the menu "Editar" that work on the map document: Desfazer and Refazer, each
-// enabled only while there is a step to take back or to take again.
+// The commands of the menu "Editar": Desfazer and Refazer; Recortar, Copiar, Colar, Apagar and
+// Selecionar tudo with the clipboard's text; the choice of the editing tool. Each is enabled
+// only while it can act.
 
 namespace kvo::ui {
 
 class EditorSession;
+class MainWindow;
 
-void installEditCommands(EditorSession& session);
+void installEditCommands(EditorSession& session, MainWindow& mainWindow);
 
 } // namespace kvo::ui

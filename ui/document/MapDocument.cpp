@@ -33,13 +33,32 @@ void MapDocument::selectTile(int index) {
     currentTile_ = index;
 }
 
+void MapDocument::select(const std::optional<kvo::CellArea>& area) {
+    if (area == selection_) return;
+    selection_ = area;
+    emit selectionChanged();
+}
+
 void MapDocument::edit(const QString& name, const std::vector<CellTile>& changes, int stroke) {
     checkChanges(changes);
     history_.push(new CellEdit(*this, name, changes, stroke));
 }
 
-void MapDocument::read(const std::string& path) {
+void MapDocument::startAfresh() {
     history_.clear();
+    select(std::nullopt);
+}
+
+void MapDocument::paint(const QString& name, const std::vector<int>& cells, int stroke) {
+    std::vector<CellTile> changes;
+    changes.reserve(cells.size());
+    for (int cell : cells)
+        changes.push_back({cell, currentTile_});
+    edit(name, changes, stroke);
+}
+
+void MapDocument::read(const std::string& path) {
+    startAfresh();
     try {
         kvo::readMapFile(grid_, path);
     } catch (...) {
@@ -50,7 +69,7 @@ void MapDocument::read(const std::string& path) {
 }
 
 void MapDocument::clear() {
-    history_.clear();
+    startAfresh();
     grid_ = kvo::MapGrid();
     reportEveryCellChanged();
 }

@@ -3,24 +3,22 @@
 // document's history and says which cells it changed; reading a file and starting a new map
 // replace the cells without a step and clear the history. The map counts as modified while
 // the history stands away from its clean point: a save sets that point, a failed save leaves
-// none. The palette's current tile, what painting puts into cells, is kept here too; choosing
-// it is no edit.
+// none. The palette's current tile, what painting puts into cells, and the selection are kept
+// here too; neither is an edit.
 
 #include "kvo/MapGrid.h"
+#include "kvo/MapShapes.h"
 
 #include <QObject>
 #include <QUndoStack>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kvo::ui {
 
-// A cell 1 ... 500 and the tile index it is to hold.
-struct CellTile {
-    int cell;
-    int tile;
-};
+using kvo::CellTile;
 
 class MapDocument : public QObject {
     Q_OBJECT
@@ -38,6 +36,10 @@ public:
     // Tile index 0 ... 16 becomes the current tile (std::out_of_range for any other index).
     void selectTile(int index);
 
+    // The rectangle of cells selected for copying, cutting and clearing, if any.
+    const std::optional<kvo::CellArea>& selection() const { return selection_; }
+    void select(const std::optional<kvo::CellArea>& area);
+
     bool isModified() const { return !history_.isClean(); }
     // The map is what its file holds now.
     void markSaved() { history_.setClean(); }
@@ -51,29 +53,36 @@ public:
     // other step comes between them. Throws std::out_of_range, changing nothing, for a cell
     // off the map or a tile without a kind.
     void edit(const QString& name, const std::vector<CellTile>& changes, int stroke = kOwnStep);
+    // An edit that gives `cells` the current tile.
+    void paint(const QString& name, const std::vector<int>& cells, int stroke = kOwnStep);
     // A number for the edits of one stroke, never given before.
     int newStroke() { return ++lastStroke_; }
 
     // Reads the map file `path` over the cells, which are not reset first; the history is
-    // cleared before. A read error passes on once the cells read so far are reported changed.
+    // cleared and the selection dropped before. A read error passes on once the cells read so far
+    // are reported changed.
     void read(const std::string& path);
-    // Every slot holds tile 0 again; the history is cleared.
+    // Every slot holds tile 0 again; the history is cleared and the selection dropped.
     void clear();
 
 signals:
     // The cells shown anew: an edit, its undo or redo, a read or a clear.
     void cellsChanged(const std::vector<int>& cells);
     void modifiedChanged(bool modified);
+    void selectionChanged();
 
 private:
     friend class CellEdit;
     // Sets the cells in order and reports them changed.
     void setTiles(const std::vector<CellTile>& changes);
     void reportEveryCellChanged();
+    // The cells change without a step: no history before, no selection.
+    void startAfresh();
 
     kvo::MapGrid grid_;
     QUndoStack history_;
     int currentTile_ = 0;
+    std::optional<kvo::CellArea> selection_;
     int lastStroke_ = kOwnStep;
 };
 

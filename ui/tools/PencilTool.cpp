@@ -4,17 +4,37 @@
 
 namespace kvo::ui {
 
-void PencilTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    pressed_.reset();
-    if (place.onMap()) pressed_ = place;
+void PencilTool::press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) {
+    stroke_ = document_.newStroke();
+    pointer_ = place;
+    if ((modifiers & Qt::ShiftModifier) && lastPainted_)
+        paint(kvo::cellsOnLine(*lastPainted_, place));
+    else if (place.onMap())
+        paint({place.cell()});
 }
 
-// Only a release on the cell that was pressed is a click: dragging paints nothing more.
-void PencilTool::release(kvo::CellPlace place) {
-    const std::optional<kvo::CellPlace> pressed = pressed_;
-    pressed_.reset();
-    if (pressed && *pressed == place)
-        document_.edit(QString::fromUtf8("Lápis"), {{place.cell(), document_.currentTile()}});
+// The cells between the pointer's last place and this one, that last place left out: it was
+// painted when the pointer got there.
+void PencilTool::move(kvo::CellPlace place, bool dragging) {
+    if (stroke_ == 0 || !dragging || place == pointer_) return;
+    std::vector<int> cells = kvo::cellsOnLine(pointer_, place);
+    if (pointer_.onMap()) cells.erase(cells.begin());
+    pointer_ = place;
+    paint(cells);
+}
+
+void PencilTool::release(kvo::CellPlace) { stroke_ = 0; }
+
+bool PencilTool::cancel() {
+    const bool stroking = stroke_ != 0;
+    stroke_ = 0;
+    return stroking;
+}
+
+void PencilTool::paint(const std::vector<int>& cells) {
+    if (cells.empty()) return;
+    document_.paint(QString::fromUtf8("Lápis"), cells, stroke_);
+    lastPainted_ = kvo::CellPlace::of(cells.back());
 }
 
 } // namespace kvo::ui

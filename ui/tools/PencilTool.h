@@ -1,10 +1,9 @@
 #pragma once
-// The pencil: a click on a cell, a press and release of the left button on that same cell,
-// paints it with the current tile.
+// The pencil: a press paints the cell under the pointer with the current tile, and moving with
+// the button held paints every cell on the way, however fast the pointer goes. Shift with the
+// press draws a straight line from the cell painted last. One stroke is one undo step.
 
 #include "tools/Tool.h"
-
-#include <optional>
 
 namespace kvo::ui {
 
@@ -16,11 +15,18 @@ public:
     explicit PencilTool(MapDocument& document) : document_(document) {}
 
     void press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) override;
+    void move(kvo::CellPlace place, bool dragging) override;
     void release(kvo::CellPlace place) override;
+    bool cancel() override;
 
 private:
+    // Paints `cells` as part of the stroke.
+    void paint(const std::vector<int>& cells);
+
     MapDocument& document_;
-    std::optional<kvo::CellPlace> pressed_;
+    int stroke_ = 0; // 0 between strokes
+    kvo::CellPlace pointer_;
+    std::optional<kvo::CellPlace> lastPainted_;
 };
 
 } // namespace kvo::ui

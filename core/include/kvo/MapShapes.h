@@ -23,6 +23,13 @@ struct CellPlace {
     bool operator==(const CellPlace&) const = default;
 };
 
+// A cell 1 ... 500 and the tile index it holds or is to hold.
+struct CellTile {
+    int cell;
+    int tile;
+    bool operator==(const CellTile&) const = default;
+};
+
 // A rectangle of cells, rows `top` ... `bottom` and columns `left` ... `right`, all on the map.
 struct CellArea {
     int top = 1;
