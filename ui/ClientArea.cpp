@@ -52,9 +52,12 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
     const int turned = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
     event->accept();
     if (event->modifiers() & Qt::ControlModifier) {
-        if (turned != 0)
-            emit zoomTurned(turned > 0 ? 1 : -1,
-                            viewport()->mapFromGlobal(event->globalPosition().toPoint()));
+        // A fine wheel or a touchpad turns by parts of a notch: a step per whole notch.
+        zoomTurn_ += turned;
+        const int notches = zoomTurn_ / kNotch;
+        zoomTurn_ %= kNotch;
+        if (notches != 0)
+            emit zoomTurned(notches, viewport()->mapFromGlobal(event->globalPosition().toPoint()));
         return;
     }
     QScrollBar* bar = horizontalScrollBar();

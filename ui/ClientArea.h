@@ -37,6 +37,7 @@ private:
     void placeRowBar();
 
     QScrollBar* rowBar_;
+    int zoomTurn_ = 0; // the wheel's turn with Ctrl not yet a whole notch
 };
 
 } // namespace kvo::ui

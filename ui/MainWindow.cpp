@@ -203,8 +203,11 @@ int MainWindow::mapRoom() const {
     return controls_.clientArea->viewport()->width() - kEndBlockGap - kEndBlockWidth;
 }
 
-void MainWindow::zoomBy(int direction, std::optional<QPoint> anchor) {
-    if (const auto step = nextStep(controls_.mapView->cellSide(), direction)) zoomTo(*step, anchor);
+void MainWindow::zoomBy(int steps, std::optional<QPoint> anchor) {
+    const int direction = steps > 0 ? 1 : -1;
+    for (int k = 0; k != steps; k += direction)
+        if (const auto step = nextStep(controls_.mapView->cellSide(), direction))
+            zoomTo(*step, anchor);
 }
 
 const kvo::TilePicture& MainWindow::palettePicture(int index) const {

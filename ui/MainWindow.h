@@ -52,8 +52,8 @@ public:
     // The map shows at `step`; the map's point under `anchor` (in the client area's visible
     // part; the middle of the map's band when none is given) stays where it is.
     void zoomTo(ZoomStep step, std::optional<QPoint> anchor = std::nullopt);
-    // One fixed step larger (`direction` 1) or smaller (-1), if there is one.
-    void zoomBy(int direction, std::optional<QPoint> anchor = std::nullopt);
+    // `steps` fixed steps larger (positive) or smaller (negative), as far as there are any.
+    void zoomBy(int steps, std::optional<QPoint> anchor = std::nullopt);
 
     MainMenu& menu() { return menu_; }
     FileDialog& openDialog() { return openDialog_; }
