@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStringBuilder>
 #include <QToolTip>
 #include <QWindow>
 
@@ -163,17 +164,16 @@ void MainWindow::markSelectedEntry(int index) {
 }
 
 void MainWindow::showCellPosition(int cell) {
-    controls_.cellPosition->setText(cell == 0 ? QString()
-                                              : QString::fromUtf8("Linha %1, coluna %2, célula %3")
-                                                    .arg(kvo::MapGrid::rowOf(cell))
-                                                    .arg(kvo::MapGrid::columnOf(cell))
-                                                    .arg(cell));
+    if (cell == 0) return controls_.cellPosition->clear();
+    // Built piece by piece: the line changes with every cell the pointer crosses.
+    controls_.cellPosition->setText(
+        QStringLiteral("Linha ") % QString::number(kvo::MapGrid::rowOf(cell)) %
+        QStringLiteral(", coluna ") % QString::number(kvo::MapGrid::columnOf(cell)) %
+        QStringLiteral(", célula ") % QString::number(cell));
 }
 
 void MainWindow::showCells(const std::vector<int>& cells) {
-    controls_.mapView->setCellPictures(cells, [this](int cell) -> const kvo::TilePicture& {
-        return palettePicture(session_.grid().tileAt(cell));
-    });
+    controls_.mapView->setCellPictures(cells, session_.grid());
 }
 
 void MainWindow::redrawMap() { showCells(kvo::MapGrid::everyCell()); }

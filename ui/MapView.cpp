@@ -28,23 +28,6 @@ void drawOutline(QPainter& painter, const QRect& area) {
     painter.drawRect(area.adjusted(1, 1, -2, -2));
 }
 
-// `tile` (32 x 32) at `side` x `side` by whole pixels, never blended. Smaller, each pixel takes
-// the last pixel of the block it stands for, so a cell keeps its grid lines along its right and
-// bottom edges; larger, each pixel of the tile becomes a block.
-QImage scaledTile(const QImage& tile, int side) {
-    QImage scaled(side, side, QImage::Format_RGB32);
-    const auto source = [side](int at) {
-        return side < kDesignSide ? (at + 1) * kDesignSide / side - 1 : at * kDesignSide / side;
-    };
-    for (int y = 0; y < side; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(tile.constScanLine(source(y)));
-        auto* out = reinterpret_cast<QRgb*>(scaled.scanLine(y));
-        for (int x = 0; x < side; ++x)
-            out[x] = in[source(x)];
-    }
-    return scaled;
-}
-
 void drawSelectionFrame(QPainter& painter, const QRect& area) {
     const QRect edge = area.adjusted(0, 0, -1, -1);
     painter.setPen(Qt::white);
@@ -66,7 +49,7 @@ public:
     }
     void tile(const kvo::CellTile& cellTile) override {
         painter_.drawImage(view_.shownRect(cellTile.cell).topLeft(),
-                           view_.composedTile(view_.palette_.picture(cellTile.tile)));
+                           view_.cells_.tileOf(view_.palette_.picture(cellTile.tile)));
     }
 
 private:
@@ -83,23 +66,17 @@ MapView::MapView(QWidget* parent, const kvo::TilePalette& palette)
     setCellSide(kDesignSide);
 }
 
-void MapView::setCellPictures(const std::vector<int>& cells,
-                              const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
+void MapView::setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid) {
     if (cells.empty()) return;
+    cells_.hold(cells, grid, palette_);
     QRect changed;
-    for (int cell : cells) {
-        // A cell that already holds a copy of its picture keeps it: copying again changes
-        // nothing.
-        const kvo::TilePicture& picture = pictureOf(cell);
-        kvo::TilePicture& held = cells_.at(cell - 1);
-        if (!held.isCopyOf(picture)) held = picture;
+    for (int cell : cells)
         changed |= shownRect(cell);
-    }
     emit regionChanged(changed);
 }
 
 const kvo::TilePicture* MapView::cellPicture(int cell) const {
-    const kvo::TilePicture& picture = cells_.at(cell - 1);
+    const kvo::TilePicture& picture = cells_.picture(cell - 1);
     return picture.isNull() ? nullptr : &picture;
 }
 
@@ -111,7 +88,7 @@ QRect MapView::cellRect(int cell) {
 void MapView::setCellSide(int side) {
     if (side == cellSide_) return;
     cellSide_ = side;
-    tiles_.clear();
+    cells_.setSide(side);
     setGeometry(x(), y(), kvo::MapGrid::kColumns * side, kvo::MapGrid::kRows * side + 1);
     update();
 }
@@ -138,21 +115,6 @@ int MapView::cellAt(QPoint point) const {
     return place.onMap() ? place.cell() : 0;
 }
 
-const QImage& MapView::composedTile(const kvo::TilePicture& picture) {
-    const qint64 key = picture.keyed().cacheKey();
-    if (const auto found = tiles_.find(key); found != tiles_.end()) return found->second;
-    // Pictures replaced long ago leave their tiles behind; a full table starts afresh.
-    constexpr std::size_t kMostTiles = 4 * kvo::kTileKindCount;
-    if (tiles_.size() >= kMostTiles) tiles_.clear();
-    QImage tile(kDesignSide, kDesignSide, QImage::Format_RGB32);
-    QPainter painter(&tile);
-    kvo::drawMapScene(painter, tile.rect(),
-                      [&picture](int) { return picture.isNull() ? nullptr : &picture; });
-    painter.end();
-    if (cellSide_ != kDesignSide) tile = scaledTile(tile, cellSide_);
-    return tiles_.emplace(key, std::move(tile)).first->second;
-}
-
 void MapView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     const QRect map(0, 0, kvo::MapGrid::kColumns * cellSide_, kvo::MapGrid::kRows * cellSide_);
@@ -164,7 +126,7 @@ void MapView::paintEvent(QPaintEvent* event) {
     for (int row = area.top() / cellSide_; row <= area.bottom() / cellSide_; ++row)
         for (int column = area.left() / cellSide_; column <= area.right() / cellSide_; ++column)
             painter.drawImage(QPoint(cellSide_ * column, cellSide_ * row),
-                              composedTile(cells_[kvo::MapGrid::kColumns * row + column]));
+                              cells_.tile(kvo::MapGrid::kColumns * row + column));
     if (selection_ && exposed.intersects(shownRect(*selection_)))
         drawSelectionFrame(painter, shownRect(*selection_));
     if (overlayArea_ && drawOverlay_ && exposed.intersects(shownRect(*overlayArea_))) {
@@ -211,9 +173,16 @@ void MapView::followPointer() {
 // Repaints the cells the outline leaves and enters; regionChanged stays the cells' own signal.
 void MapView::hover(int cell) {
     if (cell == hoveredCell_) return;
-    if (hoveredCell_ != 0) update(shownRect(hoveredCell_));
+    const QRect left = hoveredCell_ != 0 ? shownRect(hoveredCell_) : QRect();
     hoveredCell_ = cell;
-    if (cell != 0) update(shownRect(cell));
+    const QRect entered = cell != 0 ? shownRect(cell) : QRect();
+    // Most moves go to a neighbour: then one rectangle covers both cells.
+    if (left.adjusted(-1, -1, 1, 1).intersects(entered)) {
+        update(left | entered);
+    } else {
+        update(left);
+        update(entered);
+    }
     emit hoveredCellChanged(cell);
 }
 

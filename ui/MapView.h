@@ -1,12 +1,12 @@
 #pragma once
 // The map view: the grid background and the 500 cells in one widget. Each cell holds its own
 // copy of the picture it was last given; a cell without one lets the grid show through.
-// Each distinct cell picture is drawn once over the sky and the grid lines into a tile of a
-// cell's size on screen; a paint copies tiles. A zoom other than 100 % scales those tiles by
-// whole pixels of the picture, never smoothed. Over the cells show the selection's frame, what
-// the working tool draws and the outline of the cell under the pointer, none of which leaves a
+// A paint copies the cells' tiles (see CellPictures); a zoom other than 100 % scales those
+// tiles by whole pixels of the picture, never smoothed. Over the cells show the selection's frame,
+// what the working tool draws and the outline of the cell under the pointer, none of which leaves a
 // trace in a cell's picture.
 
+#include "CellPictures.h"
 #include "tools/Tool.h"
 
 #include "kvo/MapShapes.h"
@@ -16,26 +16,25 @@
 
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace kvo {
+class MapGrid;
 class TilePalette;
-}
+} // namespace kvo
 
 namespace kvo::ui {
 
 class MapView : public QWidget {
     Q_OBJECT
 public:
-    // `palette`: the pictures a tool's drawing shows tiles in.
+    // `palette`: the pictures cells take and a tool's drawing shows tiles in.
     MapView(QWidget* parent, const kvo::TilePalette& palette);
 
-    // The one painter of cells: each of `cells` (1 ... 500) keeps a copy of `pictureOf(cell)`;
-    // emits regionChanged once, with the rectangle around those cells, and only that
-    // rectangle is repainted.
-    void setCellPictures(const std::vector<int>& cells,
-                         const std::function<const kvo::TilePicture&(int cell)>& pictureOf);
+    // The one painter of cells: each of `cells` (1 ... 500) keeps a copy of the palette's
+    // picture of the tile `grid` holds there; emits regionChanged once, with the rectangle
+    // around those cells, and only that rectangle is repainted.
+    void setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid);
     // The picture cell 1 ... 500 holds, or nullptr while it has none.
     const kvo::TilePicture* cellPicture(int cell) const;
 
@@ -91,13 +90,8 @@ private:
     // Repaints what `before` and `after` cover.
     void repaintAreas(const std::optional<kvo::CellArea>& before,
                       const std::optional<kvo::CellArea>& after);
-    // `picture` over the sky and its grid lines at a cell's side now, made on first use.
-    const QImage& composedTile(const kvo::TilePicture& picture);
-
     const kvo::TilePalette& palette_;
-    std::vector<kvo::TilePicture> cells_;
-    // By the cache key of the picture's keyed image (0: a cell without a picture).
-    std::unordered_map<qint64, QImage> tiles_;
+    CellPictures cells_;
     int cellSide_;
     int hoveredCell_ = 0;
     std::optional<kvo::CellArea> selection_;

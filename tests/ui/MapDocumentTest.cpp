@@ -112,6 +112,19 @@ TEST_F(MapDocumentTest, AStrokeUndoneHalfwayNeverJoinsAnEarlierStep) {
     EXPECT_EQ(rowStart(), "2000000000");
 }
 
+// A save in the middle of a stroke is a clean point the rest of the stroke must leave.
+TEST_F(MapDocumentTest, AStrokeGoesOnInAStepOfItsOwnPastASave) {
+    const int stroke = document.newStroke();
+    document.edit("stroke", {{1, 3}}, stroke);
+    document.markSaved();
+    document.edit("stroke", {{2, 3}}, stroke);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(document.history().count(), 2);
+    document.history().undo();
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(rowStart(), "3000000000");
+}
+
 TEST_F(MapDocumentTest, ModifiedFollowsTheCleanPointAndAFailedSaveLeavesNone) {
     std::vector<bool> flags;
     QObject::connect(&document, &MapDocument::modifiedChanged,

@@ -1,6 +1,7 @@
 #pragma once
-// The undo step of every edit: the cells it set, in order, with the tiles they held before.
-// The steps of one stroke merge into the first, so the whole stroke undoes at once.
+// The undo step of every edit: the cells it set, in order, each with the tile it held just
+// before. A stroke's later parts join its step while it stands on top of the history, so the
+// whole stroke undoes at once.
 
 #include "document/MapDocument.h"
 
@@ -16,13 +17,15 @@ public:
 
     void redo() override;
     void undo() override;
-    int id() const override;
-    bool mergeWith(const QUndoCommand* other) override;
+
+    int stroke() const { return stroke_; }
+    // Sets `changes` now as the step's latest part.
+    void extend(const std::vector<CellTile>& changes);
 
 private:
     MapDocument& document_;
     std::vector<CellTile> changes_;
-    std::vector<CellTile> before_; // the tiles the cells held, latest change first
+    std::vector<CellTile> before_; // what each change's cell held just before it
     int stroke_;
 };
 

@@ -41,11 +41,26 @@ void MapDocument::select(const std::optional<kvo::CellArea>& area) {
 
 void MapDocument::edit(const QString& name, const std::vector<CellTile>& changes, int stroke) {
     checkChanges(changes);
-    history_.push(new CellEdit(*this, name, changes, stroke));
+    if (CellEdit* open = openStroke(stroke)) {
+        open->extend(changes);
+        return;
+    }
+    auto* step = new CellEdit(*this, name, changes, stroke);
+    lastStrokeStep_ = stroke == kOwnStep ? nullptr : step;
+    history_.push(step);
+}
+
+CellEdit* MapDocument::openStroke(int stroke) const {
+    if (stroke == kOwnStep || !lastStrokeStep_ || lastStrokeStep_->stroke() != stroke ||
+        history_.isClean())
+        return nullptr;
+    const int top = history_.index() - 1;
+    return top >= 0 && history_.command(top) == lastStrokeStep_ ? lastStrokeStep_ : nullptr;
 }
 
 void MapDocument::startAfresh() {
     history_.clear();
+    lastStrokeStep_ = nullptr;
     select(std::nullopt);
 }
 
@@ -74,10 +89,11 @@ void MapDocument::clear() {
     reportEveryCellChanged();
 }
 
-void MapDocument::setTiles(const std::vector<CellTile>& changes) {
+void MapDocument::setTiles(const std::vector<CellTile>& changes, std::vector<CellTile>* before) {
     std::vector<int> cells;
     cells.reserve(changes.size());
     for (const CellTile& change : changes) {
+        if (before) before->push_back({change.cell, grid_.tileAt(change.cell)});
         grid_.setTile(change.cell, change.tile);
         cells.push_back(change.cell);
     }

@@ -18,6 +18,7 @@
 
 namespace kvo::ui {
 
+class CellEdit;
 using kvo::CellTile;
 
 class MapDocument : public QObject {
@@ -73,8 +74,12 @@ signals:
 
 private:
     friend class CellEdit;
-    // Sets the cells in order and reports them changed.
-    void setTiles(const std::vector<CellTile>& changes);
+    // Sets the cells in order, recording into `before` (when given) what each held just before
+    // its change, and reports them changed.
+    void setTiles(const std::vector<CellTile>& changes, std::vector<CellTile>* before);
+    // The step of `stroke` on top of the history, which its next part may join: not when an
+    // undo has gone below it or a save has made it the clean point.
+    CellEdit* openStroke(int stroke) const;
     void reportEveryCellChanged();
     // The cells change without a step: no history before, no selection.
     void startAfresh();
@@ -84,6 +89,7 @@ private:
     int currentTile_ = 0;
     std::optional<kvo::CellArea> selection_;
     int lastStroke_ = kOwnStep;
+    CellEdit* lastStrokeStep_ = nullptr; // the step pushed last, when it was a stroke's
 };
 
 } // namespace kvo::ui
