@@ -41,9 +41,12 @@ void clearSelection(MapDocument& document, const char* name) {
     document.edit(QString::fromUtf8(name), changes);
 }
 
-void copySelection(const MapDocument& document) {
+// The selection's block onto the clipboard. Colar can act at once: the windowing system may
+// tell of the clipboard's change only later.
+void copySelection(const MapDocument& document, QAction* paste) {
     const kvo::TileBlock block = kvo::TileBlock::of(document.grid(), *document.selection());
     QGuiApplication::clipboard()->setText(QString::fromStdString(block.text()));
+    paste->setEnabled(true);
 }
 
 // The clipboard's block follows the pointer until a click lays it; text that is no block is
@@ -69,9 +72,11 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
             if (document.selection()) body();
         };
     };
-    commands.setBody(Command::Copy, withSelection([&document] { copySelection(document); }));
-    commands.setBody(Command::Cut, withSelection([&document] {
-                         copySelection(document);
+    QAction* paste = commands.action(Command::Paste);
+    commands.setBody(Command::Copy,
+                     withSelection([&document, paste] { copySelection(document, paste); }));
+    commands.setBody(Command::Cut, withSelection([&document, paste] {
+                         copySelection(document, paste);
                          clearSelection(document, "Recortar");
                      }));
     commands.setBody(Command::Clear,
@@ -88,7 +93,6 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
     QObject::connect(&document, &MapDocument::selectionChanged, commands.action(Command::Copy),
                      showSelectionState);
     QClipboard* clipboard = QGuiApplication::clipboard();
-    QAction* paste = commands.action(Command::Paste);
     const auto showClipboardState = [clipboard, paste] {
         paste->setEnabled(!clipboard->text().isEmpty());
     };
