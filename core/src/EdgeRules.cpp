@@ -17,6 +17,9 @@ struct SameNeighbours {
 };
 
 int blockPiece(SameNeighbours same) {
+    // A column one block wide takes the middle pieces, which are symmetric, rather than one
+    // side's: left pieces alone would draw the left half of a wider block.
+    if (!same.west && !same.east) same.west = same.east = true;
     if (!same.north) return !same.west ? 2 : !same.east ? 4 : 3;
     if (!same.south) return !same.west ? 7 : !same.east ? 9 : 8;
     return !same.west ? 5 : !same.east ? 6 : 1;

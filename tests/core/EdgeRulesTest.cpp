@@ -107,7 +107,7 @@ TEST(EdgeRules, ErasingAndPaintingOverAnotherMaterialReChooseTheNeighbours) {
          'B',
          {"23334", "56C56", "78389"}},
         {"lava on water", water, {"CCC", "BBB"}, cellAt(4, 11), 'D', {"CEC", "BCB"}},
-        {"a block on water", water, {"CCC", "BBB"}, cellAt(4, 11), '5', {"C2C", "BCB"}},
+        {"a block on water", water, {"CCC", "BBB"}, cellAt(4, 11), '5', {"C3C", "BCB"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

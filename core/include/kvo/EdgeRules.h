@@ -5,6 +5,11 @@
 // south, west, east) hold the same material calls for one piece of it; a cell outside the map
 // counts as the same material, so no edge is drawn at the map's border. The edge brush and
 // `kvo-map retile` put those pieces in place.
+//
+// A block cell with no block to the north is 2 (none to the west), 4 (none to the east) or 3;
+// else with none to the south 7, 9 or 8 alike; else 5, 6 or 1. A column one block wide counts
+// as having block on both sides, so it is 3, 1 ... 1, 8 and a lone block is 3. Water and lava
+// take their top piece (C, E) where the cell to the north holds no same liquid, else their body.
 
 #include <functional>
 #include <vector>
