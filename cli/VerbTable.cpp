@@ -23,6 +23,14 @@ const std::vector<Verb>& verbs() {
          2,
          {{"--repair", false}},
          normalizeVerb},
+        {"retile",
+         "MAP OUT",
+         "read MAP as the editor does, give every block, water and lava cell the edge piece its\n"
+         "      neighbours call for (no edge at the map's border), and write it to OUT as a map",
+         2,
+         2,
+         {},
+         retileVerb},
         {"lines",
          "MAP [OUT]",
          "print MAP as the editor holds it after opening it, 10 lines of 50 tile characters\n"
