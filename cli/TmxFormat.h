@@ -1,7 +1,8 @@
 #pragma once
-// Maps in the formats of the Tiled map editor: a TMX map of one tile layer in CSV whose cell of
-// tile index i holds global tile id i + 1, an external TSX tileset of the 17 tile pictures as
-// one 544 x 32 PNG strip, and a world file placing several maps side by side.
+// Maps in the formats of the Tiled map editor: a TMX map on the sky blue of one tile layer in
+// CSV whose cell of tile index i holds global tile id i + 1 (tile 0 an empty cell, global id 0),
+// an external TSX tileset of the 17 tile pictures as one 544 x 32 PNG strip, and a world file
+// placing several maps side by side.
 
 #include "Palette.h"
 

@@ -1,5 +1,6 @@
 #include "TmxFormat.h"
 
+#include "kvo/MapScene.h"
 #include "kvo/TileCatalogue.h"
 
 #include <QBuffer>
@@ -38,13 +39,17 @@ private:
     QXmlStreamWriter xml_;
 };
 
+// Tile i is global id i + 1, but tile 0 is no tile at all in the game, so its cells are left
+// empty (global id 0) and the map's background shows there as the sky does.
+int globalIdOf(int tile) { return tile == 0 ? 0 : tile + 1; }
+
 // Rows of global tile ids, each ended by a comma but the last, one row a line.
 QString csvRows(const JoinedMap& tiles) {
     QString csv = QStringLiteral("\n");
     for (int row = 0; row < JoinedMap::kRows; ++row) {
         const auto& tileRow = tiles.rows[static_cast<std::size_t>(row)];
         for (std::size_t k = 0; k < tileRow.size(); ++k) {
-            csv += number(tileRow[k] + 1);
+            csv += number(globalIdOf(tileRow[k]));
             if (k + 1 < tileRow.size() || row + 1 < JoinedMap::kRows) csv += QLatin1Char(',');
         }
         csv += QLatin1Char('\n');
@@ -71,6 +76,7 @@ std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource) {
     xml.writeAttribute(QStringLiteral("height"), number(MapGrid::kRows));
     writeTileSize(xml);
     xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("backgroundcolor"), kSkyBlue.name());
     xml.writeAttribute(QStringLiteral("nextlayerid"), QStringLiteral("2"));
     xml.writeAttribute(QStringLiteral("nextobjectid"), QStringLiteral("1"));
     xml.writeEmptyElement(QStringLiteral("tileset"));

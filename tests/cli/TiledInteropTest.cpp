@@ -34,14 +34,19 @@ std::string seededMap(int seed) {
     return s;
 }
 
-// Tiled's CSV export of a map whose tiles are named by their tile characters: a line a row.
-std::string tiledCsvOf(const std::vector<std::string>& maps) {
+enum class TileZero { Empty, Named };
+
+// Tiled's CSV export of maps whose tiles are named by their tile characters, a line a row: as
+// export-tmx writes them tile 0 is an empty cell (-1), in a map of gid 1 it is named "0".
+std::string tiledCsvOf(const std::vector<std::string>& maps, TileZero zero = TileZero::Empty) {
     std::string csv;
     for (int row = 0; row < 10; ++row) {
         for (std::size_t k = 0; k < maps.size(); ++k)
             for (int column = 0; column < 50; ++column) {
                 if (k + column > 0) csv += ',';
-                csv += maps[k][static_cast<std::size_t>(51 * row + column)];
+                const char tile = maps[k][static_cast<std::size_t>(51 * row + column)];
+                csv += tile == '0' && zero == TileZero::Empty ? std::string("-1")
+                                                              : std::string(1, tile);
             }
         csv += '\n';
     }
@@ -110,6 +115,8 @@ TEST_F(TiledInterop, AnExportedMapOpensInTiledAndComesBackByteForByte) {
         const RunOutcome imported = runTool({"import-tmx", resaved, back});
         ASSERT_EQ(imported.status, 0) << imported.err;
         EXPECT_EQ(readBytes(back), map);
+        // Tiled keeps the sky blue behind the map.
+        EXPECT_NE(readBytes(resaved).find(" backgroundcolor=\"#a6caf0\" "), std::string::npos);
     }
 }
 
@@ -319,7 +326,7 @@ TEST_F(TmxImport, ReadsEveryLayerFormTiledWrites) {
         // Tiled reads the same tiles from the file (no tile is -1 in its export).
         const std::string csv = folder.file("tiled.csv");
         ASSERT_EQ(runTiled(KVO_TILED, {"--export-map", "csv", tmx, csv}, folder).status, 0);
-        std::string tiledView = tiledCsvOf({map});
+        std::string tiledView = tiledCsvOf({map}, TileZero::Named);
         for (std::size_t pos = 0, cell = 0; pos < tiledView.size(); ++pos) {
             if (tiledView[pos] == ',' || tiledView[pos] == '\n' || gids[cell++] != 0) continue;
             tiledView.replace(pos, 1, "-1");
