@@ -22,7 +22,8 @@ namespace kvo::cli {
 std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource);
 
 // The TSX text of the editor's tileset: tile i carries its tile character as the property
-// "name" and its tool text as its type.
+// "name" and its tool text as its type; Tiled's terrain sets (corner Wang sets) for the block,
+// water and lava give its terrain brush the edge pieces.
 std::string tilesetText(const std::string& name, const std::string& imageSource);
 
 // The 17 palette pictures side by side, each as a map cell shows it (its top-left 32 x 32,
