@@ -21,6 +21,9 @@ int joinVerb(const Invocation& invocation) {
     try {
         outcome =
             joinMaps(request, [](int slot) { std::cerr << rejectedSlotMessage(slot) << '\n'; });
+    } catch (const JoinFileError& error) {
+        std::cerr << failureText(error.path()) << '\n';
+        return kFailed;
     } catch (const std::exception&) {
         return reportFailure();
     }
@@ -29,7 +32,7 @@ int joinVerb(const Invocation& invocation) {
         return kFailed;
     }
     // The message's line break ends its first line here.
-    std::string written = joinWrittenMessage(request.output);
+    std::string written = joinWrittenMessage(visible(request.output));
     written[written.rfind('\r')] = '\n';
     std::cout << written << '\n';
     return kDone;

@@ -20,7 +20,7 @@ int checkVerb(const Invocation& invocation) {
         MapGrid grid;
         try {
             readMap(grid, path);
-            if (!quiet) std::cout << path << ": ok\n";
+            if (!quiet) std::cout << visible(path) << ": ok\n";
         } catch (const std::exception&) {
             status = reportFailure();
         }

@@ -35,8 +35,14 @@ QImage tileStrip(const Palette& palette);
 // right, 1600 pixels apart, as the map joiner lays them out.
 std::string worldText(const std::vector<std::string>& tmxFiles);
 
-// The 500 tile indices of the TMX map at `path`, read as Tiled means them; a map this editor
-// cannot hold throws a ToolError that names the file and says why.
-std::array<int, MapGrid::kCells> readTmxMap(const std::string& path);
+// A TMX map as the editor holds it, and the files it was made from.
+struct TmxMap {
+    std::array<int, MapGrid::kCells> cells{}; // the tile indices
+    std::vector<std::string> files;           // the map, its tileset and the tileset's pictures
+};
+
+// The TMX map at `path`, read as Tiled means it; a map this editor cannot hold throws a
+// ToolError that names the file and says why.
+TmxMap readTmxMap(const std::string& path);
 
 } // namespace kvo::cli

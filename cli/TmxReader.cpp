@@ -22,6 +22,8 @@ namespace {
 constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 constexpr std::uint32_t kFlipBits = 0xF0000000u;
 constexpr std::size_t kLayerBytes = 4 * MapGrid::kCells;
+// Tiled's maps nest group layers a few deep; far more is no map of this editor.
+constexpr int kDeepestGroups = 100;
 
 using Cells = std::array<int, MapGrid::kCells>;
 
@@ -38,12 +40,12 @@ std::string quoted(QStringView text) {
 // One XML document (the map or its external tileset) read element by element.
 class TiledDocument {
 public:
-    explicit TiledDocument(const std::string& path) : path_(path) {
-        xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile)));
+    TiledDocument(const std::string& path, NamedBy namedBy) : path_(path) {
+        xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile, namedBy)));
     }
 
     [[noreturn]] void refuse(const std::string& why) const {
-        throw ToolError(path_ + ": " + visible(why));
+        throw ToolError(visible(path_ + ": " + why));
     }
 
     // The next start element inside the current one; false at its end.
@@ -73,6 +75,10 @@ public:
         bool ok = false;
         const int value = attribute(name).toInt(&ok);
         return ok ? value : -1;
+    }
+    // The file that the attribute `name` names, relative to this document's folder.
+    std::string fileNamed(const char* name) const {
+        return (std::filesystem::path(path_).parent_path() / utf8(attribute(name))).string();
     }
     // The root element, which must be `expected`.
     void openRoot(const char* expected) {
@@ -236,56 +242,84 @@ Cells readLayer(TiledDocument& document) {
     return cells.finish();
 }
 
+// What the import takes from a tileset: its tiles' names by id and the pictures it names.
+struct TilesetContent {
+    std::map<int, std::string> names;
+    std::vector<std::string> pictures;
+};
+
+// A picture of the tileset: only looked at, but a map may name no pipe or folder as one.
+void notePicture(TiledDocument& document, TilesetContent& content) {
+    if (!document.attribute("source").isEmpty()) {
+        content.pictures.push_back(document.fileNamed("source"));
+        refuseIrregularFile(content.pictures.back());
+    }
+    document.skipElement();
+}
+
+// The `name` property of the current <tile>, kept by the tile's id, and its picture.
+void readTile(TiledDocument& document, TilesetContent& content) {
+    const int id = document.number("id");
+    while (document.nextChild()) {
+        if (document.name() == QLatin1String("image")) {
+            notePicture(document, content);
+        } else if (document.name() == QLatin1String("properties")) {
+            while (document.nextChild()) {
+                if (document.attribute("name") == QLatin1String("name"))
+                    content.names[id] = document.attribute("value").toStdString();
+                document.skipElement();
+            }
+        } else {
+            document.skipElement();
+        }
+    }
+}
+
 // The editor's tileset: 17 tiles of 32 x 32, tile i named by its tile character. `document`
-// holds the tileset, `map` names the map in refusals.
-void checkTileset(TiledDocument& document, const TiledDocument& map, const std::string& shownName) {
+// holds the tileset, `map` names the map in refusals. Returns the pictures the tileset names.
+std::vector<std::string> checkTileset(TiledDocument& document, const TiledDocument& map,
+                                      const std::string& shownName) {
     const std::string notOurs = "the tileset " + shownName + " is not the editor's 17 tiles: ";
     if (document.number("tilewidth") != MapGrid::kCellPixels ||
         document.number("tileheight") != MapGrid::kCellPixels ||
         document.number("tilecount") != kTileKindCount)
         map.refuse(notOurs + "it does not hold 17 tiles of 32 x 32 pixels");
-    std::map<int, std::string> names;
+    TilesetContent content;
     while (document.nextChild()) {
-        if (document.name() != QLatin1String("tile")) {
+        if (document.name() == QLatin1String("image"))
+            notePicture(document, content);
+        else if (document.name() == QLatin1String("tile"))
+            readTile(document, content);
+        else
             document.skipElement();
-            continue;
-        }
-        const int id = document.number("id");
-        while (document.nextChild()) {
-            if (document.name() != QLatin1String("properties")) {
-                document.skipElement();
-                continue;
-            }
-            while (document.nextChild()) {
-                if (document.attribute("name") == QLatin1String("name"))
-                    names[id] = document.attribute("value").toStdString();
-                document.skipElement();
-            }
-        }
     }
     for (const TileKind& kind : tileCatalogue()) {
-        const auto found = names.find(kind.index);
+        const auto found = content.names.find(kind.index);
         const std::string expected(1, kind.character);
-        if (found == names.end() || found->second != expected)
+        if (found == content.names.end() || found->second != expected)
             map.refuse(notOurs + "tile " + std::to_string(kind.index) + " is not named '" +
                        expected + "'");
     }
+    return content.pictures;
 }
 
-void readTileset(TiledDocument& map, const std::string& mapPath) {
+// The map's tileset, in the map or in a file of its own; adds the files it was read from.
+void readTileset(TiledDocument& map, std::vector<std::string>& files) {
     if (map.attribute("firstgid") != QLatin1String("1"))
         map.refuse("the tileset's first global id is " + map.attribute("firstgid").toStdString() +
                    ", not 1");
     const std::string source = map.attribute("source").toStdString();
+    std::vector<std::string> pictures;
     if (source.empty()) {
-        checkTileset(map, map, "in the map");
-        return;
+        pictures = checkTileset(map, map, "in the map");
+    } else {
+        files.push_back(map.fileNamed("source"));
+        map.skipElement();
+        TiledDocument tileset(files.back(), NamedBy::File);
+        tileset.openRoot("tileset");
+        pictures = checkTileset(tileset, map, "'" + source + "'");
     }
-    map.skipElement();
-    const std::filesystem::path folder = std::filesystem::path(mapPath).parent_path();
-    TiledDocument tileset((folder / source).string());
-    tileset.openRoot("tileset");
-    checkTileset(tileset, map, "'" + source + "'");
+    files.insert(files.end(), pictures.begin(), pictures.end());
 }
 
 void checkMapShape(const TiledDocument& document) {
@@ -306,22 +340,29 @@ void checkMapShape(const TiledDocument& document) {
 struct MapContent {
     int tilesets = 0;
     int layers = 0;
-    Cells cells{};
+    TmxMap map;
 };
 
-// Tile layers may stand in groups; object and image layers carry no tiles of the map.
-void readMapChildren(TiledDocument& document, const std::string& path, MapContent& content,
-                     bool top) {
-    while (document.nextChild()) {
+// Tile layers may stand in groups; object and image layers carry no tiles of the map. The groups
+// are walked with a count, not by recursion, so that no file can exhaust the stack.
+void readMapChildren(TiledDocument& document, MapContent& content) {
+    int groups = 0; // open around the current element
+    while (groups >= 0) {
+        if (!document.nextChild()) {
+            --groups; // the end of a group, or of the map
+            continue;
+        }
         const QStringView name = document.name();
-        if (top && name == QLatin1String("tileset")) {
+        if (groups == 0 && name == QLatin1String("tileset")) {
             if (++content.tilesets > 1) document.refuse("the map uses more than one tileset");
-            readTileset(document, path);
+            readTileset(document, content.map.files);
         } else if (name == QLatin1String("layer")) {
             if (++content.layers > 1) document.refuse("the map has more than one tile layer");
-            content.cells = readLayer(document);
+            content.map.cells = readLayer(document);
         } else if (name == QLatin1String("group")) {
-            readMapChildren(document, path, content, false);
+            if (++groups > kDeepestGroups)
+                document.refuse("the group layers are nested more than " +
+                                std::to_string(kDeepestGroups) + " deep");
         } else {
             document.skipElement();
         }
@@ -330,15 +371,16 @@ void readMapChildren(TiledDocument& document, const std::string& path, MapConten
 
 } // namespace
 
-Cells readTmxMap(const std::string& path) {
-    TiledDocument document(path);
+TmxMap readTmxMap(const std::string& path) {
+    TiledDocument document(path, NamedBy::User);
     document.openRoot("map");
     checkMapShape(document);
     MapContent content;
-    readMapChildren(document, path, content, true);
+    content.map.files.push_back(path);
+    readMapChildren(document, content);
     if (content.tilesets == 0) document.refuse("the map uses no tileset");
     if (content.layers == 0) document.refuse("the map has no tile layer");
-    return content.cells;
+    return content.map;
 }
 
 } // namespace kvo::cli

@@ -105,11 +105,11 @@ int importTmxVerb(const Invocation& invocation) {
     const std::string& in = invocation.operands[0];
     const std::string& out = invocation.operands[1];
     try {
-        refuseOutputsOverInputs({out}, {in});
-        const std::array<int, MapGrid::kCells> cells = readTmxMap(in);
+        const TmxMap map = readTmxMap(in);
+        refuseOutputsOverInputs({out}, map.files);
         MapGrid grid;
         for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
-            const int tile = cells[static_cast<std::size_t>(cell - 1)];
+            const int tile = map.cells[static_cast<std::size_t>(cell - 1)];
             grid.storeReadTile(cell, tileCharacter(tile), tile);
         }
         writeOutput(out, mapFileText(grid));

@@ -38,6 +38,16 @@ std::string joinedText(const std::array<SlotRows, kJoinSlots>& rows, RowEnding r
     return text;
 }
 
+// Runs `step`, the work on `path`; its input/output error names the file.
+template <typename Step>
+auto onFile(const std::string& path, Step&& step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (const InOutError& error) {
+        throw JoinFileError(error, path);
+    }
+}
+
 std::string twoDigits(int slot) {
     std::string digits = std::to_string(slot);
     if (digits.size() < 2) digits.insert(digits.begin(), '0');
@@ -51,12 +61,13 @@ JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejec
     for (int slot = 1; slot <= kJoinSlots; ++slot) {
         const std::string& path = request.inputs[static_cast<std::size_t>(slot - 1)];
         if (fileExists(path))
-            rows[static_cast<std::size_t>(slot - 1)] = readSlot(path);
+            rows[static_cast<std::size_t>(slot - 1)] = onFile(path, [&] { return readSlot(path); });
         else if (!path.empty())
             rejected(slot);
     }
     if (request.output.empty()) return JoinOutcome::NoOutputPath;
-    replaceFileContent(request.output, joinedText(rows, request.rowEnding));
+    onFile(request.output,
+           [&] { replaceFileContent(request.output, joinedText(rows, request.rowEnding)); });
     return JoinOutcome::Written;
 }
 

@@ -2,7 +2,10 @@
 
 #include "ToolRun.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -217,10 +220,22 @@ TEST(KvoMapJoin, FailuresWriteNothing) {
     EXPECT_EQ(empty.err, "Arquivo 01: " + kBadSlot + "Arquivo 03: " + kBadSlot +
                              "Verifique o nome do arquivo a ser gravado...\n");
     EXPECT_EQ(empty.out, "");
-    const RunOutcome noFolder = runTool({"join", folder.file("no/out.txt"), a});
-    EXPECT_EQ(noFolder.status, 1);
-    EXPECT_EQ(noFolder.err, "Path not found\n");
-    EXPECT_EQ(noFolder.out, "");
+    // An input/output error names its file, an input or the output.
+    const std::string noFolder = folder.file("no/out.txt"), out = folder.file("out.txt");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } failures[] = {
+        {{"join", noFolder, a}, noFolder + ": Path not found\n"},
+        {{"join", "/dev/full", a}, "/dev/full: Disk full\n"},
+        {{"join", out, a, "/proc/self/mem"}, "/proc/self/mem: I/O error 5\n"},
+    };
+    for (const auto& f : failures) {
+        const RunOutcome o = runTool(f.args);
+        EXPECT_EQ(o.status, 1) << f.err;
+        EXPECT_EQ(o.err, f.err);
+        EXPECT_EQ(o.out, "");
+    }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
@@ -339,27 +354,110 @@ TEST(KvoMapOutputs, StandardOutputPipesAndTerminalsGivenAsPaths) {
     EXPECT_EQ(lines.out, "10\n");
 }
 
+// Every file a verb reads counts: the map, a TMX map's tileset and its picture, the settings
+// file and the pictures it names, whatever name, hard link or symbolic link the output has.
 TEST(KvoMapOutputs, AnOutputThatIsAnInputIsRefused) {
     TempFolder folder;
     const std::string map = folder.write("m.txt", cellSeededMap(1));
-    std::filesystem::create_symlink(map, folder.file("link.txt"));
+    const std::string tmx = folder.file("t.tmx"), tileset = folder.file("t-tiles.tsx"),
+                      strip = folder.file("t-tiles.png");
+    ASSERT_EQ(runTool({"export-tmx", map, tmx}).status, 0);
+    const std::string picture = folder.file("p.bmp");
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(picture), "BMP"));
+    const std::string settings = folder.write("config", "[FIGURAS]\r\n3=" + picture + "\r\n");
+    const auto link = [&](const std::string& name, const std::string& to, bool hard) {
+        hard ? std::filesystem::create_hard_link(to, folder.file(name))
+             : std::filesystem::create_symlink(to, folder.file(name));
+        return folder.file(name);
+    };
     const std::vector<std::vector<std::string>> cases{
         {"render", map, map},
-        {"render", map, folder.file("link.txt")},
+        {"render", map, link("link.txt", map, false)},
+        {"render", map, link("hard.txt", map, true)},
         {"render", map, folder.path().string() + "/./m.txt"},
+        {"render", "--settings", settings, map, settings},
+        {"render", "--settings", settings, map, link("hard.bmp", picture, true)},
         {"export-tmx", map, map},
-        {"import-tmx", map, map},
+        {"export-tmx", "--settings", settings, map, link("o-tiles.png", picture, false)},
+        {"import-tmx", tmx, tmx},
+        {"import-tmx", tmx, tileset},
+        {"import-tmx", tmx, strip},
+        {"import-tmx", tmx, link("hard.tsx", tileset, true)},
+        {"import-tmx", tmx, link("link.png", strip, false)},
         {"export-world", map, map},
     };
+    const auto snapshot = [&] {
+        std::vector<std::string> contents;
+        for (const std::string& file : {map, tmx, tileset, strip, picture, settings})
+            contents.push_back(readBytes(file));
+        return contents;
+    };
+    const std::vector<std::string> before = snapshot();
+    const std::size_t files = std::distance(std::filesystem::directory_iterator(folder.path()), {});
     for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args.back());
         const RunOutcome o = runTool(args);
-        EXPECT_EQ(o.status, 1) << args[0];
+        EXPECT_EQ(o.status, 1);
         EXPECT_NE(o.err.find("the output is also an input"), std::string::npos) << o.err;
-        EXPECT_EQ(readBytes(map), cellSeededMap(1)) << args[0];
+        EXPECT_EQ(snapshot(), before);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), files);
     // Normalizing a map in place loses nothing: it is read whole before it is replaced.
     EXPECT_EQ(runTool({"normalize", map, map}).status, 0);
+}
+
+// A name holding a line break would otherwise forge a line of output ("FILE: ok" in check).
+TEST(KvoMapNames, AreShownWithVisibleEscapesInEveryMessage) {
+    TempFolder folder;
+    const std::string at = folder.path().string() + "/";
+    const std::string forger = folder.write("a.txt: ok\nforged.txt", cellSeededMap(3));
+    const std::string bad = folder.write("bad\r\n.txt", "1x");
+    const std::string badTmx = folder.write("bad\n.tmx", "<map/>");
+    const struct {
+        std::vector<std::string> args;
+        std::string out, err;
+    } cases[] = {
+        {{"check", forger}, at + "a.txt: ok\\nforged.txt: ok\n", ""},
+        {{"check", bad},
+         "",
+         at + "bad\\r\\n.txt: row 1, column 2 (cell 2): 'x' is not a valid integer value\n"},
+        {{"check", at + "no\tne"}, "", at + "no\\tne: File not found\n"},
+        {{"join", at + "out\n.txt", forger},
+         "O arquivo: " + at + "out\\n.txt\nfoi gravado...\n",
+         ""},
+        {{"render", forger, forger},
+         "",
+         at + "a.txt: ok\\nforged.txt: the output is also an input (" + at +
+             "a.txt: ok\\nforged.txt); nothing was written\n"},
+        {{"import-tmx", badTmx, folder.file("out.txt")},
+         "",
+         at + "bad\\n.tmx: the map is , not orthogonal\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const RunOutcome o = runTool(c.args);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+    EXPECT_EQ(
+        runTool({"check", "--x\ny"}).err.rfind("kvo-map check: unknown option '--x\\ny'\n", 0), 0u);
+}
+
+// A picture that the settings file names is read only when it is a regular file, as the
+// editor reads it: a named pipe would make the tool wait for ever.
+TEST(KvoMapSettings, APictureThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", cellSeededMap(1)), pipe = folder.file("p.bmp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string settings = folder.write("config", "[FIGURAS]\r\n0=" + pipe + "\r\n");
+    for (const char* verb : {"render", "export-tmx"}) {
+        const RunOutcome o =
+            runToolWithin(20, {verb, "--settings", settings, map, folder.file("out")});
+        EXPECT_EQ(o.status, 1) << verb;
+        EXPECT_EQ(o.err, pipe + ": Cannot open file " + pipe + "\n") << verb;
+    }
 }
 
 TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {

@@ -14,7 +14,9 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -358,6 +360,15 @@ std::vector<std::uint32_t> globalIds(const std::string& map) {
     return gids;
 }
 
+// The map import-tmx reads from the global ids `globalIds(map)`: no tile reads as tile 0.
+std::string importedFrom(const std::string& map) {
+    std::string imported = map;
+    const std::vector<std::uint32_t> gids = globalIds(map);
+    for (std::size_t cell = 0, k = 0; k < imported.size(); ++k)
+        if (imported[k] != '*' && gids[cell++] == 0) imported[k] = '0';
+    return imported;
+}
+
 class TmxImport : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -369,11 +380,8 @@ protected:
 };
 
 TEST_F(TmxImport, ReadsEveryLayerFormTiledWrites) {
-    const std::string map = seededMap(8);
-    std::string expected = map; // no tile reads as tile 0
+    const std::string map = seededMap(8), expected = importedFrom(map);
     const std::vector<std::uint32_t> gids = globalIds(map);
-    for (std::size_t cell = 0, k = 0; k < expected.size(); ++k)
-        if (expected[k] != '*' && gids[cell++] == 0) expected[k] = '0';
     for (const DataForm& form : kForms) {
         SCOPED_TRACE(form.name);
         const std::string tmx =
@@ -461,6 +469,143 @@ TEST_F(TmxImport, RefusesWhatTheMapCannotHoldAndSaysWhy) {
         EXPECT_NE(o.err.find(c.why), std::string::npos) << o.err;
         EXPECT_FALSE(std::filesystem::exists(out));
     }
+}
+
+// `text` with `depth` nested elements `name` put in before `before`, around `around` bytes.
+std::string nesting(std::string text, const std::string& before, const std::string& name, int depth,
+                    std::size_t around = 0) {
+    std::string open, close;
+    for (int k = 0; k < depth; ++k)
+        open += "<" + name + ">", close += "</" + name + ">";
+    const std::size_t at = text.find(before);
+    text.insert(at + around, close);
+    return text.insert(at, open);
+}
+
+// The reader walks nested elements without recursion wherever they stand, so that no file
+// overflows the stack: group layers up to a bound, other elements as deep as 1 MiB nests them.
+TEST_F(TmxImport, NestingIsBoundedWhereverItStands) {
+    const std::string map = seededMap(5);
+    const std::string tmx = tmxWith(kForms[0].data(globalIds(map)));
+    const std::size_t layerLength = tmx.find("</layer>") + 8 - tmx.find(" <layer");
+    const std::string tileset = readBytes(folder.file("tiles-tiles.tsx"));
+    constexpr int kDeepest = 140000; // "<x></x>" a level: the deepest nesting within 1 MiB
+    const struct {
+        const char* name;
+        std::string content;
+        std::string tileset; // written as deep.tsx in place of the map's tileset when not empty
+        const char* why;     // nullptr when the map is read
+    } cases[] = {
+        {"groups", nesting(tmx, " <layer", "group", 100, layerLength), "", nullptr},
+        {"too-many-groups", nesting(tmx, " <layer", "group", 101, layerLength), "",
+         "the group layers are nested more than 100 deep"},
+        {"attack", nesting(tmx, " <layer", "group", 5000, layerLength), "",
+         "the group layers are nested more than 100 deep"},
+        {"in-map", nesting(tmx, " <layer", "x", kDeepest), "", nullptr},
+        {"in-group", nesting(nesting(tmx, " <layer", "group", 1), " <layer", "x", kDeepest), "",
+         nullptr},
+        {"in-layer", nesting(tmx, "<data", "x", kDeepest), "", nullptr},
+        {"in-xml-data",
+         nesting(tmxWith(kForms[1].data(globalIds(map))), "\n   <tile", "x", kDeepest), "",
+         nullptr},
+        {"in-tileset", tmx, nesting(tileset, " <tile ", "x", kDeepest), nullptr},
+        {"in-properties", tmx, nesting(tileset, "<property ", "x", kDeepest), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string content = c.content;
+        if (!c.tileset.empty()) {
+            folder.write("deep.tsx", c.tileset);
+            content.replace(content.find("tiles-tiles.tsx"), 15, "deep.tsx");
+        }
+        const std::string in = folder.write(std::string(c.name) + ".tmx", content);
+        ASSERT_LE(std::filesystem::file_size(in), std::size_t{1} << 20);
+        const std::string out = folder.file(std::string(c.name) + ".txt");
+        const RunOutcome o = runTool({"import-tmx", in, out});
+        if (!c.why) {
+            EXPECT_EQ(o.status, 0) << o.err;
+            EXPECT_EQ(readBytes(out), importedFrom(map));
+            continue;
+        }
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err.rfind(in + ": ", 0), 0u) << o.err;
+        EXPECT_NE(o.err.find(c.why), std::string::npos) << o.err;
+    }
+}
+
+// A socket bound at `path`, left there for the test to name.
+void makeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const int bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::close(fd);
+    ASSERT_EQ(bound, 0);
+}
+
+// A tileset or a picture that the map names must be a regular file: a named pipe would make
+// the tool wait for ever. The map itself may come through a pipe the user names.
+TEST_F(TmxImport, FilesTheMapNamesMustBeRegularFiles) {
+    const std::string map = seededMap(6);
+    const std::string tmx = tmxWith(kForms[0].data(globalIds(map)));
+    const std::string tileset = readBytes(folder.file("tiles-tiles.tsx"));
+    const std::string pipe = folder.file("pipe"), dir = folder.file("dir"),
+                      socket = folder.file("socket");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir);
+    makeSocket(socket);
+    std::filesystem::create_symlink("tiles-tiles.tsx", folder.file("link.tsx"));
+    const auto naming = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string inlineTileset = naming(
+        tmx, " <tileset firstgid=\"1\" source=\"tiles-tiles.tsx\"/>",
+        naming(tileset.substr(tileset.find("<tileset")), "<tileset", "<tileset firstgid=\"1\""));
+    const std::string kind = ", not a regular file; it was not read\n";
+    const struct {
+        const char* name;
+        std::string tmx, tileset; // the tileset written as named.tsx when not empty
+        std::string err;          // empty when the map is read
+    } cases[] = {
+        {"pipe", naming(tmx, "tiles-tiles.tsx", "pipe"), "",
+         pipe + ": this is a named pipe" + kind},
+        {"folder", naming(tmx, "tiles-tiles.tsx", "dir"), "", dir + ": this is a folder" + kind},
+        {"socket", naming(tmx, "tiles-tiles.tsx", "socket"), "",
+         socket + ": this is a socket" + kind},
+        {"device", naming(tmx, "tiles-tiles.tsx", "/dev/zero"), "",
+         "/dev/zero: this is a device" + kind},
+        {"picture", naming(tmx, "tiles-tiles.tsx", "named.tsx"),
+         naming(tileset, "tiles-tiles.png", "pipe"), pipe + ": this is a named pipe" + kind},
+        {"tile-picture", naming(tmx, "tiles-tiles.tsx", "named.tsx"),
+         naming(tileset, "<properties>", "<image source=\"dir\"/><properties>"),
+         dir + ": this is a folder" + kind},
+        {"inline-picture", naming(inlineTileset, "tiles-tiles.png", "pipe"), "",
+         pipe + ": this is a named pipe" + kind},
+        {"inline", inlineTileset, "", ""},
+        {"link", naming(tmx, "tiles-tiles.tsx", "link.tsx"), "", ""},
+        {"missing-picture", naming(tmx, "tiles-tiles.tsx", "named.tsx"),
+         naming(tileset, "tiles-tiles.png", "none.png"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.tileset.empty()) folder.write("named.tsx", c.tileset);
+        const std::string in = folder.write(std::string(c.name) + ".tmx", c.tmx);
+        const std::string out = folder.file(std::string(c.name) + ".txt");
+        const RunOutcome o = runToolWithin(20, {"import-tmx", in, out});
+        EXPECT_EQ(o.err, c.err);
+        EXPECT_EQ(o.status, c.err.empty() ? 0 : 1);
+        EXPECT_EQ(readBytes(out), c.err.empty() ? importedFrom(map) : "");
+    }
+    // The user may name a pipe: the map read from one, its tileset named by its full path.
+    const std::string piped =
+        folder.write("piped.tmx", naming(tmx, "tiles-tiles.tsx", folder.file("tiles-tiles.tsx")));
+    const RunOutcome o =
+        runProgram("/bin/sh", {"-c", "cat \"$2\" | \"$0\" import-tmx /dev/stdin \"$1\"",
+                               KVO_MAP_TOOL, folder.file("piped.txt"), piped});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(readBytes(folder.file("piped.txt")), importedFrom(map));
 }
 
 } // namespace

@@ -26,8 +26,9 @@ using kvo::xdriver::paletteEntryCentre;
 
 const QString kMessageTitle = QStringLiteral("KVO - Map Editor 1.0");
 const QString kConfirmTitle = QStringLiteral("Confirm");
-const QString kOpenTitle = QStringLiteral("Open");
-const QString kSaveAsTitle = QStringLiteral("Save As");
+// Qt's file dialogs speak the editor's Portuguese.
+const QString kOpenTitle = QStringLiteral("Abrir");
+const QString kSaveAsTitle = QStringLiteral("Salvar como");
 constexpr int kWater = 11;
 const QRgb kWaterBlue = qRgb(0, 144, 224);
 // A free place in the palette panel, relative to the map: no cell there is outlined.

@@ -108,9 +108,14 @@ void setNameFilters(QFileDialog& box, const QList<NameFilter>& filters) {
         types->setItemText(i, filters[i].shown);
 }
 
+// The boxes' captions and buttons are the editor's own texts, set here so that Qt's
+// translations, which speak Portuguese in the file dialogs, leave them as they are.
 void showOkBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), screenText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), screenText(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
 }
 

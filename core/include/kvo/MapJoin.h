@@ -2,9 +2,12 @@
 // The map joiner: up to ten map files placed side by side, row r of the joined file being row r
 // of every input in slot order. A window and kvo-map join both run it.
 
+#include "kvo/Errors.h"
+
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace kvo {
 
@@ -25,6 +28,17 @@ struct JoinRequest {
 // Slot 1 ... 10 whose non-empty path names no file (a wrong name, a folder).
 using RejectedSlotReport = std::function<void(int slot)>;
 
+// An input/output error of the join with the file it arose on, an input or the output; its
+// text is the error's own.
+class JoinFileError : public InOutError {
+public:
+    JoinFileError(const InOutError& error, std::string path)
+        : InOutError(error), path_(std::move(path)) {}
+    const std::string& path() const noexcept { return path_; }
+
+private:
+    std::string path_;
+};
 
 // Reads the slots in order, 510 characters each through the text-file layer (a 0x1A or the end
 // of the file gives 0x1A from then on; line-break bytes are characters like any other); "*"
@@ -32,7 +46,8 @@ using RejectedSlotReport = std::function<void(int slot)>;
 // input's tenth "*" have no row and are dropped. `rejected` hears of each bad slot before later
 // slots are read. Once every input is read and closed the output is replaced atomically, so it
 // may name one of the inputs and a failed write leaves the earlier file as it was.
-// An InOutError of any input or of the output ends the join; nothing is written then.
+// An input/output error of any input or of the output ends the join with a JoinFileError;
+// nothing is written then.
 JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejected);
 
 // The joiner's texts, UTF-8, with "\r" where the line breaks.
