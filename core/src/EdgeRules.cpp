@@ -4,6 +4,7 @@
 #include "kvo/TileCatalogue.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace kvo {
 
@@ -43,7 +44,7 @@ bool insideMap(int row, int column) {
     return row >= 1 && row <= MapGrid::kRows && column >= 1 && column <= MapGrid::kColumns;
 }
 
-// The materials of a map's cells, with one cell possibly painted over.
+// The materials of a map's cells, with one cell possibly painted over (cell 0: none is).
 class MaterialMap {
 public:
     MaterialMap(const CellTileLookup& tileOf, int paintedCell = 0, int paintedTile = 0)
@@ -92,7 +93,7 @@ Material materialOf(int tile) {
 
 std::vector<CellChange> edgeBrushChanges(const CellTileLookup& tileOf, int cell, int tile) {
     checkCell(cell);
-    tileKind(tile);
+    tileKind(tile); // throws for a tile outside 0 ... 16
     const Material material = materialOf(tile);
     if (material == Material::None && tile != 0) return {{cell, tile}};
     const MaterialMap painted(tileOf, cell, tile);
