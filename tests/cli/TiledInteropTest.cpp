@@ -1,7 +1,6 @@
 // kvo-map export-tmx, export-world and import-tmx checked against the real Tiled: what Tiled
 // reads from an exported map and its tileset's terrain sets, re-saves and draws, and the TMX
-// forms Tiled writes. Without
-// Tiled installed (./run installs it) the oracle tests are skipped.
+// forms Tiled writes. Without Tiled installed (./run installs it) the oracle tests are skipped.
 
 #include "EdgeShapes.h"
 #include "ToolRun.h"
