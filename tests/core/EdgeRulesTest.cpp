@@ -77,41 +77,26 @@ TEST(EdgeRules, TheTableOfShapesThroughRetilingWhichThenHasNothingLeft) {
 }
 
 TEST(EdgeRules, ErasingAndPaintingOverAnotherMaterialReChooseTheNeighbours) {
-    const EdgeShape platform = kEdgeShapes[0]; // rows 4 ... 6, columns 10 ... 14
-    const EdgeShape water{"water", 4, 10, {"CCC", "BBB"}, {}};
+    // Each case paints one cell of a shape that has its pieces.
+    const EdgeShape& platform = kEdgeShapes[0]; // rows 4 ... 6, columns 10 ... 14
+    const EdgeShape water{"water", 4, 10, {}, {"CCC", "BBB"}};
     const struct {
         const char* name;
         const EdgeShape& shape;
-        std::vector<std::string> before;
         int cell;
         char tile;
         std::vector<std::string> after;
     } cases[] = {
-        {"the platform's middle erased",
-         platform,
-         platform.pieces,
-         cellAt(5, 12),
-         '0',
-         {"23334", "56056", "78389"}},
-        {"the platform's top-left erased",
-         platform,
-         platform.pieces,
-         cellAt(4, 10),
-         '0',
-         {"02334", "21116", "78889"}},
-        {"water's top erased", water, {"CCC", "BBB"}, cellAt(4, 11), '0', {"C0C", "BCB"}},
-        {"water in the platform",
-         platform,
-         platform.pieces,
-         cellAt(5, 12),
-         'B',
-         {"23334", "56C56", "78389"}},
-        {"lava on water", water, {"CCC", "BBB"}, cellAt(4, 11), 'D', {"CEC", "BCB"}},
-        {"a block on water", water, {"CCC", "BBB"}, cellAt(4, 11), '5', {"C3C", "BCB"}},
+        {"the platform's middle erased", platform, cellAt(5, 12), '0', {"23334", "56056", "78389"}},
+        {"its top-left erased", platform, cellAt(4, 10), '0', {"02334", "21116", "78889"}},
+        {"water's top erased", water, cellAt(4, 11), '0', {"C0C", "BCB"}},
+        {"water in the platform", platform, cellAt(5, 12), 'B', {"23334", "56C56", "78389"}},
+        {"lava on water", water, cellAt(4, 11), 'D', {"CEC", "BCB"}},
+        {"a block on water", water, cellAt(4, 11), '5', {"C3C", "BCB"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string map = cellsWith(c.shape, c.before);
+        std::string map = cellsWith(c.shape, c.shape.pieces);
         brush(map, c.cell, c.tile);
         EXPECT_EQ(lines(map), lines(cellsWith(c.shape, c.after)));
     }
