@@ -125,6 +125,7 @@ TEST(KvoMapUsage, HelpSucceedsAndMistakesExitWithTwo) {
                                                  {"check"},
                                                  {"normalize", "a", "b", "c"},
                                                  {"normalize", "a"},
+                                                 {"retile", "a", "b", "c"},
                                                  {"check", "--quite", "a"},
                                                  {"lines"},
                                                  {"diff", "a"},
@@ -465,8 +466,8 @@ TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
     const std::string help = runTool({"--help"}).out;
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(completion.empty());
-    for (const char* verb : {"check", "normalize", "lines", "diff", "render", "join", "export-tmx",
-                             "export-world", "import-tmx"}) {
+    for (const char* verb : {"check", "normalize", "retile", "lines", "diff", "render", "join",
+                             "export-tmx", "export-world", "import-tmx"}) {
         EXPECT_NE(help.find(std::string("  ") + verb + " "), std::string::npos) << verb;
         std::string inTroff = ".B "; // troff writes a hyphen as "\-"
         for (const char* c = verb; *c; ++c) {
