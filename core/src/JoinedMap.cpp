@@ -42,8 +42,8 @@ void checkRowLength(JoinedMap& map, int row) {
 
 } // namespace
 
-JoinedMap readJoinedMap(const std::string& path) {
-    TextFileReader file(path);
+JoinedMap readJoinedMap(const std::string& path, Openable openable) {
+    TextFileReader file(path, openable);
     JoinedMap map;
     int row = 1;
     while (!file.atEnd()) {

@@ -103,16 +103,17 @@ std::optional<std::size_t> findEntry(const std::vector<Line>& lines, SectionSpan
 }
 
 // The whole file; a missing file reads as empty when `missingIsEmpty`. Nothing on any other
-// failure (a folder, no permission, a read error, a file longer than kLargestFile).
+// failure (a folder, a pipe or a device, no permission, a read error, a file longer than
+// kLargestFile). The open does not block, as it would on a pipe without a writer.
 std::optional<std::string> readWhole(const std::string& path, bool missingIsEmpty) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (missingIsEmpty && errno == ENOENT) return std::string();
         return std::nullopt;
     }
     std::optional<std::string> content;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) &&
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
         std::uint64_t(info.st_size) <= kLargestFile) {
         content.emplace();
         char buffer[4096];
@@ -120,7 +121,7 @@ std::optional<std::string> readWhole(const std::string& path, bool missingIsEmpt
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR) continue;
             if (got == 0) break;
-            // A read error, or a file that grew past the bound (or a device without an end).
+            // A read error, or a file that grew past the bound.
             if (got < 0 || content->size() + std::size_t(got) > kLargestFile) {
                 content.reset();
                 break;

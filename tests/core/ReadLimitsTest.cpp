@@ -69,6 +69,21 @@ TEST(ReadLimits, AMapFileOfAGigabyteIsReadNoFurtherThanItsTiles) {
     EXPECT_EQ(readBytes(request.output), mapLayout('7'));
 }
 
+// Row ends fill no cell, so a file of them is read up to a bound of bytes far above any map.
+TEST(ReadLimits, AMapFileOfRowEndsIsReadNoFurtherThanTheReadLimit) {
+    TempFolder folder;
+    MapGrid grid;
+    const std::string stars = folder.write("stars.txt", std::string(kMapReadLimit, '*') + "1");
+    EXPECT_EQ(errorText<MapLengthError>([&] { readMapFile(grid, stars); }),
+              "Reading stopped after 64 KiB, far more than a map file holds (510 bytes)");
+    EXPECT_EQ(mapFileText(grid), mapFileText(MapGrid()));
+    // Within the bound the stars are skipped as ever.
+    const std::string map = mapLayout('4');
+    const std::string within = std::string(kMapReadLimit - map.size(), '*') + map;
+    readMapFile(grid, folder.write("within.txt", within));
+    EXPECT_EQ(mapFileText(grid), map);
+}
+
 TEST(ReadLimits, AJoinedMapFileOfAGigabyteStopsAtItsFirstFault) {
     TempFolder folder;
     const std::string joined = sparseFile(folder, "joined.txt", mapLayout('3'), kOneGigabyte);

@@ -2,6 +2,8 @@
 // The map joiner: up to ten map files placed side by side, row r of the joined file being row r
 // of every input in slot order. A window and kvo-map join both run it.
 
+#include "kvo/TextFile.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -20,11 +22,11 @@ struct JoinRequest {
     std::array<std::string, kJoinSlots> inputs; // slot k at index k - 1; empty: slot not used
     std::string output;
     RowEnding rowEnding = RowEnding::Star;
+    Openable openable = Openable::RegularFiles; // which inputs are read
 };
 
 // Slot 1 ... 10 whose non-empty path names no file (a wrong name, a folder).
 using RejectedSlotReport = std::function<void(int slot)>;
-
 
 // Reads the slots in order, 510 characters each through the text-file layer (a 0x1A or the end
 // of the file gives 0x1A from then on; line-break bytes are characters like any other); "*"
