@@ -26,7 +26,9 @@ std::string mapFileText(const MapGrid& grid) {
     return text;
 }
 
-void readMapFile(MapGrid& grid, const std::string& path, MapReading reading, Openable openable) {
+namespace {
+
+void readTiles(MapGrid& grid, const std::string& path, MapReading reading, Openable openable) {
     TextFileReader file(path, openable);
     const bool dropLineBreaks = reading == MapReading::DropLineBreaks;
     int position = 1;
@@ -44,6 +46,12 @@ void readMapFile(MapGrid& grid, const std::string& path, MapReading reading, Ope
         ++position;
     }
     file.close();
+}
+
+} // namespace
+
+void readMapFile(MapGrid& grid, const std::string& path, MapReading reading, Openable openable) {
+    readReportingInterruptedSave(path, [&] { readTiles(grid, path, reading, openable); });
 }
 
 void writeMapFile(const MapGrid& grid, const std::string& path) {

@@ -51,7 +51,9 @@ JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejec
     for (int slot = 1; slot <= kJoinSlots; ++slot) {
         const std::string& path = request.inputs[static_cast<std::size_t>(slot - 1)];
         if (fileExists(path))
-            rows[static_cast<std::size_t>(slot - 1)] = readSlot(path, request.openable);
+            readReportingInterruptedSave(path, [&] {
+                rows[static_cast<std::size_t>(slot - 1)] = readSlot(path, request.openable);
+            });
         else if (!path.empty())
             rejected(slot);
     }

@@ -2,7 +2,7 @@
 
 #include "kvo/Errors.h"
 
-#include "WriteAll.h"
+#include "FileBytes.h"
 
 #include <cerrno>
 #include <fcntl.h>

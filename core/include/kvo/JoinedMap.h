@@ -25,7 +25,8 @@ public:
 };
 
 // Reads `path` through the text-file layer (a byte 0x1A ends the text). The file's own
-// failures throw InOutError, its content JoinedMapError.
+// failures throw InOutError, its content JoinedMapError; a file whose save was killed midway
+// throws InterruptedSaveError, also in place of those.
 JoinedMap readJoinedMap(const std::string& path, Openable openable = Openable::RegularFiles);
 
 } // namespace kvo

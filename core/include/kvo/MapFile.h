@@ -45,6 +45,8 @@ std::string mapFileText(const MapGrid& grid);
 // it stands; a character is converted before it is stored, so a ConversionError leaves both
 // stores untouched at the failing position; the error thrown is a MapCharacterError. Reading
 // stops after the 550th tile character, or with a MapLengthError after kMapReadLimit bytes.
+// A file whose save was killed midway throws InterruptedSaveError (AtomicFile.h) after the
+// read, also in place of its error; the tiles read stay stored.
 void readMapFile(MapGrid& grid, const std::string& path, MapReading reading = MapReading::Strict,
                  Openable openable = Openable::RegularFiles);
 

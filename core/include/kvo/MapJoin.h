@@ -34,7 +34,8 @@ using RejectedSlotReport = std::function<void(int slot)>;
 // input's tenth "*" have no row and are dropped. `rejected` hears of each bad slot before later
 // slots are read. Once every input is read and closed the output is replaced atomically, so it
 // may name one of the inputs and a failed write leaves the earlier file as it was.
-// An InOutError of any input or of the output ends the join; nothing is written then.
+// An InOutError of any input or of the output ends the join, and so does an InterruptedSaveError
+// of either (AtomicFile.h); nothing is written then.
 JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejected);
 
 // The joiner's texts, UTF-8, with "\r" where the line breaks.
