@@ -173,10 +173,13 @@ void SettingsFile::write(std::string_view section, std::string_view key, std::st
     if (value.find_first_of("\r\n") != std::string_view::npos)
         throw SettingsError(unableToWrite + ": a value cannot hold a line break");
     const auto withEntry = [&](const EarlierFile& earlier) {
-        const std::optional<std::string> content = earlier.kind() == EarlierFile::Kind::PipeOrDevice
-                                                       ? std::nullopt
-                                                       : earlier.content(kLargestFile);
-        if (!content) throw SettingsError(unableToWrite);
+        if (earlier.kind() == EarlierFile::Kind::PipeOrDevice)
+            throw SettingsError(unableToWrite + ": it is a pipe or a device, not a regular file");
+        const std::optional<std::string> content = earlier.content(kLargestFile);
+        if (!content)
+            throw SettingsError(unableToWrite + ": the file is larger than " +
+                                std::to_string(kLargestFile >> 20) +
+                                " MiB, far more than settings need, and was left as it is");
         std::vector<Line> lines = splitLines(*content);
         setEntry(lines, section, key, value);
         return joined(lines);

@@ -100,6 +100,21 @@ TEST_P(EditorReader, RefusesADeviceThatNeverEnds) {
 INSTANTIATE_TEST_SUITE_P(Readers, EditorReader, testing::ValuesIn(kReaders),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EditorWriter, RefusesASettingsFileThatIsAPipeWithoutAReaderAndSaysWhy) {
+    TempFolder folder;
+    const std::string fifo = folder.file("config");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int status = inChildWithDeadline([&] {
+        return errorText<SettingsError>([&] {
+                   SettingsFile(fifo).write("RECENTES", "0", "/m");
+               }) == "Unable to write to " + fifo + ": it is a pipe or a device, not a regular file"
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(status, 0) << (status == 99 ? "the write blocked" : "another outcome");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 TEST(ToolReader, ReadsAPipeItsUserNames) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);

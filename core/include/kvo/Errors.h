@@ -43,7 +43,8 @@ public:
     using EditorError::EditorError;
 };
 
-// The settings file cannot be written: "Unable to write to %s", or a value it cannot hold.
+// The settings file cannot be written: "Unable to write to %s", with the reason after a colon
+// where the file or the value is the cause.
 class SettingsError : public EditorError {
 public:
     using EditorError::EditorError;
