@@ -63,8 +63,14 @@ void replaceLockedTarget(const std::string& path, const fs::path& target,
     // The content is synced before the rename, so after a crash the folder names the earlier
     // file or the new one, each whole; the folder itself is not synced (a second journal commit
     // that would only make the rename survive a crash sooner).
-    const int err = detail::writeBeside(target, target, Naming::Replace, 0600, content,
-                                        [&](int fd) { return detail::takeAccessOf(locked, fd); });
+    int err = detail::writeBeside(target, target, Naming::Replace, 0600, content,
+                                  [&](int fd) { return detail::takeAccessOf(locked, fd); });
+    // A file whose access a new file cannot take over is rewritten in place, keeping it.
+    if (err == detail::kNotPrepared) err = detail::rewriteInPlace(target, locked, content);
+    if (err == detail::kInPlaceNotPossible)
+        throw InOutError("The file's access rules (access control list, extended attributes) "
+                         "cannot be given to its new content; it was left as it was",
+                         EPERM);
     if (err) throw inOutErrorFor(err, path);
 }
 

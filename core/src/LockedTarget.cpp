@@ -14,6 +14,7 @@ LockedTarget::~LockedTarget() {
 
 int LockedTarget::lock(const std::filesystem::path& target) {
     constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    path_ = target;
     fd_ = ::open(target.c_str(), O_RDONLY | kFlags);
     readable_ = fd_ >= 0;
     if (fd_ < 0 && errno == EACCES) fd_ = ::open(target.c_str(), O_WRONLY | kFlags);

@@ -25,6 +25,7 @@ public:
     // over where its folder allows, so that gives 0 with no lock and fd() -1.
     int lock(const std::filesystem::path& target);
 
+    const std::filesystem::path& path() const { return path_; }
     // -1 for a file that could not be opened.
     int fd() const { return fd_; }
     // Whether the earlier content can be read through fd() (a file may be writable only).
@@ -32,6 +33,7 @@ public:
     const struct stat& status() const { return status_; }
 
 private:
+    std::filesystem::path path_;
     int fd_ = -1;
     bool readable_ = false;
     struct stat status_ {};

@@ -41,7 +41,10 @@ using ContentMaker = std::function<std::string(const EarlierFile& earlier)>;
 // then renamed over the target: anonymous (O_TMPFILE) until then where the file system allows,
 // else under the target's one temporary name ".NAME.kvo-temp", which the next save removes when
 // a killed save left it. The new file gets the target's permission bits, and its owner and group
-// where the process may (else the group alone); a symbolic link is followed, so the link stays.
+// where the process may (else the group alone), its POSIX access control list and its extended
+// attributes; a file whose access cannot be given so (its group is not the saver's to give, an
+// attribute cannot be copied) is rewritten in place instead, or the save is refused with a
+// message. A symbolic link is followed, so the link stays.
 //
 // A file with more than one hard link is rewritten in place, keeping its inode: its earlier
 // content (up to a few MiB; a larger one is renamed over) is first written to ".NAME.kvo-backup"
