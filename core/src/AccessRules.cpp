@@ -8,6 +8,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ bool copyAccessList(const LockedTarget& earlier, int fd, bool groupKept) {
     if (acl_equiv_mode(list.get(), nullptr) != 0) {
         if (!groupKept) return false;
     } else {
+        if (acl_extended_fd(fd) == 0) return true;
         struct stat st {};
         if (::fstat(fd, &st) != 0) return false;
         list = AccessList(acl_from_mode(st.st_mode), acl_free);
@@ -76,8 +78,8 @@ ssize_t readAttribute(const LockedTarget& earlier, const char* name, char* value
 // The whole attribute (or list); false when it changed size meanwhile or cannot be read.
 bool readWhole(const LockedTarget& earlier, const char* name, std::string& bytes) {
     const ssize_t size = readAttribute(earlier, name, nullptr, 0);
-    if (size < 0) return false;
-    bytes.resize(static_cast<std::size_t>(size));
+    bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    if (size <= 0) return size == 0;
     const ssize_t got = readAttribute(earlier, name, bytes.data(), bytes.size());
     if (got < 0) return false;
     bytes.resize(static_cast<std::size_t>(got));
