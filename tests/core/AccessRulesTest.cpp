@@ -3,6 +3,7 @@
 // gains or loses access; where they cannot be given to a new file, the file is rewritten in
 // place, or the save refused.
 
+#include "ChildProcess.h"
 #include "ErrorText.h"
 #include "TempFolder.h"
 
@@ -14,12 +15,10 @@
 #include <acl/libacl.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <grp.h>
 #include <memory>
 
 namespace {
@@ -27,7 +26,6 @@ namespace {
 using namespace kvo;
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
 constexpr gid_t kUsers = 100;
 
 // The access control list of `path` as text ("" when it has none beyond its permission bits).
@@ -71,28 +69,6 @@ struct stat statOf(const std::string& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     return st;
-}
-
-// Saves `content` to `path` in a child process as nobody; gives the error text ("" when saved).
-std::string saveAsNobody(const std::string& path, const std::string& content) {
-    int ends[2];
-    if (pipe(ends) != 0) return "no pipe";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(ends[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(90);
-        const std::string error =
-            errorText<EditorError>([&] { replaceFileContent(path, content); });
-        _exit(write(ends[1], error.data(), error.size()) < 0 ? 91 : 0);
-    }
-    close(ends[1]);
-    std::string error;
-    char chunk[256];
-    for (ssize_t got; (got = read(ends[0], chunk, sizeof chunk)) > 0;)
-        error.append(chunk, static_cast<std::size_t>(got));
-    close(ends[0]);
-    waitpid(pid, nullptr, 0);
-    return error;
 }
 
 } // namespace
@@ -150,7 +126,11 @@ TEST_P(AccessRulesOfAnotherGroup, AreKeptOrTheSaveRefused) {
     ASSERT_EQ(chown(path.c_str(), 0, kUsers), 0);
     ASSERT_TRUE(setAccessList(path, c.list));
     const ino_t inode = statOf(path).st_ino;
-    EXPECT_EQ(saveAsNobody(path, "new"), c.error);
+    const int status = inChild([&] {
+        if (!becomeNobody()) return 90;
+        return errorText<EditorError>([&] { replaceFileContent(path, "new"); }) == c.error ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << (c.error.empty() ? "the save failed" : "no such error");
     EXPECT_EQ(readBytes(path), c.error.empty() ? "new" : "old");
     EXPECT_EQ(statOf(path).st_ino, inode);
     EXPECT_EQ(statOf(path).st_gid, kUsers);

@@ -2,6 +2,7 @@
 // open for ever, a device may never end. The editor's readers refuse both at once with their
 // own message; the tool still reads a pipe its user names.
 
+#include "ChildProcess.h"
 #include "ErrorText.h"
 #include "PaintedMaps.h"
 #include "TempFolder.h"
@@ -63,19 +64,8 @@ const Reader kReaders[] = {
     {"SettingsFile", readSettings, "read ''"},
 };
 
-// Runs `body` in a child process that a blocking read cannot hold for more than a few seconds;
-// gives its exit status, or 99 when it was ended by the alarm.
-template <typename Body>
-int inChildWithDeadline(Body body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(5);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
-}
+// A blocking read or write holds a child process no longer than this.
+constexpr unsigned kDeadlineSeconds = 5;
 
 void PrintTo(const Reader& reader, std::ostream* out) { *out << reader.name; }
 
@@ -86,8 +76,8 @@ TEST_P(EditorReader, RefusesAPipeWithoutAWriterAtOnce) {
     const std::string fifo = folder.file("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Reader& reader = GetParam();
-    const int status =
-        inChildWithDeadline([&] { return reader.read(fifo, folder) == reader.outcome ? 0 : 1; });
+    const int status = inChild([&] { return reader.read(fifo, folder) == reader.outcome ? 0 : 1; },
+                               kDeadlineSeconds);
     EXPECT_EQ(status, 0) << (status == 99 ? "the read blocked" : "another outcome");
 }
 
@@ -104,13 +94,16 @@ TEST(EditorWriter, RefusesASettingsFileThatIsAPipeWithoutAReaderAndSaysWhy) {
     TempFolder folder;
     const std::string fifo = folder.file("config");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const int status = inChildWithDeadline([&] {
-        return errorText<SettingsError>([&] {
-                   SettingsFile(fifo).write("RECENTES", "0", "/m");
-               }) == "Unable to write to " + fifo + ": it is a pipe or a device, not a regular file"
-                   ? 0
-                   : 1;
-    });
+    const std::string refused =
+        "Unable to write to " + fifo + ": it is a pipe or a device, not a regular file";
+    const int status = inChild(
+        [&] {
+            return errorText<SettingsError>(
+                       [&] { SettingsFile(fifo).write("RECENTES", "0", "/m"); }) == refused
+                       ? 0
+                       : 1;
+        },
+        kDeadlineSeconds);
     EXPECT_EQ(status, 0) << (status == 99 ? "the write blocked" : "another outcome");
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
@@ -143,14 +136,16 @@ TEST(ToolReader, StopsAnEndlessStreamOfRowEndsAtTheReadLimit) {
     }
     close(ends[1]);
     const std::string path = "/proc/self/fd/" + std::to_string(ends[0]);
-    const int status = inChildWithDeadline([&] {
-        MapGrid grid;
-        return errorText<MapLengthError>([&] {
-                   readMapFile(grid, path, MapReading::Strict, Openable::AlsoPipesAndDevices);
-               }) == "Reading stopped after 64 KiB, far more than a map file holds (510 bytes)"
-                   ? 0
-                   : 1;
-    });
+    const int status = inChild(
+        [&] {
+            MapGrid grid;
+            return errorText<MapLengthError>([&] {
+                       readMapFile(grid, path, MapReading::Strict, Openable::AlsoPipesAndDevices);
+                   }) == "Reading stopped after 64 KiB, far more than a map file holds (510 bytes)"
+                       ? 0
+                       : 1;
+        },
+        kDeadlineSeconds);
     close(ends[0]);
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
