@@ -35,7 +35,7 @@ int normalizeVerb(const Invocation& invocation) {
         invocation.has("--repair") ? MapReading::DropLineBreaks : MapReading::Strict;
     try {
         MapGrid grid;
-        namingFile(in, [&] { readMapFile(grid, in, reading); });
+        namingFile(in, [&] { readMapFile(grid, in, reading, Openable::AlsoPipesAndDevices); });
         writeOutput(out, mapFileText(grid));
     } catch (const std::exception&) {
         return reportFailure();
