@@ -177,11 +177,13 @@ int reportFailure() {
 }
 
 void readMap(MapGrid& grid, const std::string& path) {
-    namingFile(path, [&] { readMapFile(grid, path); });
+    namingFile(path,
+               [&] { readMapFile(grid, path, MapReading::Strict, Openable::AlsoPipesAndDevices); });
 }
 
 JoinedMap readTileRows(const std::string& path, bool joined) {
-    if (joined) return namingFile(path, [&] { return readJoinedMap(path); });
+    if (joined)
+        return namingFile(path, [&] { return readJoinedMap(path, Openable::AlsoPipesAndDevices); });
     MapGrid grid;
     readMap(grid, path);
     JoinedMap tiles;

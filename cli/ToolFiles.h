@@ -42,7 +42,7 @@ auto namingFile(const std::string& file, Work&& work) -> decltype(work()) {
 int reportFailure();
 
 // Reads `path` into `grid`, a fresh map as the editor holds it after start-up, the way the
-// editor's Abrir reads it. Failures throw ToolError.
+// editor's Abrir reads it, but also from a pipe or a device. Failures throw ToolError.
 void readMap(MapGrid& grid, const std::string& path);
 
 // The tiles of a map file as `readMap` reads it (one map), or of a joined map file (n maps).

@@ -23,6 +23,14 @@ const std::vector<Verb>& verbs() {
          2,
          {{"--repair", false}},
          normalizeVerb},
+        {"retile",
+         "MAP OUT",
+         "read MAP as the editor does, give every block, water and lava cell the edge piece its\n"
+         "      neighbours call for (no edge at the map's border), and write it to OUT as a map",
+         2,
+         2,
+         {},
+         retileVerb},
         {"lines",
          "MAP [OUT]",
          "print MAP as the editor holds it after opening it, 10 lines of 50 tile characters\n"
@@ -46,7 +54,8 @@ const std::vector<Verb>& verbs() {
          "      with --joined, MAP is a joined map of n maps, drawn 1600n x 320; with --settings,\n"
          "      in the tile pictures the settings FILE names, as the editor's start-up loads "
          "them;\n"
-         "      --no-grid leaves out the grid lines, --scale N (1 to 8) enlarges without smoothing",
+         "      --no-grid draws it as the game shows it (no grid lines, tile 0 as plain sky),\n"
+         "      --scale N (1 to 8) enlarges without smoothing",
          2,
          2,
          {{"--joined", false}, {"--settings", true}, {"--no-grid", false}, {"--scale", true}},

@@ -1,5 +1,6 @@
 #include "kvo/JoinedMap.h"
 
+#include "kvo/AtomicFile.h"
 #include "kvo/MapGrid.h"
 #include "kvo/TextFile.h"
 #include "kvo/TileCatalogue.h"
@@ -40,10 +41,8 @@ void checkRowLength(JoinedMap& map, int row) {
     }
 }
 
-} // namespace
-
-JoinedMap readJoinedMap(const std::string& path) {
-    TextFileReader file(path);
+JoinedMap readJoinedRows(const std::string& path, Openable openable) {
+    TextFileReader file(path, openable);
     JoinedMap map;
     int row = 1;
     while (!file.atEnd()) {
@@ -73,6 +72,14 @@ JoinedMap readJoinedMap(const std::string& path) {
     if (row <= JoinedMap::kRows)
         refuse(row, static_cast<int>(map.rows[static_cast<std::size_t>(row - 1)].size()) + 1,
                "the file ends; a joined map holds ten rows, each followed by '*' or a line break");
+    return map;
+}
+
+} // namespace
+
+JoinedMap readJoinedMap(const std::string& path, Openable openable) {
+    JoinedMap map;
+    readReportingInterruptedSave(path, [&] { map = readJoinedRows(path, openable); });
     return map;
 }
 

@@ -11,6 +11,11 @@ namespace {
 constexpr char kRowEnd = '*';
 }
 
+MapLengthError::MapLengthError()
+    : EditorError("Reading stopped after " + std::to_string(kMapReadLimit / 1024) +
+                  " KiB, far more than a map file holds (" + std::to_string(kMapFileSize) +
+                  " bytes)") {}
+
 std::string mapFileText(const MapGrid& grid) {
     std::string text;
     text.reserve(kMapFileSize);
@@ -21,11 +26,14 @@ std::string mapFileText(const MapGrid& grid) {
     return text;
 }
 
-void readMapFile(MapGrid& grid, const std::string& path, MapReading reading) {
-    TextFileReader file(path);
+namespace {
+
+void readTiles(MapGrid& grid, const std::string& path, MapReading reading, Openable openable) {
+    TextFileReader file(path, openable);
     const bool dropLineBreaks = reading == MapReading::DropLineBreaks;
     int position = 1;
-    while (position <= MapGrid::kSlots && !file.atEnd()) {
+    for (int bytesRead = 0; position <= MapGrid::kSlots && !file.atEnd(); ++bytesRead) {
+        if (bytesRead == kMapReadLimit) throw MapLengthError();
         const char c = file.readChar();
         if (c == kRowEnd || (dropLineBreaks && (c == '\r' || c == '\n'))) continue;
         int code = 0;
@@ -38,6 +46,12 @@ void readMapFile(MapGrid& grid, const std::string& path, MapReading reading) {
         ++position;
     }
     file.close();
+}
+
+} // namespace
+
+void readMapFile(MapGrid& grid, const std::string& path, MapReading reading, Openable openable) {
+    readReportingInterruptedSave(path, [&] { readTiles(grid, path, reading, openable); });
 }
 
 void writeMapFile(const MapGrid& grid, const std::string& path) {

@@ -12,9 +12,9 @@ using SlotRows = std::array<std::string, kJoinRows>;
 
 constexpr char kRowEnd = '*';
 
-SlotRows readSlot(const std::string& path) {
+SlotRows readSlot(const std::string& path, Openable openable) {
     SlotRows rows;
-    TextFileReader file(path);
+    TextFileReader file(path, openable);
     int row = 0;
     for (int n = 0; n < kJoinReadLength; ++n) {
         const char c = file.readChar();
@@ -61,7 +61,11 @@ JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejec
     for (int slot = 1; slot <= kJoinSlots; ++slot) {
         const std::string& path = request.inputs[static_cast<std::size_t>(slot - 1)];
         if (fileExists(path))
-            rows[static_cast<std::size_t>(slot - 1)] = onFile(path, [&] { return readSlot(path); });
+            onFile(path, [&] {
+                readReportingInterruptedSave(path, [&] {
+                    rows[static_cast<std::size_t>(slot - 1)] = readSlot(path, request.openable);
+                });
+            });
         else if (!path.empty())
             rejected(slot);
     }

@@ -3,6 +3,7 @@
 // by "*" or by a line break (0x0D 0x0A), as the map joiner writes it from n maps.
 
 #include "kvo/Errors.h"
+#include "kvo/TextFile.h"
 
 #include <array>
 #include <string>
@@ -24,7 +25,8 @@ public:
 };
 
 // Reads `path` through the text-file layer (a byte 0x1A ends the text). The file's own
-// failures throw InOutError, its content JoinedMapError.
-JoinedMap readJoinedMap(const std::string& path);
+// failures throw InOutError, its content JoinedMapError; a file whose save was killed midway
+// throws InterruptedSaveError, also in place of those.
+JoinedMap readJoinedMap(const std::string& path, Openable openable = Openable::RegularFiles);
 
 } // namespace kvo

@@ -3,6 +3,7 @@
 // of every input in slot order. A window and kvo-map join both run it.
 
 #include "kvo/Errors.h"
+#include "kvo/TextFile.h"
 
 #include <array>
 #include <functional>
@@ -23,6 +24,7 @@ struct JoinRequest {
     std::array<std::string, kJoinSlots> inputs; // slot k at index k - 1; empty: slot not used
     std::string output;
     RowEnding rowEnding = RowEnding::Star;
+    Openable openable = Openable::RegularFiles; // which inputs are read
 };
 
 // Slot 1 ... 10 whose non-empty path names no file (a wrong name, a folder).
@@ -46,8 +48,8 @@ private:
 // input's tenth "*" have no row and are dropped. `rejected` hears of each bad slot before later
 // slots are read. Once every input is read and closed the output is replaced atomically, so it
 // may name one of the inputs and a failed write leaves the earlier file as it was.
-// An input/output error of any input or of the output ends the join with a JoinFileError;
-// nothing is written then.
+// An input/output error of any input or of the output ends the join with a JoinFileError,
+// and so does an InterruptedSaveError of either (AtomicFile.h); nothing is written then.
 JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejected);
 
 // The joiner's texts, UTF-8, with "\r" where the line breaks.
