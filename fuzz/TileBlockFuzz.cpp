@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             kvo::tileIndexOfCharacter(c); // throws, and so fails, for any other character
     }
     for (const kvo::CellPlace at : {kvo::CellPlace{1, 1}, kvo::CellPlace{10, 50}})
-        for (const kvo::CellTile& laid : block.laidAt(at))
+        for (const kvo::CellChange& laid : block.laidAt(at))
             if (laid.cell < 1 || laid.cell > kvo::MapGrid::kCells) std::abort();
     if (kvo::readTileBlock(block.text()).rows != block.rows) std::abort();
     return 0;

@@ -47,9 +47,9 @@ public:
     void outline(const kvo::CellArea& area) override {
         drawOutline(painter_, view_.shownRect(area));
     }
-    void tile(const kvo::CellTile& cellTile) override {
-        painter_.drawImage(view_.shownRect(cellTile.cell).topLeft(),
-                           view_.cells_.tileOf(view_.palette_.picture(cellTile.tile)));
+    void tile(const kvo::CellChange& laid) override {
+        painter_.drawImage(view_.shownRect(laid.cell).topLeft(),
+                           view_.cells_.tileOf(view_.palette_.picture(laid.tile)));
     }
 
 private:

@@ -63,8 +63,8 @@ std::string TileBlock::text() const {
     return text;
 }
 
-std::vector<CellTile> TileBlock::laidAt(CellPlace topLeft) const {
-    std::vector<CellTile> cells;
+std::vector<CellChange> TileBlock::laidAt(CellPlace topLeft) const {
+    std::vector<CellChange> cells;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const CellPlace at{topLeft.row + int(r), topLeft.column + int(c)};

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using kvo::CellArea;
-using kvo::CellTile;
+using kvo::CellChange;
 using kvo::MapGrid;
 using kvo::TileBlock;
 
@@ -96,9 +96,9 @@ TEST(TileBlock, TheRefusalSaysWhatMayBePasted) {
 TEST(TileBlock, LaidOnTheMapLeavesOutWhatFallsOffIt) {
     const TileBlock block{{"12", "", "ABC"}};
     EXPECT_EQ(block.laidAt({1, 1}),
-              (std::vector<CellTile>{{1, 1}, {2, 2}, {101, 10}, {102, 11}, {103, 12}}));
+              (std::vector<CellChange>{{1, 1}, {2, 2}, {101, 10}, {102, 11}, {103, 12}}));
     EXPECT_EQ(block.laidAt({8, 49}),
-              (std::vector<CellTile>{{399, 1}, {400, 2}, {499, 10}, {500, 11}}));
+              (std::vector<CellChange>{{399, 1}, {400, 2}, {499, 10}, {500, 11}}));
     EXPECT_TRUE(block.laidAt({10, 50}).size() == 1);
     EXPECT_EQ(block.areaAt({1, 1}), (CellArea{1, 1, 3, 3}));
     EXPECT_EQ(block.areaAt({9, 49}), (CellArea{9, 49, 10, 50}));

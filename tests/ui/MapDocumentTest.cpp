@@ -11,7 +11,7 @@
 
 namespace {
 
-using kvo::ui::CellTile;
+using kvo::ui::CellChange;
 using kvo::ui::MapDocument;
 
 class MapDocumentTest : public testing::Test {
@@ -74,7 +74,7 @@ TEST_F(MapDocumentTest, PaintingATileACellAlreadyHoldsStillMarksTheMap) {
 }
 
 TEST_F(MapDocumentTest, ABadCellOrTileChangesNothing) {
-    const std::vector<std::vector<CellTile>> refused = {
+    const std::vector<std::vector<CellChange>> refused = {
         {{1, 3}, {0, 3}}, {{1, 3}, {501, 3}}, {{1, 3}, {2, 17}}, {{-4, 1}}, {{1, -1}}};
     for (const auto& changes : refused)
         EXPECT_THROW(document.edit("bad", changes), std::out_of_range);

@@ -35,7 +35,7 @@ void installHistoryCommands(CommandRegistry& commands, QUndoStack& history) {
 
 // The selected cells become tile 0, as the undo step `name`.
 void clearSelection(MapDocument& document, const char* name) {
-    std::vector<CellTile> changes;
+    std::vector<CellChange> changes;
     for (int cell : document.selection()->cells())
         changes.push_back({cell, 0});
     document.edit(QString::fromUtf8(name), changes);

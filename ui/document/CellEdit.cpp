@@ -2,7 +2,7 @@
 
 namespace kvo::ui {
 
-CellEdit::CellEdit(MapDocument& document, const QString& name, std::vector<CellTile> changes,
+CellEdit::CellEdit(MapDocument& document, const QString& name, std::vector<CellChange> changes,
                    int stroke)
     : QUndoCommand(name), document_(document), changes_(std::move(changes)), stroke_(stroke) {}
 
@@ -13,10 +13,10 @@ void CellEdit::redo() {
 
 // Latest change first, so a cell set twice ends with the tile it held before the first.
 void CellEdit::undo() {
-    document_.setTiles(std::vector<CellTile>(before_.rbegin(), before_.rend()), nullptr);
+    document_.setTiles(std::vector<CellChange>(before_.rbegin(), before_.rend()), nullptr);
 }
 
-void CellEdit::extend(const std::vector<CellTile>& changes) {
+void CellEdit::extend(const std::vector<CellChange>& changes) {
     document_.setTiles(changes, &before_);
     changes_.insert(changes_.end(), changes.begin(), changes.end());
 }

@@ -13,19 +13,20 @@ namespace kvo::ui {
 
 class CellEdit : public QUndoCommand {
 public:
-    CellEdit(MapDocument& document, const QString& name, std::vector<CellTile> changes, int stroke);
+    CellEdit(MapDocument& document, const QString& name, std::vector<CellChange> changes,
+             int stroke);
 
     void redo() override;
     void undo() override;
 
     int stroke() const { return stroke_; }
     // Sets `changes` now as the step's latest part.
-    void extend(const std::vector<CellTile>& changes);
+    void extend(const std::vector<CellChange>& changes);
 
 private:
     MapDocument& document_;
-    std::vector<CellTile> changes_;
-    std::vector<CellTile> before_; // what each change's cell held just before it
+    std::vector<CellChange> changes_;
+    std::vector<CellChange> before_; // what each change's cell held just before it
     int stroke_;
 };
 

@@ -10,8 +10,8 @@
 namespace kvo::ui {
 namespace {
 
-void checkChanges(const std::vector<CellTile>& changes) {
-    for (const CellTile& change : changes) {
+void checkChanges(const std::vector<CellChange>& changes) {
+    for (const CellChange& change : changes) {
         if (change.cell < 1 || change.cell > kvo::MapGrid::kCells)
             throw std::out_of_range("cell " + std::to_string(change.cell) + " is not on the map");
         kvo::tileKind(change.tile); // refuses an index without a kind
@@ -39,7 +39,7 @@ void MapDocument::select(const std::optional<kvo::CellArea>& area) {
     emit selectionChanged();
 }
 
-void MapDocument::edit(const QString& name, const std::vector<CellTile>& changes, int stroke) {
+void MapDocument::edit(const QString& name, const std::vector<CellChange>& changes, int stroke) {
     checkChanges(changes);
     if (CellEdit* open = openStroke(stroke)) {
         open->extend(changes);
@@ -65,7 +65,7 @@ void MapDocument::startAfresh() {
 }
 
 void MapDocument::paint(const QString& name, const std::vector<int>& cells, int stroke) {
-    std::vector<CellTile> changes;
+    std::vector<CellChange> changes;
     changes.reserve(cells.size());
     for (int cell : cells)
         changes.push_back({cell, currentTile_});
@@ -89,10 +89,11 @@ void MapDocument::clear() {
     reportEveryCellChanged();
 }
 
-void MapDocument::setTiles(const std::vector<CellTile>& changes, std::vector<CellTile>* before) {
+void MapDocument::setTiles(const std::vector<CellChange>& changes,
+                           std::vector<CellChange>* before) {
     std::vector<int> cells;
     cells.reserve(changes.size());
-    for (const CellTile& change : changes) {
+    for (const CellChange& change : changes) {
         if (before) before->push_back({change.cell, grid_.tileAt(change.cell)});
         grid_.setTile(change.cell, change.tile);
         cells.push_back(change.cell);

@@ -19,7 +19,7 @@
 namespace kvo::ui {
 
 class CellEdit;
-using kvo::CellTile;
+using kvo::CellChange;
 
 class MapDocument : public QObject {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
     // Edits given the same stroke number (newStroke()) make one undo step together while no
     // other step comes between them. Throws std::out_of_range, changing nothing, for a cell
     // off the map or a tile without a kind.
-    void edit(const QString& name, const std::vector<CellTile>& changes, int stroke = kOwnStep);
+    void edit(const QString& name, const std::vector<CellChange>& changes, int stroke = kOwnStep);
     // An edit that gives `cells` the current tile.
     void paint(const QString& name, const std::vector<int>& cells, int stroke = kOwnStep);
     // A number for the edits of one stroke, never given before.
@@ -76,7 +76,7 @@ private:
     friend class CellEdit;
     // Sets the cells in order, recording into `before` (when given) what each held just before
     // its change, and reports them changed.
-    void setTiles(const std::vector<CellTile>& changes, std::vector<CellTile>* before);
+    void setTiles(const std::vector<CellChange>& changes, std::vector<CellChange>* before);
     // The step of `stroke` on top of the history, which its next part may join: not when an
     // undo has gone below it or a save has made it the clean point.
     CellEdit* openStroke(int stroke) const;

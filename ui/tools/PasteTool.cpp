@@ -41,8 +41,8 @@ std::optional<kvo::CellArea> PasteTool::overlayArea() const {
 
 void PasteTool::drawOverlay(OverlayPainter& painter) const {
     if (!topLeft_) return;
-    for (const CellTile& cellTile : block_.laidAt(*topLeft_))
-        painter.tile(cellTile);
+    for (const CellChange& laid : block_.laidAt(*topLeft_))
+        painter.tile(laid);
     painter.outline(block_.areaAt(*topLeft_));
 }
 

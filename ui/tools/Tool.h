@@ -18,8 +18,8 @@ public:
     virtual ~OverlayPainter() = default;
     // A frame along the edge of `area`.
     virtual void outline(const kvo::CellArea& area) = 0;
-    // The cell at `place` as it would show holding `tile`.
-    virtual void tile(const kvo::CellTile& cellTile) = 0;
+    // The cell `laid.cell` as it would show holding `laid.tile`.
+    virtual void tile(const kvo::CellChange& laid) = 0;
 };
 
 class Tool : public QObject {

@@ -23,11 +23,11 @@ struct CellPlace {
     bool operator==(const CellPlace&) const = default;
 };
 
-// A cell 1 ... 500 and the tile index it holds or is to hold.
-struct CellTile {
+// A cell 1 ... 500 and the tile index it gets (or, laid as a preview, would get).
+struct CellChange {
     int cell;
     int tile;
-    bool operator==(const CellTile&) const = default;
+    bool operator==(const CellChange&) const = default;
 };
 
 // A rectangle of cells, rows `top` ... `bottom` and columns `left` ... `right`, all on the map.

@@ -30,7 +30,7 @@ struct TileBlock {
     std::string text() const;
     // The cells the block covers with its top-left tile at `topLeft`, each with its tile,
     // row by row; what would fall off the map is left out.
-    std::vector<CellTile> laidAt(CellPlace topLeft) const;
+    std::vector<CellChange> laidAt(CellPlace topLeft) const;
     // The rectangle around the block there, brought onto the map; for a block of one tile or
     // more whose top-left lies on the map.
     CellArea areaAt(CellPlace topLeft) const;
