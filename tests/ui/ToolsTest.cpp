@@ -125,6 +125,14 @@ TEST_F(ToolsTest, ThePastesPreviewFollowsThePointerUntilAClickAndEscGivesItUp) {
     EXPECT_EQ(grid().cellChars()[7], 'B');
 }
 
+TEST_F(ToolsTest, APasteOnItsWayEndsWhenAnotherMapTakesThePlace) {
+    QGuiApplication::clipboard()->setText("B\n");
+    trigger("Colar1");
+    trigger("Novo1");
+    clickCell(7);
+    EXPECT_EQ(grid().cellChars()[7], '0'); // the pencil's tile 0, not the block
+}
+
 TEST_F(ToolsTest, TextThatIsNoBlockIsRefusedWithAMessageAndChangesNothing) {
     QGuiApplication::clipboard()->setText("12\nab\n");
     trigger("Colar1");

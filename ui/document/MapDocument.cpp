@@ -62,6 +62,7 @@ void MapDocument::startAfresh() {
     history_.clear();
     lastStrokeStep_ = nullptr;
     select(std::nullopt);
+    emit replaced();
 }
 
 void MapDocument::paint(const QString& name, const std::vector<int>& cells, int stroke) {

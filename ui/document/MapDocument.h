@@ -71,6 +71,8 @@ signals:
     void cellsChanged(const std::vector<int>& cells);
     void modifiedChanged(bool modified);
     void selectionChanged();
+    // A read or a clear has put another map in the cells' place.
+    void replaced();
 
 private:
     friend class CellEdit;

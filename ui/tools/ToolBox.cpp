@@ -21,6 +21,7 @@ ToolBox::ToolBox(MapDocument& document)
     connect(paste_.get(), &PasteTool::finished, this,
             [this] { setWorking(*tools_[static_cast<std::size_t>(chosen_)]); });
     working_ = tools_[static_cast<std::size_t>(chosen_)].get();
+    connect(&document, &MapDocument::replaced, this, [this] { working().cancel(); });
 }
 
 ToolBox::~ToolBox() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The editing tools and which of them the map view's pointer works with: the tool chosen in
 // the menu or the tool strip, or a paste while one is on its way, after which the chosen tool
-// takes over again.
+// takes over again. Another map in the document's place ends what the working tool was doing.
 
 #include "tools/Tool.h"
 
