@@ -120,25 +120,36 @@ struct ShownBareWindow {
     }
 };
 
-void BM_RedrawJob(benchmark::State& state) {
+// atualizarmapa at `step`, and its floor: the bare window's picture, shrunk `by` times.
+void BM_RedrawJob(benchmark::State& state, kvo::ui::ZoomStep step) {
     ShownEditor shown;
+    shown.editor.mainWindow().zoomTo(step);
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         const int before = shown.painted.count;
         shown.editor.session().commands().run(kvo::ui::Command::RedrawMap);
         settle(state, shown.painted, before);
     }
 }
-BENCHMARK(BM_RedrawJob)->Name("job/redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawJob, actual, kvo::ui::ZoomStep::Actual)
+    ->Name("job/redraw")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawJob, quarter, kvo::ui::ZoomStep::Quarter)
+    ->Name("job/redraw-quarter")
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_RedrawFloor(benchmark::State& state) {
-    ShownBareWindow shown;
+void BM_RedrawFloor(benchmark::State& state, int by) {
+    ShownBareWindow shown(by);
     for (auto _ : state) {
         const int before = shown.painted->count;
         shown.view->update();
         settle(state, *shown.painted, before);
     }
 }
-BENCHMARK(BM_RedrawFloor)->Name("floor/redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawFloor, actual, 1)->Name("floor/redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawFloor, quarter, 4)
+    ->Name("floor/redraw-quarter")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CellClickJob(benchmark::State& state) {
     ShownEditor shown;
@@ -236,28 +247,6 @@ void BM_UndoFillJob(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UndoFillJob)->Name("job/undo-fill")->Unit(benchmark::kMicrosecond);
-
-void BM_QuarterRedrawJob(benchmark::State& state) {
-    ShownEditor shown;
-    shown.editor.mainWindow().zoomTo(kvo::ui::ZoomStep::Quarter);
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        const int before = shown.painted.count;
-        shown.editor.session().commands().run(kvo::ui::Command::RedrawMap);
-        settle(state, shown.painted, before);
-    }
-}
-BENCHMARK(BM_QuarterRedrawJob)->Name("job/redraw-quarter")->Unit(benchmark::kMicrosecond);
-
-void BM_QuarterRedrawFloor(benchmark::State& state) {
-    ShownBareWindow shown(4);
-    for (auto _ : state) {
-        const int before = shown.painted->count;
-        shown.view->update();
-        settle(state, *shown.painted, before);
-    }
-}
-BENCHMARK(BM_QuarterRedrawFloor)->Name("floor/redraw-quarter")->Unit(benchmark::kMicrosecond);
 
 // The raw system calls of reading a whole small file.
 void rawRead(const std::string& path, char* buffer, std::size_t size) {

@@ -1,5 +1,6 @@
 #include "kvo/TileBlock.h"
 
+#include "kvo/Escaped.h"
 #include "kvo/MapGrid.h"
 #include "kvo/TileCatalogue.h"
 
@@ -15,25 +16,10 @@ bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 
 // The character that starts at `text[at]` as the user reads it: an invisible one by its
 // escape, any other whole, all its UTF-8 bytes.
 std::string shown(std::string_view text, std::size_t at) {
-    switch (text[at]) {
-    case '\r':
-        return "\\r";
-    case '\t':
-        return "\\t";
-    case '\0':
-        return "\\0";
-    default:
-        break;
-    }
-    if (static_cast<unsigned char>(text[at]) < 0x20) {
-        static constexpr char kHex[] = "0123456789abcdef";
-        const auto byte = static_cast<unsigned char>(text[at]);
-        return std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
-    }
-    std::size_t end = at + 1;
-    while (end < text.size() && continuesCharacter(text[end]))
-        ++end;
-    return std::string(text.substr(at, end - at));
+    std::string character = escapedByte(text[at]);
+    for (std::size_t next = at + 1; next < text.size() && continuesCharacter(text[next]); ++next)
+        character += text[next];
+    return character;
 }
 
 [[noreturn]] void refuse(std::string_view text, std::size_t at, int line, int column) {
