@@ -33,8 +33,8 @@ constexpr ToolButton kButtons[] = {
 QWidget* buildToolStrip(QWidget* panel, const CommandRegistry& commands) {
     auto* strip = new QWidget(panel);
     strip->setObjectName(QStringLiteral("toolStrip"));
-    strip->setGeometry(kToolStripLeft, kToolStripTop, kToolButtonSide * int(std::size(kButtons)),
-                       kToolButtonSide);
+    const int width = kToolButtonSide * int(std::size(kButtons));
+    strip->setGeometry(kToolStripRight - width, kToolStripTop, width, kToolButtonSide);
     int left = 0;
     for (const ToolButton& b : kButtons) {
         QAction* tool = commands.action(b.chooses);

@@ -9,8 +9,9 @@ namespace kvo::ui {
 
 class CommandRegistry;
 
-// Where the strip stands in the palette panel: four buttons of 24 x 24 against its right edge.
-inline constexpr int kToolStripLeft = 588, kToolStripTop = 48, kToolButtonSide = 24;
+// Where the strip stands in the palette panel: buttons of 24 x 24 in a row that ends against its
+// right edge, from the left of its free space on.
+inline constexpr int kToolStripRight = 684, kToolStripTop = 48, kToolButtonSide = 24;
 
 QWidget* buildToolStrip(QWidget* panel, const CommandRegistry& commands);
 

@@ -8,9 +8,9 @@ void PencilTool::press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) {
     stroke_ = document_.newStroke();
     pointer_ = place;
     if ((modifiers & Qt::ShiftModifier) && lastPainted_)
-        paint(kvo::cellsOnLine(*lastPainted_, place));
+        stroke(kvo::cellsOnLine(*lastPainted_, place));
     else if (place.onMap())
-        paint({place.cell()});
+        stroke({place.cell()});
 }
 
 // The cells between the pointer's last place and this one, that last place left out: it was
@@ -20,7 +20,7 @@ void PencilTool::move(kvo::CellPlace place, bool dragging) {
     std::vector<int> cells = kvo::cellsOnLine(pointer_, place);
     if (pointer_.onMap()) cells.erase(cells.begin());
     pointer_ = place;
-    paint(cells);
+    stroke(cells);
 }
 
 void PencilTool::release(kvo::CellPlace) { stroke_ = 0; }
@@ -31,10 +31,14 @@ bool PencilTool::cancel() {
     return stroking;
 }
 
-void PencilTool::paint(const std::vector<int>& cells) {
+void PencilTool::stroke(const std::vector<int>& cells) {
     if (cells.empty()) return;
-    document_.paint(QString::fromUtf8("Lápis"), cells, stroke_);
+    paint(cells, stroke_);
     lastPainted_ = kvo::CellPlace::of(cells.back());
+}
+
+void PencilTool::paint(const std::vector<int>& cells, int stroke) {
+    document_.paint(QString::fromUtf8("Lápis"), cells, stroke);
 }
 
 } // namespace kvo::ui

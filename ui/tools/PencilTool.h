@@ -19,9 +19,13 @@ public:
     void release(kvo::CellPlace place) override;
     bool cancel() override;
 
+protected:
+    // Paints `cells`, the ones the pointer passed in order, as part of stroke `stroke`; a tool
+    // that strokes as the pencil does but paints otherwise puts its own painting here.
+    virtual void paint(const std::vector<int>& cells, int stroke);
+
 private:
-    // Paints `cells` as part of the stroke.
-    void paint(const std::vector<int>& cells);
+    void stroke(const std::vector<int>& cells);
 
     MapDocument& document_;
     int stroke_ = 0; // 0 between strokes
