@@ -4,6 +4,7 @@
 #include "kvo/Errors.h"
 
 #include <string>
+#include <string_view>
 
 namespace kvo {
 
@@ -34,6 +35,9 @@ std::string mapFileText(const MapGrid& grid);
 // stores untouched at the failing position; the error thrown is a MapCharacterError. Reading
 // stops after the 550th tile character.
 void readMapFile(MapGrid& grid, const std::string& path, MapReading reading = MapReading::Strict);
+
+// Reads a file's bytes held in memory into `grid` as readMapFile reads the file.
+void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading = MapReading::Strict);
 
 // Writes cells 1 ... 500 of `grid` to `path`, replacing the file atomically (see AtomicFile.h).
 void writeMapFile(const MapGrid& grid, const std::string& path);
