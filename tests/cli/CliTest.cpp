@@ -1,10 +1,13 @@
 // Runs the built kvo-map tool as a user would and checks its exit status, output and files.
 
+#include "JoinedMaps.h"
 #include "ToolRun.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -27,7 +30,6 @@ TEST(KvoMapCheck, ReportsTheFirstErrorOnStandardError) {
         std::string err; // after "FILE: "
     } cases[] = {
         {"written.txt", writtenLayout('G'), 0, ""},
-        {"short.txt", "12*3", 0, ""},
         {"lower.txt", "11a", 1,
          "row 1, column 3 (cell 3): 'a' is not a valid integer value (tile letters are "
          "upper-case)\n"},
@@ -42,7 +44,6 @@ TEST(KvoMapCheck, ReportsTheFirstErrorOnStandardError) {
          "row 1, column 2 (cell 2): '\\0' is not a valid integer value\n"},
         {"del.txt", "\x7f", 1, "row 1, column 1 (cell 1): '\\x7f' is not a valid integer value\n"},
         {"latin.txt", "1\xE9", 1, "row 1, column 2 (cell 2): 'é' is not a valid integer value\n"},
-        {"joined.txt", std::string(1020, '3') + "x", 0, ""},
     };
     for (const auto& c : cases) {
         const std::string path = folder.write(c.name, c.bytes);
@@ -73,6 +74,73 @@ TEST(KvoMapCheck, ReportsEveryFileAndFailsWhenAnyFails) {
     EXPECT_EQ(quiet.out, "");
     EXPECT_EQ(quiet.err, bad + ": row 1, column 1 (cell 1): 'x' is not a valid integer value\n");
     EXPECT_EQ(runTool({"check", "--quiet", good, good}).status, 0);
+}
+
+// "ok" is said of a complete map only; any other file the editor opens is said for what it is.
+TEST(KvoMapCheck, SaysOkOnlyForACompleteMapAndWhatAnyOtherFileIs) {
+    TempFolder folder;
+    const std::string map = seededMapText(2);
+    const char kEditorReadsInRows[] =
+        "; the editor reads the file's tiles one after another into rows of 50, skipping every '*'";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string err; // after "FILE: "
+    } cases[] = {
+        {"empty.txt", "",
+         "the file is empty; the editor opens it without changing a cell and keeps the rest of "
+         "the map shown before"},
+        {"short.txt", map.substr(0, 300),
+         "the file holds 295 tiles, fewer than a map's 500; the editor fills cells 1 to 295 with "
+         "them and keeps the rest of the map shown before"},
+        {"after.txt", map + "\x1a" + "junk",
+         "the map is complete, but 5 bytes follow its tenth '*'; the editor loads the map and "
+         "leaves them out, and Salvar drops them"},
+        {"rows.txt", "1*" + map.substr(1),
+         std::string("row 1 holds 1 tile before its '*', not 50") + kEditorReadsInRows},
+        {"long.txt", std::string(1020, '3') + "x",
+         std::string("row 1 goes on past 50 tiles without a '*'") + kEditorReadsInRows +
+             ", shows the first 500 and Salvar drops the rest"},
+        {"joined.txt", joinedSeededText({1, 2, 3}, "*"),
+         "a joined map of 3 maps, not a single map; 'kvo-map check --joined' checks it as one"},
+    };
+    std::vector<std::string> all{"check", "--lenient"};
+    for (const auto& c : cases) {
+        const std::string path = folder.write(c.name, c.bytes);
+        all.push_back(path);
+        const RunOutcome o = runTool({"check", path});
+        EXPECT_EQ(o.status, 1) << c.name;
+        EXPECT_EQ(o.out, "") << c.name;
+        EXPECT_EQ(o.err, path + ": " + c.err + "\n") << c.name;
+    }
+    // --lenient keeps the verdict of whether the editor opens the file at all.
+    const RunOutcome lenient = runTool(all);
+    EXPECT_EQ(lenient.status, 0) << lenient.err;
+    EXPECT_EQ(std::count(lenient.out.begin(), lenient.out.end(), '\n'), 6);
+    EXPECT_EQ(lenient.out.find(": ok\n"), folder.file("empty.txt").size());
+}
+
+TEST(KvoMapCheck, JoinedChecksAJoinedMapAsOne) {
+    TempFolder folder;
+    const std::string joined = folder.write("j.txt", joinedSeededText({1, 2, 3}, "\r\n"));
+    const std::string map = folder.write("m.txt", seededMapText(4));
+    std::string broken = joinedSeededText({1, 2}, "*");
+    broken.erase(101 * 3 + 40, 1);
+    const std::string bad = folder.write("bad.txt", broken);
+    const RunOutcome o = runTool({"check", "--joined", joined, map, bad});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out,
+              joined + ": ok, a joined map of 3 maps\n" + map + ": ok, a joined map of 1 map\n");
+    EXPECT_EQ(o.err, bad + ": row 4, column 100: the row ends after 99 tiles; row 1 holds 100\n");
+    // Through a pipe the file is read once for everything the verdict needs.
+    const RunOutcome piped =
+        runProgram("/bin/sh", {"-c", "cat \"$1\" | \"$0\" check /dev/stdin", KVO_MAP_TOOL, joined});
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.err, "/dev/stdin: a joined map of 3 maps, not a single map; 'kvo-map check "
+                         "--joined' checks it as one\n");
+    const RunOutcome both = runTool({"check", "--joined", "--lenient", joined});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.err, "kvo-map check: --joined and --lenient exclude each other\n");
 }
 
 TEST(KvoMapNormalize, WritesTheMapAsTheEditorWouldSaveIt) {
@@ -108,7 +176,8 @@ TEST(KvoMapUsage, HelpSucceedsAndMistakesExitWithTwo) {
     EXPECT_NE(help.out.find("exit status: 0 done, 1 failed"), std::string::npos);
     const RunOutcome verbHelp = runTool({"check", "--help"});
     EXPECT_EQ(verbHelp.status, 0);
-    EXPECT_NE(verbHelp.out.find("usage: kvo-map check [--quiet] FILE"), std::string::npos);
+    EXPECT_NE(verbHelp.out.find("usage: kvo-map check [--quiet] [--joined | --lenient] FILE"),
+              std::string::npos);
     EXPECT_NE(verbHelp.out.find("exit status:"), std::string::npos);
     // --help wins over whatever else is given, for the tool and for every verb alike.
     EXPECT_EQ(runTool({"--help", "check", "x"}).out, help.out);
@@ -167,18 +236,40 @@ const std::string kBadSlot = "Nome de arquivo ou diretório inválido...\n";
 
 } // namespace
 
-TEST(KvoMapJoin, JoinsTheSlotsInOrderAndReportsEachBadOne) {
+// A slot that names no file or holds no complete map fails the join, naming slot and file; the
+// joined file is written all the same, as the joiner writes it.
+TEST(KvoMapJoin, JoinsTheSlotsInOrderAndFailsForEachBadOne) {
     TempFolder folder;
     const std::string a = folder.write("a.txt", seededMap(1)),
                       b = folder.write("b.txt", seededMap(5));
-    std::filesystem::create_directory(folder.file("dir"));
+    const std::string none = folder.file("none.txt"), dir = folder.file("dir");
+    std::filesystem::create_directory(dir);
     const std::string out = folder.file("joined.txt");
-    const RunOutcome o =
-        runTool({"join", out, a, "", folder.file("none.txt"), b, folder.file("dir")});
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.err, "Arquivo 03: " + kBadSlot + "Arquivo 05: " + kBadSlot);
-    EXPECT_EQ(o.out, "O arquivo: " + out + "\nfoi gravado...\n");
+    const RunOutcome o = runTool({"join", out, a, "", none, b, dir});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, none + ": Arquivo 03: " + kBadSlot + dir + ": Arquivo 05: " + kBadSlot);
+    EXPECT_EQ(o.out, "");
     EXPECT_EQ(readBytes(out), joinedMaps({1, 5}, "*"));
+
+    const std::string empty = folder.write("empty.txt", ""),
+                      lines = folder.write("lines.txt", joinedMaps({2}, "\r\n")),
+                      touched = folder.write("touched.txt", seededMap(3) + "\r\n");
+    const RunOutcome broken = runTool({"join", out, empty, a, lines, touched});
+    EXPECT_EQ(broken.status, 1);
+    const std::string noMap = ": no complete map (ten rows of 50 tiles, each followed by '*'); "
+                              "its first 510 characters were joined as they are\n";
+    EXPECT_EQ(broken.err, empty + ": Arquivo 01" + noMap + lines + ": Arquivo 03" + noMap);
+    // The tiles of the two maps, the 510 characters of the other two, ten row ends.
+    EXPECT_EQ(readBytes(out).size(), 500u + 510 + 510 + 500 + 10);
+
+    // The joiner's success message only when asked for: standard output stays clean.
+    const RunOutcome quiet = runTool({"join", out, a, b});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.out + quiet.err, "");
+    const RunOutcome verbose = runTool({"join", "--verbose", out, a, none});
+    EXPECT_EQ(verbose.status, 1);
+    EXPECT_EQ(verbose.out, "O arquivo: " + out + "\nfoi gravado...\n");
+    EXPECT_EQ(readBytes(out), seededMap(1));
 }
 
 TEST(KvoMapJoin, WritesByteExactJoinedMaps) {
@@ -216,7 +307,8 @@ TEST(KvoMapJoin, FailuresWriteNothing) {
     const std::string a = folder.write("a.txt", seededMap(2));
     const RunOutcome empty = runTool({"join", "", folder.file("x"), a, folder.file("y")});
     EXPECT_EQ(empty.status, 1);
-    EXPECT_EQ(empty.err, "Arquivo 01: " + kBadSlot + "Arquivo 03: " + kBadSlot +
+    EXPECT_EQ(empty.err, folder.file("x") + ": Arquivo 01: " + kBadSlot + folder.file("y") +
+                             ": Arquivo 03: " + kBadSlot +
                              "Verifique o nome do arquivo a ser gravado...\n");
     EXPECT_EQ(empty.out, "");
     // An input/output error names its file, an input or the output.
@@ -227,7 +319,7 @@ TEST(KvoMapJoin, FailuresWriteNothing) {
     } failures[] = {
         {{"join", noFolder, a}, noFolder + ": Path not found\n"},
         {{"join", "/dev/full", a}, "/dev/full: Disk full\n"},
-        {{"join", out, a, "/proc/self/mem"}, "/proc/self/mem: I/O error 5\n"},
+        {{"join", out, a, "/proc/self/mem"}, "/proc/self/mem: Arquivo 02: I/O error 5\n"},
     };
     for (const auto& f : failures) {
         const RunOutcome o = runTool(f.args);
@@ -246,9 +338,80 @@ TEST(KvoMapJoin, MoreThanTenInputsOrNoOutputOperandIsAUsageError) {
     for (const auto& a : {args, std::vector<std::string>{"join"}, {"join", "--line-breaks"}}) {
         const RunOutcome o = runTool(a);
         EXPECT_EQ(o.status, 2);
-        EXPECT_NE(o.err.find("usage: kvo-map join [--line-breaks] OUT"), std::string::npos);
+        EXPECT_NE(o.err.find("usage: kvo-map join [--line-breaks] [--verbose] OUT"),
+                  std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt")));
+}
+
+TEST(KvoMapSplit, WritesEachMapAndJoiningThemAgainGivesTheSameBytes) {
+    TempFolder folder;
+    for (const std::string& end : {std::string("*"), std::string("\r\n")}) {
+        SCOPED_TRACE(end.size());
+        const std::string joined = folder.write("world.txt", joinedSeededText({1, 5, 9}, end));
+        const std::string prefix = folder.file("level");
+        const RunOutcome o = runTool({"split", joined, prefix});
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out + o.err, "");
+        EXPECT_EQ(readBytes(prefix + "-1.txt"), seededMapText(1));
+        EXPECT_EQ(readBytes(prefix + "-2.txt"), seededMapText(5));
+        EXPECT_EQ(readBytes(prefix + "-3.txt"), seededMapText(9));
+        const std::string again = folder.file("again.txt");
+        std::vector<std::string> join{"join", again, prefix + "-1.txt", prefix + "-2.txt",
+                                      prefix + "-3.txt"};
+        if (end != "*") join.insert(join.begin() + 1, "--line-breaks");
+        ASSERT_EQ(runTool(join).status, 0);
+        EXPECT_EQ(readBytes(again), readBytes(joined));
+    }
+    // An output that is the joined file is refused before anything is written.
+    const std::string named = folder.write("p-2.txt", joinedSeededText({1, 2, 3}, "*"));
+    const RunOutcome over = runTool({"split", named, folder.file("p")});
+    EXPECT_EQ(over.status, 1);
+    EXPECT_NE(over.err.find("the output is also an input"), std::string::npos) << over.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("p-1.txt")));
+    EXPECT_EQ(readBytes(named), joinedSeededText({1, 2, 3}, "*"));
+    const std::string broken = folder.write("broken.txt", seededMapText(1) + "0");
+    const RunOutcome bad = runTool({"split", broken, folder.file("b")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, broken + ": row 11, column 1: a joined map ends after its tenth row\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("b-1.txt")));
+}
+
+// The verbs that read a map take a joined map for what it is: as --joined does where they draw
+// or list it, refused where a single map is needed.
+TEST(KvoMapJoinedMaps, EachVerbTakesThemForWhatTheyAre) {
+    TempFolder folder;
+    const std::string joined = folder.write("j.txt", joinedSeededText({1, 2}, "\r\n"));
+    const std::string lines = joinedSeededText({1, 2}, "\n");
+    EXPECT_EQ(runTool({"lines", joined}).out, lines);
+    EXPECT_EQ(runTool({"lines", "--joined", joined}).out, lines);
+
+    std::vector<std::string> maps{seededMapText(1), seededMapText(2)};
+    maps[1][2 * 51 + 16] = maps[1][2 * 51 + 16] == 'G' ? '0' : 'G'; // map 2, row 3, column 17
+    const std::string changed = folder.write("k.txt", joinedText(maps, "*"));
+    const RunOutcome diff = runTool({"diff", joined, changed});
+    EXPECT_EQ(diff.status, 1);
+    EXPECT_EQ(diff.out, std::string("map 2, row 3, column 17 (cell 117): ") +
+                            seededMapText(2)[2 * 51 + 16] + " \u2192 " + maps[1][2 * 51 + 16] +
+                            "\n");
+    const std::string single = folder.write("m.txt", seededMapText(1));
+    const RunOutcome sizes = runTool({"diff", joined, single});
+    EXPECT_EQ(sizes.status, 1);
+    EXPECT_EQ(sizes.out, joined + " holds 2 maps, " + single + " 1\n");
+    EXPECT_EQ(runTool({"diff", "--joined", single, folder.write("n.txt", seededMapText(1))}).status,
+              0);
+
+    const std::string refused =
+        ": a joined map of 2 maps, not a single map; 'kvo-map split' writes its maps as files\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"normalize", joined, folder.file("out.txt")},
+          {"normalize", "--repair", joined, folder.file("out.txt")},
+          {"export-world", folder.file("out.world"), single, joined}}) {
+        const RunOutcome o = runTool(args);
+        EXPECT_EQ(o.status, 1) << args[0];
+        EXPECT_EQ(o.err, joined + refused) << args[0];
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 4);
 }
 
 namespace {
@@ -423,7 +586,7 @@ TEST(KvoMapNames, AreShownWithVisibleEscapesInEveryMessage) {
          "",
          at + "bad\\r\\n.txt: row 1, column 2 (cell 2): 'x' is not a valid integer value\n"},
         {{"check", at + "no\tne"}, "", at + "no\\tne: File not found\n"},
-        {{"join", at + "out\n.txt", forger},
+        {{"join", "--verbose", at + "out\n.txt", forger},
          "O arquivo: " + at + "out\\n.txt\nfoi gravado...\n",
          ""},
         {{"render", forger, forger},
@@ -465,8 +628,8 @@ TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
     const std::string help = runTool({"--help"}).out;
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(completion.empty());
-    for (const char* verb : {"check", "normalize", "lines", "diff", "render", "join", "export-tmx",
-                             "export-world", "import-tmx"}) {
+    for (const char* verb : {"check", "normalize", "lines", "diff", "render", "join", "split",
+                             "export-tmx", "export-world", "import-tmx"}) {
         EXPECT_NE(help.find(std::string("  ") + verb + " "), std::string::npos) << verb;
         std::string inTroff = ".B "; // troff writes a hyphen as "\-"
         for (const char* c = verb; *c; ++c) {

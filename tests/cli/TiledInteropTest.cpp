@@ -2,6 +2,7 @@
 // reads from an exported map, re-saves and draws, and the TMX forms Tiled writes. Without
 // Tiled installed (./run installs it) the oracle tests are skipped.
 
+#include "JoinedMaps.h"
 #include "ToolRun.h"
 
 #include <QByteArray>
@@ -174,14 +175,16 @@ TEST_F(TiledInterop, TiledDrawsTheMapAsRenderDoesWithoutTheGrid) {
 
 TEST_F(TiledInterop, AJoinedMapAndAWorldOpenInTiled) {
     const std::vector<std::string> maps{seededMap(1), seededMap(6), seededMap(11)};
-    std::string joined;
-    for (int row = 0; row < 10; ++row) {
-        for (const std::string& map : maps)
-            joined += map.substr(static_cast<std::size_t>(51 * row), 50);
-        joined += "\r\n";
-    }
+    const std::string joined = joinedText(maps, "\r\n");
     exportTmx({"--joined", folder.write("joined.txt", joined), folder.file("joined.tmx")});
     EXPECT_EQ(tiledCsv(folder.file("joined.tmx")), tiledCsvOf(maps));
+    // Re-saved by Tiled, the wide map comes back as the joined map, byte for byte.
+    const std::string resaved = folder.file("resaved.tmx"), back = folder.file("back.txt");
+    ASSERT_EQ(tiled(KVO_TILED, {"--export-map", "tmx", folder.file("joined.tmx"), resaved}).status,
+              0);
+    const RunOutcome imported = runTool({"import-tmx", "--line-breaks", resaved, back});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(readBytes(back), joined);
 
     const std::string world = folder.file("world.world");
     std::vector<std::string> args{"export-world", world};
@@ -337,6 +340,43 @@ TEST_F(TmxImport, ReadsEveryLayerFormTiledWrites) {
     }
 }
 
+// export-tmx and import-tmx take a joined map there and back byte for byte, whichever its row
+// ends (a joined map of one only with --joined: else it is read as a map, and refused for its
+// line breaks); without --line-breaks the rows end in '*'.
+TEST_F(TmxImport, AMapOf50nColumnsComesBackAsAJoinedMap) {
+    std::vector<std::string> maps;
+    for (int k = 0; k < 10; ++k)
+        maps.push_back(seededMap(3 * k + 1));
+    const std::string starred = joinedText({maps[0], maps[1], maps[2]}, "*");
+    const std::string ten = joinedText(maps, "\r\n");
+    const struct {
+        const char* name;
+        std::string joined;
+        std::string exportOption, importOption;
+    } cases[] = {
+        {"three", starred, "", ""},
+        {"ten-with-line-breaks", ten, "", "--line-breaks"},
+        {"one-with-line-breaks", joinedText({maps[4]}, "\r\n"), "--joined", "--line-breaks"},
+    };
+    const auto run = [](const std::string& verb, const std::string& option, const std::string& in,
+                        const std::string& out) {
+        return option.empty() ? runTool({verb, in, out}) : runTool({verb, option, in, out});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string in = folder.write(std::string(c.name) + ".txt", c.joined);
+        const std::string tmx = folder.file(std::string(c.name) + ".tmx");
+        ASSERT_EQ(run("export-tmx", c.exportOption, in, tmx).status, 0);
+        const RunOutcome o = run("import-tmx", c.importOption, tmx, folder.file("back.txt"));
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(readBytes(folder.file("back.txt")), c.joined);
+    }
+    ASSERT_EQ(runTool({"import-tmx", folder.file("ten-with-line-breaks.tmx"), folder.file("s.txt")})
+                  .status,
+              0);
+    EXPECT_EQ(readBytes(folder.file("s.txt")), joinedText(maps, "*"));
+}
+
 TEST_F(TmxImport, RefusesWhatTheMapCannotHoldAndSaysWhy) {
     std::vector<std::uint32_t> gids = globalIds(seededMap(2));
     const std::string csv = kForms[0].data(gids);
@@ -361,7 +401,14 @@ TEST_F(TmxImport, RefusesWhatTheMapCannotHoldAndSaysWhy) {
         const char* why;
     } cases[] = {
         {"wide", tmxWith(csv).replace(tmxWith(csv).find("width=\"50\""), 10, "width=\"60\""),
-         "the map is 60 x 10 tiles"},
+         "the map is 60 x 10 tiles; a map of the editor is 50 x 10, a joined map of n maps 50n x "
+         "10 (n up to 10)"},
+        {"eleven-maps",
+         tmxWith(csv).replace(tmxWith(csv).find("width=\"50\""), 10, "width=\"550\""),
+         "the map is 550 x 10 tiles"},
+        {"narrow-layer",
+         tmxWith(csv).replace(tmxWith(csv).find("width=\"50\""), 10, "width=\"100\""),
+         "the tile layer is not 100 x 10 tiles, as the map is"},
         {"infinite",
          tmxWith(csv).replace(tmxWith(csv).find("infinite=\"0\""), 12, "infinite=\"1\""),
          "the map is infinite"},
