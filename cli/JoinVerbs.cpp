@@ -40,6 +40,7 @@ int joinVerb(const Invocation& invocation) {
     request.output = operands[0];
     std::copy(operands.begin() + 1, operands.end(), request.inputs.begin());
     request.rowEnding = invocation.has("--line-breaks") ? RowEnding::LineBreak : RowEnding::Star;
+    request.openable = Openable::AlsoPipesAndDevices;
     bool slotFailed = false;
     JoinOutcome outcome;
     try {

@@ -1,11 +1,13 @@
-// kvo-map check and normalize: reading maps as the editor's Abrir reads them.
+// kvo-map check, normalize and retile: reading maps as the editor's Abrir reads them.
 
 #include "ToolFiles.h"
 #include "Verbs.h"
 
+#include "kvo/EdgeRules.h"
 #include "kvo/MapCheck.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
+#include "kvo/TileCatalogue.h"
 
 #include <iostream>
 
@@ -67,6 +69,22 @@ int normalizeVerb(const Invocation& invocation) {
         invocation.has("--repair") ? MapReading::DropLineBreaks : MapReading::Strict;
     try {
         writeOutput(out, mapFileText(readSingleMap(in, reading)));
+    } catch (const std::exception&) {
+        return reportFailure();
+    }
+    return kDone;
+}
+
+// Every block, water and lava cell gets the piece its neighbours call for; the other cells stay.
+int retileVerb(const Invocation& invocation) {
+    const std::string& in = invocation.operands[0];
+    const std::string& out = invocation.operands[1];
+    try {
+        MapGrid grid = readSingleMap(in);
+        const auto tileOf = [&](int cell) { return grid.cellCodes()[cell]; };
+        for (const CellChange& change : retileChanges(tileOf))
+            grid.storeReadTile(change.cell, tileCharacter(change.tile), change.tile);
+        writeOutput(out, mapFileText(grid));
     } catch (const std::exception&) {
         return reportFailure();
     }

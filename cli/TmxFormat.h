@@ -1,7 +1,8 @@
 #pragma once
-// Maps in the formats of the Tiled map editor: a TMX map of one tile layer in CSV whose cell of
-// tile index i holds global tile id i + 1, an external TSX tileset of the 17 tile pictures as
-// one 544 x 32 PNG strip, and a world file placing several maps side by side.
+// Maps in the formats of the Tiled map editor: a TMX map on the sky blue of one tile layer in
+// CSV whose cell of tile index i holds global tile id i + 1 (tile 0 an empty cell, global id 0),
+// an external TSX tileset of the 17 tile pictures as one 544 x 32 PNG strip, and a world file
+// placing several maps side by side.
 
 #include "Palette.h"
 
@@ -20,7 +21,8 @@ namespace kvo::cli {
 std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource);
 
 // The TSX text of the editor's tileset: tile i carries its tile character as the property
-// "name" and its tool text as its type.
+// "name" and its tool text as its type; Tiled's terrain sets (corner Wang sets) for the block,
+// water and lava give its terrain brush the edge pieces.
 std::string tilesetText(const std::string& name, const std::string& imageSource);
 
 // The 17 palette pictures side by side, each as a map cell shows it (its top-left 32 x 32,

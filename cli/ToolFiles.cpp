@@ -154,9 +154,9 @@ std::string readStartOf(const std::string& path, std::size_t limit, NamedBy name
     return bytes;
 }
 
-// Far beyond a joined map (5020 bytes) and the row ends a map may hold: what lies further in a
-// map file matters only in that it is there.
-constexpr std::size_t kMapBytesRead = std::size_t{64} << 10;
+// As far as the editor's map reader goes, and one byte beyond it, far beyond a joined map (5020
+// bytes): what lies further in a map file matters only in that it is there.
+constexpr std::size_t kMapBytesRead = std::size_t{kMapReadLimit} + 1;
 
 [[noreturn]] void refuseJoinedMap(const std::string& path, int maps) {
     throw ToolError(visible(path) + ": " + joinedMapDescription(maps) +
@@ -195,7 +195,9 @@ int reportFailure() {
 
 MapFileBytes readMapFileBytes(const std::string& path) {
     return namingFile(path, [&] {
-        MapFileBytes file{readStartOf(path, kMapBytesRead, NamedBy::User)};
+        MapFileBytes file;
+        readReportingInterruptedSave(
+            path, [&] { file.bytes = readStartOf(path, kMapBytesRead, NamedBy::User); });
         file.more = file.bytes.size() > kMapBytesRead;
         if (file.more) file.bytes.resize(kMapBytesRead);
         return file;

@@ -26,6 +26,15 @@ const std::vector<Verb>& verbs() {
          2,
          {{"--repair", false}},
          normalizeVerb},
+        {"retile",
+         "MAP OUT",
+         "read MAP as the editor does, give every block, water and lava cell the edge piece its\n"
+         "      neighbours call for (no edge at the map's border), and write it to OUT as a map\n"
+         "      (a joined map is refused)",
+         2,
+         2,
+         {},
+         retileVerb},
         {"lines",
          "[--joined] MAP [OUT]",
          "print MAP as the editor holds it after opening it, 10 lines of 50 tile characters\n"
@@ -50,8 +59,8 @@ const std::vector<Verb>& verbs() {
          "draw MAP as the editor's map view shows it after opening it, as a 1600 x 320 PNG;\n"
          "      a joined map of n maps is drawn 1600n x 320 (--joined takes MAP for one, even\n"
          "      of one map); with --settings, in the tile pictures the settings FILE names, as\n"
-         "      the editor's start-up loads them;\n"
-         "      --no-grid leaves out the grid lines, --scale N (1 to 8) enlarges without smoothing",
+         "      the editor's start-up loads them; --no-grid draws it as the game shows it (no\n"
+         "      grid lines, tile 0 as plain sky), --scale N (1 to 8) enlarges without smoothing",
          2,
          2,
          {{"--joined", false}, {"--settings", true}, {"--no-grid", false}, {"--scale", true}},

@@ -5,6 +5,7 @@
 #include "kvo/TextFile.h"
 #include "kvo/TileCatalogue.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr std::size_t kWidestRow = std::size_t{JoinedMap::kMostMaps} * MapGrid::kColumns;
 // Ten rows of the widest kind, each ended by a line break: no joined map holds more text.
 constexpr std::size_t kLongestText = JoinedMap::kRows * (kWidestRow + 2);
+// What a joined map file may hold in all when a map is written back into it: a byte 0x1A ends
+// its text, and whatever follows that is dropped.
+constexpr std::size_t kLargestFileRewritten = std::size_t{1} << 20;
 
 [[noreturn]] void refuse(int row, int column, const std::string& what) {
     throw JoinedMapError("row " + std::to_string(row) + ", column " + std::to_string(column) +
@@ -54,14 +58,39 @@ auto& tileIn(Joined& joined, int map, int cell) {
 }
 
 // The file's text, no more than any joined map holds and one byte beyond, so that a longer
-// file is told apart without being read whole.
-std::string joinedTextOfFile(const std::string& path) {
-    TextFileReader file(path);
+// file is told apart without being read whole; an interrupted save of the file is reported.
+std::string joinedTextOfFile(const std::string& path, Openable openable) {
     std::string text;
-    while (text.size() <= kLongestText && !file.atEnd())
-        text += file.readChar();
-    file.close();
+    readReportingInterruptedSave(path, [&] {
+        TextFileReader file(path, openable);
+        while (text.size() <= kLongestText && !file.atEnd())
+            text += file.readChar();
+        file.close();
+    });
     return text;
+}
+
+// The joined map of `maps` maps that the file a save holds still is; anything else is refused
+// before the file is touched.
+JoinedMap stillJoinedMap(const EarlierFile& earlier, const std::string& path, int maps) {
+    if (earlier.kind() != EarlierFile::Kind::RegularFile)
+        throw inOutErrorFor(earlier.kind() == EarlierFile::Kind::Missing ? ENOENT : EACCES, path);
+    const std::string shape = joinedMapDescription(maps);
+    const std::optional<std::string> content = earlier.content(kLargestFileRewritten);
+    if (!content)
+        throw JoinedMapError("The file is no longer " + shape +
+                             " (it has grown far larger than any); nothing was written");
+    JoinedMap joined;
+    try {
+        joined = joinedMapOfText(*content);
+    } catch (const JoinedMapError& error) {
+        throw JoinedMapError("The file is no longer " + shape + " (" + error.what() +
+                             "); nothing was written");
+    }
+    if (joined.maps != maps)
+        throw JoinedMapError("The file is now " + joinedMapDescription(joined.maps) +
+                             ", no longer " + shape + "; nothing was written");
+    return joined;
 }
 
 } // namespace
@@ -104,7 +133,9 @@ JoinedMap joinedMapOfText(std::string_view bytes) {
     return map;
 }
 
-JoinedMap readJoinedMap(const std::string& path) { return joinedMapOfText(joinedTextOfFile(path)); }
+JoinedMap readJoinedMap(const std::string& path, Openable openable) {
+    return joinedMapOfText(joinedTextOfFile(path, openable));
+}
 
 std::optional<JoinedMap> recogniseJoinedMap(std::string_view bytes) {
     try {
@@ -116,7 +147,7 @@ std::optional<JoinedMap> recogniseJoinedMap(std::string_view bytes) {
 }
 
 std::optional<JoinedMap> recogniseJoinedMapFile(const std::string& path) {
-    return recogniseJoinedMap(joinedTextOfFile(path));
+    return recogniseJoinedMap(joinedTextOfFile(path, Openable::RegularFiles));
 }
 
 std::string joinedMapDescription(int maps) {
@@ -157,19 +188,11 @@ void putMapIntoJoinedMap(JoinedMap& joined, int map, const MapGrid& grid) {
 }
 
 void writeMapIntoJoinedFile(const MapGrid& grid, const std::string& path, int map, int maps) {
-    const std::string shape = joinedMapDescription(maps);
-    JoinedMap joined;
-    try {
-        joined = readJoinedMap(path);
-    } catch (const JoinedMapError& error) {
-        throw JoinedMapError("The file is no longer " + shape + " (" + error.what() +
-                             "); nothing was written");
-    }
-    if (joined.maps != maps)
-        throw JoinedMapError("The file is now " + joinedMapDescription(joined.maps) +
-                             ", no longer " + shape + "; nothing was written");
-    putMapIntoJoinedMap(joined, map, grid);
-    replaceFileContent(path, joinedMapText(joined));
+    updateFileContent(path, [&](const EarlierFile& earlier) {
+        JoinedMap joined = stillJoinedMap(earlier, path, maps);
+        putMapIntoJoinedMap(joined, map, grid);
+        return joinedMapText(joined);
+    });
 }
 
 } // namespace kvo

@@ -18,7 +18,8 @@ template <typename Text>
 void readTiles(MapGrid& grid, Text& file, MapReading reading) {
     const bool dropLineBreaks = reading == MapReading::DropLineBreaks;
     int position = 1;
-    while (position <= MapGrid::kSlots && !file.atEnd()) {
+    for (int bytesRead = 0; position <= MapGrid::kSlots && !file.atEnd(); ++bytesRead) {
+        if (bytesRead == kMapReadLimit) throw MapLengthError();
         const char c = file.readChar();
         if (c == kRowEnd || (dropLineBreaks && (c == '\r' || c == '\n'))) continue;
         int code = 0;
@@ -35,6 +36,11 @@ void readTiles(MapGrid& grid, Text& file, MapReading reading) {
 
 } // namespace
 
+MapLengthError::MapLengthError()
+    : EditorError("Reading stopped after " + std::to_string(kMapReadLimit / 1024) +
+                  " KiB, far more than a map file holds (" + std::to_string(kMapFileSize) +
+                  " bytes)") {}
+
 std::string mapFileText(const MapGrid& grid) {
     std::string text;
     text.reserve(kMapFileSize);
@@ -45,9 +51,11 @@ std::string mapFileText(const MapGrid& grid) {
     return text;
 }
 
-void readMapFile(MapGrid& grid, const std::string& path, MapReading reading) {
-    TextFileReader file(path);
-    readTiles(grid, file, reading);
+void readMapFile(MapGrid& grid, const std::string& path, MapReading reading, Openable openable) {
+    readReportingInterruptedSave(path, [&] {
+        TextFileReader file(path, openable);
+        readTiles(grid, file, reading);
+    });
 }
 
 void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading) {

@@ -18,10 +18,10 @@ struct SlotInput {
     bool complete = false; // the characters read are a complete map
 };
 
-SlotInput readSlot(const std::string& path) {
+SlotInput readSlot(const std::string& path, Openable openable) {
     SlotInput input;
     std::string read;
-    TextFileReader file(path);
+    TextFileReader file(path, openable);
     int row = 0;
     for (int n = 0; n < kJoinReadLength; ++n) {
         const char c = file.readChar();
@@ -66,7 +66,11 @@ JoinOutcome joinMaps(const JoinRequest& request, const SlotReport& rejected,
     for (int slot = 1; slot <= kJoinSlots; ++slot) {
         const std::string& path = request.inputs[static_cast<std::size_t>(slot - 1)];
         if (fileExists(path)) {
-            SlotInput input = onFile(path, slot, [&] { return readSlot(path); });
+            SlotInput input;
+            onFile(path, slot, [&] {
+                readReportingInterruptedSave(path,
+                                             [&] { input = readSlot(path, request.openable); });
+            });
             rows[static_cast<std::size_t>(slot - 1)] = std::move(input.rows);
             if (!input.complete && incomplete) incomplete(slot);
         } else if (!path.empty()) {

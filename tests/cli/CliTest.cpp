@@ -143,6 +143,22 @@ TEST(KvoMapCheck, JoinedChecksAJoinedMapAsOne) {
     EXPECT_EQ(both.err, "kvo-map check: --joined and --lenient exclude each other\n");
 }
 
+// A pipe the user names is read, also by join; an endless stream of row ends stops at the bound.
+TEST(KvoMapCheck, ReadsPipesItsUserNamesAndStopsAnEndlessOne) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", writtenLayout('3'));
+    const RunOutcome substituted = runProgram(
+        "/bin/bash", {"-c", "\"$0\" check <(cat \"$1\") && \"$0\" join \"$2\" <(cat \"$1\")",
+                      KVO_MAP_TOOL, map, folder.file("joined.txt")});
+    EXPECT_EQ(substituted.status, 0) << substituted.err;
+    EXPECT_EQ(readBytes(folder.file("joined.txt")), writtenLayout('3'));
+    const RunOutcome endless = runProgram(
+        "/bin/sh", {"-c", "yes '*' | tr -d '\\n' | \"$0\" check /dev/stdin", KVO_MAP_TOOL});
+    EXPECT_EQ(endless.status, 1);
+    EXPECT_EQ(endless.err, "/dev/stdin: Reading stopped after 64 KiB, far more than a map file "
+                           "holds (510 bytes)\n");
+}
+
 TEST(KvoMapNormalize, WritesTheMapAsTheEditorWouldSaveIt) {
     TempFolder folder;
     const std::string in = folder.write("in.txt", "1A*B\x1A"
@@ -194,6 +210,7 @@ TEST(KvoMapUsage, HelpSucceedsAndMistakesExitWithTwo) {
                                                  {"check"},
                                                  {"normalize", "a", "b", "c"},
                                                  {"normalize", "a"},
+                                                 {"retile", "a", "b", "c"},
                                                  {"check", "--quite", "a"},
                                                  {"lines"},
                                                  {"diff", "a"},
@@ -628,8 +645,8 @@ TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
     const std::string help = runTool({"--help"}).out;
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(completion.empty());
-    for (const char* verb : {"check", "normalize", "lines", "diff", "render", "join", "split",
-                             "export-tmx", "export-world", "import-tmx"}) {
+    for (const char* verb : {"check", "normalize", "retile", "lines", "diff", "render", "join",
+                             "split", "export-tmx", "export-world", "import-tmx"}) {
         EXPECT_NE(help.find(std::string("  ") + verb + " "), std::string::npos) << verb;
         std::string inTroff = ".B "; // troff writes a hyphen as "\-"
         for (const char* c = verb; *c; ++c) {

@@ -1,7 +1,8 @@
 // kvo-map export-tmx, export-world and import-tmx checked against the real Tiled: what Tiled
-// reads from an exported map, re-saves and draws, and the TMX forms Tiled writes. Without
-// Tiled installed (./run installs it) the oracle tests are skipped.
+// reads from an exported map and its tileset's terrain sets, re-saves and draws, and the TMX
+// forms Tiled writes. Without Tiled installed (./run installs it) the oracle tests are skipped.
 
+#include "EdgeShapes.h"
 #include "JoinedMaps.h"
 #include "ToolRun.h"
 
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -20,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -37,14 +40,19 @@ std::string seededMap(int seed) {
     return s;
 }
 
-// Tiled's CSV export of a map whose tiles are named by their tile characters: a line a row.
-std::string tiledCsvOf(const std::vector<std::string>& maps) {
+enum class TileZero { Empty, Named };
+
+// Tiled's CSV export of maps whose tiles are named by their tile characters, a line a row: as
+// export-tmx writes them tile 0 is an empty cell (-1), in a map of gid 1 it is named "0".
+std::string tiledCsvOf(const std::vector<std::string>& maps, TileZero zero = TileZero::Empty) {
     std::string csv;
     for (int row = 0; row < 10; ++row) {
         for (std::size_t k = 0; k < maps.size(); ++k)
             for (int column = 0; column < 50; ++column) {
                 if (k + column > 0) csv += ',';
-                csv += maps[k][static_cast<std::size_t>(51 * row + column)];
+                const char tile = maps[k][static_cast<std::size_t>(51 * row + column)];
+                csv += tile == '0' && zero == TileZero::Empty ? std::string("-1")
+                                                              : std::string(1, tile);
             }
         csv += '\n';
     }
@@ -113,6 +121,8 @@ TEST_F(TiledInterop, AnExportedMapOpensInTiledAndComesBackByteForByte) {
         const RunOutcome imported = runTool({"import-tmx", resaved, back});
         ASSERT_EQ(imported.status, 0) << imported.err;
         EXPECT_EQ(readBytes(back), map);
+        // Tiled keeps the sky blue behind the map.
+        EXPECT_NE(readBytes(resaved).find(" backgroundcolor=\"#a6caf0\" "), std::string::npos);
     }
 }
 
@@ -171,6 +181,63 @@ TEST_F(TiledInterop, TiledDrawsTheMapAsRenderDoesWithoutTheGrid) {
                       kSky); // tile 3 in cell 16: its white is clear
         }
     }
+}
+
+// The terrain sets of a TSX text: "NAME TYPE" to the Wang id of each of its tiles.
+using TerrainSets = std::map<std::string, std::map<int, std::string>>;
+
+TerrainSets terrainSetsOf(const std::string& tsx) {
+    QXmlStreamReader xml(QByteArray::fromStdString(tsx));
+    TerrainSets sets;
+    std::string set;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto attribute = [&](const char* name) {
+            return xml.attributes().value(QLatin1String(name)).toString().toStdString();
+        };
+        if (xml.name() == QLatin1String("wangset"))
+            sets[set = attribute("name") + " " + attribute("type")];
+        if (xml.name() == QLatin1String("wangtile"))
+            sets[set][std::stoi(attribute("tileid"))] = attribute("wangid");
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return sets;
+}
+
+std::string wangSetsElement(const std::string& tsx) {
+    const std::size_t begin = tsx.find("<wangsets>"), end = tsx.find("</wangsets>");
+    return begin < end && end != std::string::npos ? tsx.substr(begin, end - begin) : "";
+}
+
+TEST_F(TiledInterop, TheTilesetsTerrainSetsGiveTheEdgePiecesAndTiledKeepsThem) {
+    exportTmx({folder.write("level.txt", seededMap(0)), folder.file("level.tmx")});
+    const std::string exported = readBytes(folder.file("level-tiles.tsx"));
+    const RunOutcome o =
+        tiled(KVO_TILED, {"--export-tileset", "tsx", folder.file("level-tiles.tsx"),
+                          folder.file("resaved.tsx")});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string resaved = readBytes(folder.file("resaved.tsx"));
+    ASSERT_NE(wangSetsElement(exported), "");
+    EXPECT_EQ(wangSetsElement(resaved), wangSetsElement(exported));
+
+    // In the block's corner set a piece's corners are block where they lie inside a platform
+    // as the edge rules piece it, away from its outline.
+    const std::vector<std::string>& platform = kEdgeShapes[0].pieces;
+    const int height = static_cast<int>(platform.size()),
+              width = static_cast<int>(platform[0].size());
+    const auto inside = [&](int row, int column) {
+        return row > 0 && row < height && column > 0 && column < width ? '1' : '0';
+    };
+    TerrainSets expected;
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+            expected["Bloco corner"][platform[r][c] - '0'] =
+                std::string("0,") + inside(r, c + 1) + ",0," + inside(r + 1, c + 1) + ",0," +
+                inside(r + 1, c) + ",0," + inside(r, c);
+    // Water and lava: the top piece under corners outside the liquid, the body elsewhere.
+    expected["Água corner"] = {{11, "0,1,0,1,0,1,0,1"}, {12, "0,0,0,1,0,1,0,0"}};
+    expected["Lava corner"] = {{13, "0,1,0,1,0,1,0,1"}, {14, "0,0,0,1,0,1,0,0"}};
+    EXPECT_EQ(terrainSetsOf(resaved), expected);
 }
 
 TEST_F(TiledInterop, AJoinedMapAndAWorldOpenInTiled) {
@@ -330,7 +397,7 @@ TEST_F(TmxImport, ReadsEveryLayerFormTiledWrites) {
         // Tiled reads the same tiles from the file (no tile is -1 in its export).
         const std::string csv = folder.file("tiled.csv");
         ASSERT_EQ(runTiled(KVO_TILED, {"--export-map", "csv", tmx, csv}, folder).status, 0);
-        std::string tiledView = tiledCsvOf({map});
+        std::string tiledView = tiledCsvOf({map}, TileZero::Named);
         for (std::size_t pos = 0, cell = 0; pos < tiledView.size(); ++pos) {
             if (tiledView[pos] == ',' || tiledView[pos] == '\n' || gids[cell++] != 0) continue;
             tiledView.replace(pos, 1, "-1");

@@ -1,4 +1,5 @@
 #include "kvo/JoinedMap.h"
+#include "ChildProcess.h"
 #include "ErrorText.h"
 #include "JoinedMaps.h"
 #include "TempFolder.h"
@@ -160,4 +161,20 @@ TEST(JoinedMapFile, AFailedWriteLeavesTheJoinedFileAsItWas) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write did not fail";
     EXPECT_EQ(readBytes(path), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// Two editors with maps 1 and 2 of one joined file open save at the same moment, again and
+// again: the saves take turns, so each keeps the other's map.
+TEST(JoinedMapFile, SavesOfTwoMapsAtOnceKeepBoth) {
+    TempFolder folder;
+    const std::string path = folder.write("j.txt", joinedSeededText({1, 2, 3}, "\r\n"));
+    constexpr int kSaves = 40;
+    const bool done = inTwoProcessesAtOnce([&](int who) {
+        for (int save = 0; save < kSaves; ++save)
+            writeMapIntoJoinedFile(gridOf(seededMapText(10 * who + save % 7)), path, who + 1, 3);
+        return 0;
+    });
+    ASSERT_TRUE(done);
+    const int last = (kSaves - 1) % 7;
+    EXPECT_EQ(readBytes(path), joinedSeededText({last, 10 + last, 3}, "\r\n"));
 }

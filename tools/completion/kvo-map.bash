@@ -3,7 +3,7 @@ _kvo_map() {
     local cur prev verb
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
-    local verbs="check normalize lines diff render join split export-tmx export-world import-tmx"
+    local verbs="check normalize retile lines diff render join split export-tmx export-world import-tmx"
     if [[ $COMP_CWORD -eq 1 ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$verbs --help" -- "$cur")
         return

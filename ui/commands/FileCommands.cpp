@@ -72,7 +72,7 @@ void saveMap(EditorSession& session, MainWindow& mainWindow) {
 } // namespace
 
 void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::string& path) {
-    if (!kvo::fileExists(path)) {
+    if (!kvo::isRegularFile(path)) {
         session.prompts().showMessage(text("Nenhum nome foi digitado,\rnenhum arquivo foi "
                                            "escolhido,\rou arquivo inválido..."));
         return;

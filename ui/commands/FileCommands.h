@@ -14,8 +14,9 @@ class MainWindow;
 
 void installFileCommands(EditorSession& session, MainWindow& mainWindow);
 
-// Abrir's steps after its dialog: a missing file (or an empty path) shows the no-file message;
-// otherwise `path` goes to the front of the recent files list and is opened (openMapFile).
+// Abrir's steps after its dialog: a path that names no regular file (a missing file, a folder,
+// a pipe, a device, or an empty path) shows the no-file message; otherwise `path` goes to the
+// front of the recent files list and is opened (openMapFile).
 // The program runs it too for a map named on its command line.
 void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::string& path);
 

@@ -26,7 +26,7 @@ void showRecentFiles(MainMenu& menu, const kvo::RecentFiles& recent) {
 
 void reopenCandidate(EditorSession& session, MainWindow& mainWindow) {
     const std::string path = session.document().openCandidate;
-    if (!kvo::fileExists(path)) {
+    if (!kvo::isRegularFile(path)) {
         session.prompts().showMessage(
             QString::fromUtf8("Este arquivo não existe mais, ou está em diretório diferente..."));
         return;

@@ -3,6 +3,7 @@
 // break (0x0D 0x0A), as the map joiner writes it from n maps. A map is a joined map of one.
 
 #include "kvo/Errors.h"
+#include "kvo/TextFile.h"
 
 #include <array>
 #include <optional>
@@ -39,13 +40,16 @@ public:
 // a byte 0x1A ends the text. Any other content throws JoinedMapError.
 JoinedMap joinedMapOfText(std::string_view bytes);
 
-// The same, read from `path` through the text-file layer; its failures throw InOutError.
-JoinedMap readJoinedMap(const std::string& path);
+// The same, read from `path` through the text-file layer: the file's own failures throw
+// InOutError, and a file whose save was killed midway InterruptedSaveError, also in place of
+// the others.
+JoinedMap readJoinedMap(const std::string& path, Openable openable = Openable::RegularFiles);
 
 // A joined map of 2 ... 10 maps, as the editor and the tool tell one apart before they read a
 // file as a single map; nothing for any other content.
 std::optional<JoinedMap> recogniseJoinedMap(std::string_view bytes);
-// The same for the file `path`; its failures throw InOutError.
+// The same for the regular file `path`, read as readJoinedMap reads it; its failures throw as
+// there.
 std::optional<JoinedMap> recogniseJoinedMapFile(const std::string& path);
 
 // "a joined map of 3 maps" ("of 1 map").
@@ -66,9 +70,10 @@ void readMapOfJoinedMap(MapGrid& grid, const JoinedMap& joined, int map);
 void putMapIntoJoinedMap(JoinedMap& joined, int map, const MapGrid& grid);
 
 // Writes cells 1 ... 500 of `grid` into the place of map `map` in the joined map file `path`,
-// which is read again first: the other maps and every row end stay byte for byte, and the file
-// is replaced atomically (AtomicFile.h). A file that no longer holds a joined map of `maps`
-// maps throws JoinedMapError and is left as it is; the file's own failures throw InOutError.
+// as the file stands while the save holds it (AtomicFile.h: saves of it by other processes take
+// turns, a failure leaves it as it was): the other maps and every row end stay byte for byte,
+// what follows a byte 0x1A is dropped. A file that no longer holds a joined map of `maps` maps
+// throws JoinedMapError and is left as it is; the file's own failures throw InOutError.
 void writeMapIntoJoinedFile(const MapGrid& grid, const std::string& path, int map, int maps);
 
 } // namespace kvo

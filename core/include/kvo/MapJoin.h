@@ -4,6 +4,7 @@
 
 #include "kvo/Errors.h"
 #include "kvo/JoinedMap.h"
+#include "kvo/TextFile.h"
 
 #include <array>
 #include <functional>
@@ -23,6 +24,7 @@ struct JoinRequest {
     std::array<std::string, kJoinSlots> inputs; // slot k at index k - 1; empty: slot not used
     std::string output;
     RowEnding rowEnding = RowEnding::Star;
+    Openable openable = Openable::RegularFiles; // which inputs are read
 };
 
 // Hears of a slot 1 ... 10.
@@ -50,8 +52,8 @@ private:
 // input whose 510 characters are no complete map (MapCheck.h), which leaves the joined file no
 // joined map. Once every input is read and closed the output is replaced atomically, so it
 // may name one of the inputs and a failed write leaves the earlier file as it was.
-// An input/output error of any input or of the output ends the join with a JoinFileError;
-// nothing is written then.
+// An input/output error of any input or of the output ends the join with a JoinFileError,
+// and so does an InterruptedSaveError of either (AtomicFile.h); nothing is written then.
 JoinOutcome joinMaps(const JoinRequest& request, const SlotReport& rejected,
                      const SlotReport& incomplete = {});
 

@@ -21,7 +21,9 @@ public:
     // The value, at most 2047 characters; the empty text for a missing file, section or key,
     // and for a file that cannot be read or is longer than 1 MiB (a write to it fails).
     virtual std::string read(std::string_view section, std::string_view key) const = 0;
-    // Creates the file, the section and the key as needed; throws SettingsError on failure.
+    // Creates the file, the section and the key as needed; throws SettingsError on failure:
+    // "Unable to write to %s", followed by the reason where the file is the cause (a pipe or a
+    // device, a file over 1 MiB, the backup of an interrupted save, a value with a line break).
     virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
 };
 
