@@ -159,6 +159,25 @@ TEST(KvoMapCheck, ReadsPipesItsUserNamesAndStopsAnEndlessOne) {
                            "holds (510 bytes)\n");
 }
 
+// A save killed while it rewrote a map left its earlier content beside it: every verb says so.
+TEST(KvoMapCheck, AMapWhoseSaveWasInterruptedIsReported) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", writtenLayout('3'));
+    const std::string backup = folder.write(".m.txt.kvo-backup", writtenLayout('4'));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"check", map},
+                                                 {"lines", map},
+                                                 {"split", map, folder.file("p")}}) {
+        const RunOutcome o = runTool(args);
+        EXPECT_EQ(o.status, 1) << args[0];
+        EXPECT_EQ(
+            o.err.rfind(map + ": An interrupted save left the earlier content of this file in " +
+                            backup,
+                        0),
+            0u)
+            << o.err;
+    }
+}
+
 TEST(KvoMapNormalize, WritesTheMapAsTheEditorWouldSaveIt) {
     TempFolder folder;
     const std::string in = folder.write("in.txt", "1A*B\x1A"
@@ -423,6 +442,7 @@ TEST(KvoMapJoinedMaps, EachVerbTakesThemForWhatTheyAre) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"normalize", joined, folder.file("out.txt")},
           {"normalize", "--repair", joined, folder.file("out.txt")},
+          {"retile", joined, folder.file("out.txt")},
           {"export-world", folder.file("out.world"), single, joined}}) {
         const RunOutcome o = runTool(args);
         EXPECT_EQ(o.status, 1) << args[0];
