@@ -453,18 +453,6 @@ TEST(KvoMapJoinedMaps, EachVerbTakesThemForWhatTheyAre) {
 
 namespace {
 
-// Map `seed`: cell n holds tile (seed + n) mod 17, so neighbouring cells differ.
-std::string cellSeededMap(int seed) {
-    static const char tiles[] = "0123456789ABCDEFG";
-    std::string s;
-    for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 50; ++column)
-            s += tiles[(seed + 50 * row + column) % 17];
-        s += '*';
-    }
-    return s;
-}
-
 std::string linesOf(const std::string& map) {
     std::string lines;
     for (int row = 0; row < 10; ++row)
@@ -476,7 +464,7 @@ std::string linesOf(const std::string& map) {
 
 TEST(KvoMapNormalize, RepairDropsLineBreaksAndTheEndOfTextByte) {
     TempFolder folder;
-    const std::string map = cellSeededMap(4);
+    const std::string map = seededMapText(4);
     std::string touched;
     for (int row = 0; row < 10; ++row)
         touched += map.substr(static_cast<std::size_t>(51 * row), 51) + (row % 2 ? "\n" : "\r\n");
@@ -502,7 +490,7 @@ TEST(KvoMapNormalize, RepairDropsLineBreaksAndTheEndOfTextByte) {
 
 TEST(KvoMapLines, PrintsTheMapAsTheEditorHoldsIt) {
     TempFolder folder;
-    const std::string map = cellSeededMap(2);
+    const std::string map = seededMapText(2);
     const RunOutcome o = runTool({"lines", folder.write("m.txt", map)});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, linesOf(map));
@@ -540,14 +528,14 @@ TEST(KvoMapDiff, ListsTheDifferingCellsAndAnswersLikeDiff) {
 
 TEST(KvoMapOutputs, StandardOutputPipesAndTerminalsGivenAsPaths) {
     TempFolder folder;
-    const std::string map = folder.write("m.txt", cellSeededMap(7));
+    const std::string map = folder.write("m.txt", seededMapText(7));
     // Standard output is a file of the test here; through a pipe below.
-    EXPECT_EQ(runTool({"normalize", map, "/dev/stdout"}).out, cellSeededMap(7));
+    EXPECT_EQ(runTool({"normalize", map, "/dev/stdout"}).out, seededMapText(7));
     const RunOutcome piped =
         runProgram("/bin/sh", {"-c", std::string("\"$0\" normalize \"$1\" /dev/stdout | cat"),
                                KVO_MAP_TOOL, map});
     EXPECT_EQ(piped.status, 0) << piped.err;
-    EXPECT_EQ(piped.out, cellSeededMap(7));
+    EXPECT_EQ(piped.out, seededMapText(7));
     const RunOutcome lines =
         runProgram("/bin/sh", {"-c", "\"$0\" lines \"$1\" - | wc -l", KVO_MAP_TOOL, map});
     EXPECT_EQ(lines.out, "10\n");
@@ -557,7 +545,7 @@ TEST(KvoMapOutputs, StandardOutputPipesAndTerminalsGivenAsPaths) {
 // file and the pictures it names, whatever name, hard link or symbolic link the output has.
 TEST(KvoMapOutputs, AnOutputThatIsAnInputIsRefused) {
     TempFolder folder;
-    const std::string map = folder.write("m.txt", cellSeededMap(1));
+    const std::string map = folder.write("m.txt", seededMapText(1));
     const std::string tmx = folder.file("t.tmx"), tileset = folder.file("t-tiles.tsx"),
                       strip = folder.file("t-tiles.png");
     ASSERT_EQ(runTool({"export-tmx", map, tmx}).status, 0);
@@ -611,7 +599,7 @@ TEST(KvoMapOutputs, AnOutputThatIsAnInputIsRefused) {
 TEST(KvoMapNames, AreShownWithVisibleEscapesInEveryMessage) {
     TempFolder folder;
     const std::string at = folder.path().string() + "/";
-    const std::string forger = folder.write("a.txt: ok\nforged.txt", cellSeededMap(3));
+    const std::string forger = folder.write("a.txt: ok\nforged.txt", seededMapText(3));
     const std::string bad = folder.write("bad\r\n.txt", "1x");
     const std::string badTmx = folder.write("bad\n.tmx", "<map/>");
     const struct {
@@ -648,7 +636,7 @@ TEST(KvoMapNames, AreShownWithVisibleEscapesInEveryMessage) {
 // editor reads it: a named pipe would make the tool wait for ever.
 TEST(KvoMapSettings, APictureThatIsNoRegularFileIsRefusedWithoutWaiting) {
     TempFolder folder;
-    const std::string map = folder.write("m.txt", cellSeededMap(1)), pipe = folder.file("p.bmp");
+    const std::string map = folder.write("m.txt", seededMapText(1)), pipe = folder.file("p.bmp");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string settings = folder.write("config", "[FIGURAS]\r\n0=" + pipe + "\r\n");
     for (const char* verb : {"render", "export-tmx"}) {
@@ -681,8 +669,8 @@ TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
 // As the README shows them: a shell loop over maps, and git diff through the textconv driver.
 TEST(KvoMapInScripts, AShellLoopAndGitDiff) {
     TempFolder folder;
-    folder.write("a.txt", cellSeededMap(0));
-    folder.write("b.txt", cellSeededMap(0) + "\r\n");
+    folder.write("a.txt", seededMapText(0));
+    folder.write("b.txt", seededMapText(0) + "\r\n");
     folder.write("c.txt", "1x");
     const RunOutcome loop =
         runProgram("/bin/sh", {"-c",
@@ -699,13 +687,13 @@ TEST(KvoMapInScripts, AShellLoopAndGitDiff) {
         "echo 'a.txt diff=kvo-map' > .gitattributes;"
         "git add a.txt .gitattributes; git commit -qm map;"
         "\"$0\" normalize d.txt a.txt; git diff --no-color -U0 a.txt";
-    std::string changed = cellSeededMap(0);
+    std::string changed = seededMapText(0);
     changed[static_cast<std::size_t>(51 * 2 + 16)] = 'G'; // row 3, column 17 held 'E'
     folder.write("d.txt", changed);
     const RunOutcome diff =
         runProgram("/bin/sh", {"-c", script, KVO_MAP_TOOL, folder.path().string()});
     ASSERT_EQ(diff.status, 0) << diff.err;
-    const std::string before = linesOf(cellSeededMap(0)).substr(102, 50),
+    const std::string before = linesOf(seededMapText(0)).substr(102, 50),
                       after = linesOf(changed).substr(102, 50);
     EXPECT_NE(diff.out.find("\n-" + before + "\n+" + after + "\n"), std::string::npos) << diff.out;
 }
