@@ -11,7 +11,6 @@
 
 #include <QImage>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -37,12 +36,13 @@ std::string worldText(const std::vector<std::string>& tmxFiles);
 
 // A TMX map as the editor holds it, and the files it was made from.
 struct TmxMap {
-    std::array<int, MapGrid::kCells> cells{}; // the tile indices
-    std::vector<std::string> files;           // the map, its tileset and the tileset's pictures
+    JoinedMap tiles;                // n maps for a map 50n tiles wide, rows ended by "*"
+    std::vector<std::string> files; // the map, its tileset and the tileset's pictures
 };
 
-// The TMX map at `path`, read as Tiled means it; a map this editor cannot hold throws a
-// ToolError that names the file and says why.
+// The TMX map at `path`, read as Tiled means it: 10 tiles high and 50n wide (n = 1 ... 10), as
+// export-tmx writes a map or a joined map. A map this editor cannot hold throws a ToolError
+// that names the file and says why.
 TmxMap readTmxMap(const std::string& path);
 
 } // namespace kvo::cli

@@ -18,14 +18,12 @@ namespace kvo::cli {
 
 namespace {
 
-// A 50 x 10 map is a few kilobytes in any of Tiled's forms; more is no map of this editor.
+// Even ten joined maps take about a hundred kilobytes in Tiled's widest form, XML; more is no
+// map of this editor.
 constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 constexpr std::uint32_t kFlipBits = 0xF0000000u;
-constexpr std::size_t kLayerBytes = 4 * MapGrid::kCells;
 // Tiled's maps nest group layers a few deep; far more is no map of this editor.
 constexpr int kDeepestGroups = 100;
-
-using Cells = std::array<int, MapGrid::kCells>;
 
 std::string utf8(QStringView text) { return text.toString().toStdString(); }
 
@@ -102,44 +100,50 @@ private:
     QXmlStreamReader xml_;
 };
 
-[[noreturn]] void refuseCell(const TiledDocument& document, int cell, const std::string& why) {
-    document.refuse("row " + std::to_string(MapGrid::rowOf(cell)) + ", column " +
-                    std::to_string(MapGrid::columnOf(cell)) + " (cell " + std::to_string(cell) +
-                    "): " + why);
-}
-
-// The tile index of global id `gid` at `cell`: 0 and 1 are the empty tile, i + 1 is tile i.
-int tileOfGlobalId(const TiledDocument& document, int cell, std::uint32_t gid) {
-    if (gid & kFlipBits)
-        refuseCell(document, cell,
-                   "the tile is flipped or rotated (global id " + std::to_string(gid) +
-                       "); the editor's tiles have one orientation");
-    if (gid > static_cast<std::uint32_t>(kTileKindCount))
-        refuseCell(document, cell,
-                   "global tile id " + std::to_string(gid) +
-                       " is none of the editor's 17 tiles (ids 1 to 17)");
-    return gid == 0 ? 0 : static_cast<int>(gid) - 1;
-}
-
+// The tile layer's cells in order, row by row over the map's 50n columns, put into the rows of
+// n maps.
 class CellFiller {
 public:
-    explicit CellFiller(const TiledDocument& document) : document_(document) {}
+    CellFiller(const TiledDocument& document, int maps)
+        : document_(document), width_(MapGrid::kColumns * maps) {
+        tiles_.maps = maps;
+    }
+    int cells() const { return width_ * MapGrid::kRows; }
     void add(std::uint32_t gid) {
         ++count_;
-        if (count_ <= MapGrid::kCells)
-            cells_[static_cast<std::size_t>(count_ - 1)] = tileOfGlobalId(document_, count_, gid);
+        if (count_ <= cells())
+            tiles_.rows[static_cast<std::size_t>((count_ - 1) / width_)].push_back(
+                tileOfGlobalId(count_, gid));
     }
     int next() const { return count_ + 1; }
-    Cells finish() const {
-        if (count_ != MapGrid::kCells)
+    JoinedMap finish() const {
+        if (count_ != cells())
             document_.refuse("the tile layer holds " + std::to_string(count_) +
-                             " cells; a map holds " + std::to_string(MapGrid::kCells));
-        return cells_;
+                             " cells; the map's " + std::to_string(width_) + " x 10 tiles take " +
+                             std::to_string(cells()));
+        return tiles_;
+    }
+    [[noreturn]] void refuseCell(int cell, const std::string& why) const {
+        document_.refuse("row " + std::to_string((cell - 1) / width_ + 1) + ", column " +
+                         std::to_string((cell - 1) % width_ + 1) + " (cell " +
+                         std::to_string(cell) + "): " + why);
     }
 
 private:
+    // The tile index of global id `gid` at `cell`: 0 and 1 are the empty tile, i + 1 is tile i.
+    int tileOfGlobalId(int cell, std::uint32_t gid) const {
+        if (gid & kFlipBits)
+            refuseCell(cell, "the tile is flipped or rotated (global id " + std::to_string(gid) +
+                                 "); the editor's tiles have one orientation");
+        if (gid > static_cast<std::uint32_t>(kTileKindCount))
+            refuseCell(cell, "global tile id " + std::to_string(gid) +
+                                 " is none of the editor's 17 tiles (ids 1 to 17)");
+        return gid == 0 ? 0 : static_cast<int>(gid) - 1;
+    }
+
     const TiledDocument& document_;
-    Cells cells_{};
+    int width_;
+    JoinedMap tiles_;
     int count_ = 0;
 };
 
@@ -147,10 +151,10 @@ void readCsv(TiledDocument& document, CellFiller& cells) {
     const QString text = document.elementText();
     for (const QStringView field : QStringView(text).split(QLatin1Char(','))) {
         const QStringView trimmed = field.trimmed();
-        if (trimmed.isEmpty() && cells.next() > MapGrid::kCells) continue; // a trailing comma
+        if (trimmed.isEmpty() && cells.next() > cells.cells()) continue; // a trailing comma
         bool ok = false;
         const std::uint32_t gid = trimmed.toUInt(&ok);
-        if (!ok) refuseCell(document, cells.next(), quoted(trimmed) + " is no global tile id");
+        if (!ok) cells.refuseCell(cells.next(), quoted(trimmed) + " is no global tile id");
         cells.add(gid);
     }
 }
@@ -171,6 +175,7 @@ bool inflateLayer(const QByteArray& packed, int windowBits, std::size_t limit, s
 }
 
 void readBase64(TiledDocument& document, const QString& compression, CellFiller& cells) {
+    const std::size_t layerBytes = 4 * static_cast<std::size_t>(cells.cells());
     if (compression == QLatin1String("zstd"))
         document.refuse("zstd compression is not supported; save the layer as CSV, or Base64 "
                         "uncompressed, zlib or gzip");
@@ -183,16 +188,16 @@ void readBase64(TiledDocument& document, const QString& compression, CellFiller&
         bytes = decoded.decoded.toStdString();
     } else if (compression == QLatin1String("zlib") || compression == QLatin1String("gzip")) {
         const int windowBits = compression == QLatin1String("gzip") ? 15 + 16 : 15;
-        if (!inflateLayer(decoded.decoded, windowBits, kLayerBytes, bytes))
+        if (!inflateLayer(decoded.decoded, windowBits, layerBytes, bytes))
             document.refuse("the tile layer's " + utf8(compression) + " data is damaged");
     } else {
         document.refuse("unknown compression " + quoted(compression));
     }
-    if (bytes.size() != kLayerBytes)
+    if (bytes.size() != layerBytes)
         document.refuse("the tile layer holds " + std::to_string(bytes.size()) +
-                        " bytes; a map's " + std::to_string(MapGrid::kCells) + " cells take " +
-                        std::to_string(kLayerBytes));
-    for (std::size_t k = 0; k < kLayerBytes; k += 4) {
+                        " bytes; the map's " + std::to_string(cells.cells()) + " cells take " +
+                        std::to_string(layerBytes));
+    for (std::size_t k = 0; k < layerBytes; k += 4) {
         const auto byte = [&](std::size_t i) {
             return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k + i]));
         };
@@ -208,18 +213,19 @@ void readXmlTiles(TiledDocument& document, CellFiller& cells) {
             const QString gid = document.attribute("gid");
             bool ok = gid.isEmpty();
             const std::uint32_t value = ok ? 0 : gid.toUInt(&ok);
-            if (!ok) refuseCell(document, cells.next(), quoted(gid) + " is no global tile id");
+            if (!ok) cells.refuseCell(cells.next(), quoted(gid) + " is no global tile id");
             cells.add(value);
         }
         document.skipElement();
     }
 }
 
-Cells readLayer(TiledDocument& document) {
-    if (document.number("width") != MapGrid::kColumns ||
+JoinedMap readLayer(TiledDocument& document, int maps) {
+    if (document.number("width") != MapGrid::kColumns * maps ||
         document.number("height") != MapGrid::kRows)
-        document.refuse("the tile layer is not 50 x 10 tiles");
-    CellFiller cells(document);
+        document.refuse("the tile layer is not " + std::to_string(MapGrid::kColumns * maps) +
+                        " x 10 tiles, as the map is");
+    CellFiller cells(document, maps);
     bool seenData = false;
     while (document.nextChild()) {
         if (document.name() != QLatin1String("data")) {
@@ -322,22 +328,28 @@ void readTileset(TiledDocument& map, std::vector<std::string>& files) {
     files.insert(files.end(), pictures.begin(), pictures.end());
 }
 
-void checkMapShape(const TiledDocument& document) {
+// The map's shape; returns the number of maps its width holds.
+int checkMapShape(const TiledDocument& document) {
     const QString orientation = document.attribute("orientation");
     if (orientation != QLatin1String("orthogonal"))
         document.refuse("the map is " + utf8(orientation) + ", not orthogonal");
     if (document.attribute("infinite") == QLatin1String("1"))
         document.refuse("the map is infinite");
     const int width = document.number("width"), height = document.number("height");
-    if (width != MapGrid::kColumns || height != MapGrid::kRows)
+    const int maps = width / MapGrid::kColumns;
+    if (width % MapGrid::kColumns != 0 || maps < 1 || maps > JoinedMap::kMostMaps ||
+        height != MapGrid::kRows)
         document.refuse("the map is " + std::to_string(width) + " x " + std::to_string(height) +
-                        " tiles; a map of the editor is 50 x 10");
+                        " tiles; a map of the editor is 50 x 10, a joined map of n maps 50n x 10 "
+                        "(n up to 10)");
     if (document.number("tilewidth") != MapGrid::kCellPixels ||
         document.number("tileheight") != MapGrid::kCellPixels)
         document.refuse("the map's tiles are not 32 x 32 pixels");
+    return maps;
 }
 
 struct MapContent {
+    int maps = 1;
     int tilesets = 0;
     int layers = 0;
     TmxMap map;
@@ -358,7 +370,7 @@ void readMapChildren(TiledDocument& document, MapContent& content) {
             readTileset(document, content.map.files);
         } else if (name == QLatin1String("layer")) {
             if (++content.layers > 1) document.refuse("the map has more than one tile layer");
-            content.map.cells = readLayer(document);
+            content.map.tiles = readLayer(document, content.maps);
         } else if (name == QLatin1String("group")) {
             if (++groups > kDeepestGroups)
                 document.refuse("the group layers are nested more than " +
@@ -374,8 +386,8 @@ void readMapChildren(TiledDocument& document, MapContent& content) {
 TmxMap readTmxMap(const std::string& path) {
     TiledDocument document(path, NamedBy::User);
     document.openRoot("map");
-    checkMapShape(document);
     MapContent content;
+    content.maps = checkMapShape(document);
     content.map.files.push_back(path);
     readMapChildren(document, content);
     if (content.tilesets == 0) document.refuse("the map uses no tileset");

@@ -112,8 +112,8 @@ Descriptor openForReading(const std::string& path, NamedBy namedBy) {
     return file;
 }
 
-// Appends what `fd` holds to `bytes` until it holds more than `limit` bytes; returns the errno
-// of a failed read, or 0.
+// What `fd` holds, read until the end or until more than `limit` bytes are in; returns the
+// errno of a failed read, or 0.
 int readUpTo(int fd, std::size_t limit, std::string& bytes) {
     char buffer[65536];
     while (bytes.size() <= limit) {
@@ -124,6 +124,23 @@ int readUpTo(int fd, std::size_t limit, std::string& bytes) {
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     return 0;
+}
+
+// The bytes of `path` up to the end, or more than `limit` of them.
+std::string readStartOf(const std::string& path, std::size_t limit, NamedBy namedBy) {
+    const Descriptor file = openForReading(path, namedBy);
+    std::string bytes;
+    if (const int err = readUpTo(file.get(), limit, bytes)) throw inOutErrorFor(err, path);
+    return bytes;
+}
+
+// As far as the editor's map reader goes, and one byte beyond it, far beyond a joined map (5020
+// bytes): what lies further in a map file matters only in that it is there.
+constexpr std::size_t kMapBytesRead = std::size_t{kMapReadLimit} + 1;
+
+[[noreturn]] void refuseJoinedMap(const std::string& path, int maps) {
+    throw ToolError(visible(path) + ": " + joinedMapDescription(maps) +
+                    ", not a single map; 'kvo-map split' writes its maps as files");
 }
 
 } // namespace
@@ -156,29 +173,42 @@ int reportFailure() {
     return kFailed;
 }
 
-void readMap(MapGrid& grid, const std::string& path) {
-    namingFile(path,
-               [&] { readMapFile(grid, path, MapReading::Strict, Openable::AlsoPipesAndDevices); });
+MapFileBytes readMapFileBytes(const std::string& path) {
+    return namingFile(path, [&] {
+        MapFileBytes file;
+        readReportingInterruptedSave(
+            path, [&] { file.bytes = readStartOf(path, kMapBytesRead, NamedBy::User); });
+        file.more = file.bytes.size() > kMapBytesRead;
+        if (file.more) file.bytes.resize(kMapBytesRead);
+        return file;
+    });
 }
 
 JoinedMap readTileRows(const std::string& path, bool joined) {
-    if (joined)
-        return namingFile(path, [&] { return readJoinedMap(path, Openable::AlsoPipesAndDevices); });
-    MapGrid grid;
-    readMap(grid, path);
-    JoinedMap tiles;
-    tiles.maps = 1;
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
-        tiles.rows[static_cast<std::size_t>(MapGrid::rowOf(cell) - 1)].push_back(
-            grid.cellCodes()[cell]);
-    return tiles;
+    const MapFileBytes file = readMapFileBytes(path);
+    return namingFile(path, [&] {
+        if (joined) return joinedMapOfText(file.bytes);
+        if (std::optional<JoinedMap> found = recogniseJoinedMap(file.bytes)) return *found;
+        MapGrid grid;
+        readMapText(grid, file.bytes);
+        return joinedMapOfOne(grid);
+    });
+}
+
+MapGrid readSingleMap(const std::string& path, MapReading reading) {
+    const MapFileBytes file = readMapFileBytes(path);
+    return namingFile(path, [&] {
+        if (const std::optional<JoinedMap> found = recogniseJoinedMap(file.bytes))
+            refuseJoinedMap(path, found->maps);
+        MapGrid grid;
+        readMapText(grid, file.bytes, reading);
+        return grid;
+    });
 }
 
 std::string readBoundedFile(const std::string& path, std::size_t limit, NamedBy namedBy) {
     return namingFile(path, [&] {
-        const Descriptor file = openForReading(path, namedBy);
-        std::string bytes;
-        if (const int err = readUpTo(file.get(), limit, bytes)) throw inOutErrorFor(err, path);
+        std::string bytes = readStartOf(path, limit, namedBy);
         if (bytes.size() > limit)
             throw ToolError(visible(path) + ": the file is larger than " +
                             std::to_string(limit >> 10) +

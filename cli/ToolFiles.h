@@ -2,14 +2,12 @@
 // How the verbs name files in their messages, read map files and write their outputs.
 
 #include "kvo/JoinedMap.h"
+#include "kvo/MapFile.h"
+#include "kvo/MapGrid.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace kvo {
-class MapGrid;
-}
 
 namespace kvo::cli {
 
@@ -41,13 +39,6 @@ auto namingFile(const std::string& file, Work&& work) -> decltype(work()) {
 // Prints the text of the exception being handled on stderr; returns kFailed.
 int reportFailure();
 
-// Reads `path` into `grid`, a fresh map as the editor holds it after start-up, the way the
-// editor's Abrir reads it, but also from a pipe or a device. Failures throw ToolError.
-void readMap(MapGrid& grid, const std::string& path);
-
-// The tiles of a map file as `readMap` reads it (one map), or of a joined map file (n maps).
-JoinedMap readTileRows(const std::string& path, bool joined);
-
 // Who named a file the tool reads. The user may name anything readable, a pipe from the shell
 // included; a file that another file names (a map's tileset, a tileset's picture) must be a
 // regular file, or a map could make the tool wait for ever on a named pipe.
@@ -56,6 +47,25 @@ enum class NamedBy { User, File };
 // Reads at most `limit` bytes of `path`; a larger file throws ToolError naming it, and so does a
 // file named by another that is a folder, a pipe, a device or a socket.
 std::string readBoundedFile(const std::string& path, std::size_t limit, NamedBy namedBy);
+
+// The first bytes of a map file the user names, as far as the editor's map reader could go and
+// far beyond any joined map, and whether more follow. Every verb reads a map file once, so that
+// a pipe serves as well as a file. Failures throw ToolError.
+struct MapFileBytes {
+    std::string bytes;
+    bool more = false;
+};
+MapFileBytes readMapFileBytes(const std::string& path);
+
+// The tiles of the map file `path`: a joined map of 2 ... 10 maps is told apart as the editor
+// tells it and read as one, and so is any joined map when `joined` is set (a map being a joined
+// map of one); any other file is read into a fresh map as the editor's Abrir reads it.
+// Failures throw ToolError.
+JoinedMap readTileRows(const std::string& path, bool joined);
+
+// The file `path` read into a fresh map as the editor's Abrir reads it (`reading` as asked); a
+// joined map is refused, saying what it is. Failures throw ToolError.
+MapGrid readSingleMap(const std::string& path, MapReading reading = MapReading::Strict);
 
 // Throws ToolError when `path`, named by another file, is there but is no regular file; it is
 // only looked at, not opened.

@@ -52,6 +52,7 @@ int normalizeVerb(const Invocation& invocation);
 int retileVerb(const Invocation& invocation);
 int renderVerb(const Invocation& invocation);
 int joinVerb(const Invocation& invocation);
+int splitVerb(const Invocation& invocation);
 int linesVerb(const Invocation& invocation);
 int diffVerb(const Invocation& invocation);
 int exportTmxVerb(const Invocation& invocation);

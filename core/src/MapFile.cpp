@@ -5,31 +5,17 @@
 #include "kvo/TextFile.h"
 #include "kvo/TileCatalogue.h"
 
+#include "TextInMemory.h"
+
 namespace kvo {
 
 namespace {
+
 constexpr char kRowEnd = '*';
-}
 
-MapLengthError::MapLengthError()
-    : EditorError("Reading stopped after " + std::to_string(kMapReadLimit / 1024) +
-                  " KiB, far more than a map file holds (" + std::to_string(kMapFileSize) +
-                  " bytes)") {}
-
-std::string mapFileText(const MapGrid& grid) {
-    std::string text;
-    text.reserve(kMapFileSize);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
-        text += grid.cellChars()[cell];
-        if (MapGrid::columnOf(cell) == MapGrid::kColumns) text += kRowEnd;
-    }
-    return text;
-}
-
-namespace {
-
-void readTiles(MapGrid& grid, const std::string& path, MapReading reading, Openable openable) {
-    TextFileReader file(path, openable);
+// The reader's loop over a text file, or over a file's bytes held in memory.
+template <typename Text>
+void readTiles(MapGrid& grid, Text& file, MapReading reading) {
     const bool dropLineBreaks = reading == MapReading::DropLineBreaks;
     int position = 1;
     for (int bytesRead = 0; position <= MapGrid::kSlots && !file.atEnd(); ++bytesRead) {
@@ -50,8 +36,31 @@ void readTiles(MapGrid& grid, const std::string& path, MapReading reading, Opena
 
 } // namespace
 
+MapLengthError::MapLengthError()
+    : EditorError("Reading stopped after " + std::to_string(kMapReadLimit / 1024) +
+                  " KiB, far more than a map file holds (" + std::to_string(kMapFileSize) +
+                  " bytes)") {}
+
+std::string mapFileText(const MapGrid& grid) {
+    std::string text;
+    text.reserve(kMapFileSize);
+    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
+        text += grid.cellChars()[cell];
+        if (MapGrid::columnOf(cell) == MapGrid::kColumns) text += kRowEnd;
+    }
+    return text;
+}
+
 void readMapFile(MapGrid& grid, const std::string& path, MapReading reading, Openable openable) {
-    readReportingInterruptedSave(path, [&] { readTiles(grid, path, reading, openable); });
+    readReportingInterruptedSave(path, [&] {
+        TextFileReader file(path, openable);
+        readTiles(grid, file, reading);
+    });
+}
+
+void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading) {
+    detail::TextInMemory text(bytes);
+    readTiles(grid, text, reading);
 }
 
 void writeMapFile(const MapGrid& grid, const std::string& path) {

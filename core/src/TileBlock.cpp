@@ -9,8 +9,6 @@
 namespace kvo {
 namespace {
 
-bool isTileCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'G'); }
-
 bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 // The character that starts at `text[at]` as the user reads it: an invisible one by its

@@ -3,6 +3,7 @@
 // forms Tiled writes. Without Tiled installed (./run installs it) the oracle tests are skipped.
 
 #include "EdgeShapes.h"
+#include "JoinedMaps.h"
 #include "ToolRun.h"
 
 #include <QByteArray>
@@ -27,17 +28,6 @@ namespace {
 
 constexpr char kTiles[] = "0123456789ABCDEFG";
 constexpr QRgb kSky = qRgb(166, 202, 240);
-
-// Map `seed`: cell n holds tile (seed + n) mod 17, so every cell of a row differs from the next.
-std::string seededMap(int seed) {
-    std::string s;
-    for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 50; ++column)
-            s += kTiles[(seed + 50 * row + column) % 17];
-        s += '*';
-    }
-    return s;
-}
 
 enum class TileZero { Empty, Named };
 
@@ -107,7 +97,7 @@ protected:
 
 TEST_F(TiledInterop, AnExportedMapOpensInTiledAndComesBackByteForByte) {
     for (const std::string& map :
-         {seededMap(0), seededMap(9), std::string(seededMap(3)).replace(0, 3, "GGG")}) {
+         {seededMapText(0), seededMapText(9), std::string(seededMapText(3)).replace(0, 3, "GGG")}) {
         const std::string in = folder.write("level.txt", map), tmx = folder.file("level.tmx");
         exportTmx({in, tmx});
         EXPECT_TRUE(std::filesystem::exists(folder.file("level-tiles.tsx")));
@@ -126,7 +116,7 @@ TEST_F(TiledInterop, AnExportedMapOpensInTiledAndComesBackByteForByte) {
 }
 
 TEST_F(TiledInterop, TheMapOnStandardOutputNamesItsTilesetByTheMap) {
-    const std::string map = seededMap(4);
+    const std::string map = seededMapText(4);
     folder.write("level.txt", map);
     const RunOutcome again =
         runProgram("/bin/sh", {"-c", "cd \"$1\" && \"$0\" export-tmx level.txt - > out.tmx",
@@ -154,7 +144,7 @@ TEST_F(TiledInterop, TiledDrawsTheMapAsRenderDoesWithoutTheGrid) {
     ASSERT_TRUE(user.save(QString::fromStdString(folder.file("user.bmp")), "BMP"));
     const std::string settings =
         folder.write("config", "[FIGURAS]\r\n3=" + folder.file("user.bmp") + "\r\n");
-    const std::string map = folder.write("level.txt", seededMap(5));
+    const std::string map = folder.write("level.txt", seededMapText(5));
     for (const bool withSettings : {false, true}) {
         SCOPED_TRACE(withSettings);
         std::vector<std::string> extra;
@@ -209,7 +199,7 @@ std::string wangSetsElement(const std::string& tsx) {
 }
 
 TEST_F(TiledInterop, TheTilesetsTerrainSetsGiveTheEdgePiecesAndTiledKeepsThem) {
-    exportTmx({folder.write("level.txt", seededMap(0)), folder.file("level.tmx")});
+    exportTmx({folder.write("level.txt", seededMapText(0)), folder.file("level.tmx")});
     const std::string exported = readBytes(folder.file("level-tiles.tsx"));
     const RunOutcome o =
         tiled(KVO_TILED, {"--export-tileset", "tsx", folder.file("level-tiles.tsx"),
@@ -240,15 +230,17 @@ TEST_F(TiledInterop, TheTilesetsTerrainSetsGiveTheEdgePiecesAndTiledKeepsThem) {
 }
 
 TEST_F(TiledInterop, AJoinedMapAndAWorldOpenInTiled) {
-    const std::vector<std::string> maps{seededMap(1), seededMap(6), seededMap(11)};
-    std::string joined;
-    for (int row = 0; row < 10; ++row) {
-        for (const std::string& map : maps)
-            joined += map.substr(static_cast<std::size_t>(51 * row), 50);
-        joined += "\r\n";
-    }
+    const std::vector<std::string> maps{seededMapText(1), seededMapText(6), seededMapText(11)};
+    const std::string joined = joinedText(maps, "\r\n");
     exportTmx({"--joined", folder.write("joined.txt", joined), folder.file("joined.tmx")});
     EXPECT_EQ(tiledCsv(folder.file("joined.tmx")), tiledCsvOf(maps));
+    // Re-saved by Tiled, the wide map comes back as the joined map, byte for byte.
+    const std::string resaved = folder.file("resaved.tmx"), back = folder.file("back.txt");
+    ASSERT_EQ(tiled(KVO_TILED, {"--export-map", "tmx", folder.file("joined.tmx"), resaved}).status,
+              0);
+    const RunOutcome imported = runTool({"import-tmx", "--line-breaks", resaved, back});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(readBytes(back), joined);
 
     const std::string world = folder.file("world.world");
     std::vector<std::string> args{"export-world", world};
@@ -373,14 +365,14 @@ class TmxImport : public ::testing::Test {
 protected:
     void SetUp() override {
         const RunOutcome o = runTool(
-            {"export-tmx", folder.write("tiles.txt", seededMap(0)), folder.file("tiles.tmx")});
+            {"export-tmx", folder.write("tiles.txt", seededMapText(0)), folder.file("tiles.tmx")});
         ASSERT_EQ(o.status, 0) << o.err;
     }
     TempFolder folder;
 };
 
 TEST_F(TmxImport, ReadsEveryLayerFormTiledWrites) {
-    const std::string map = seededMap(8), expected = importedFrom(map);
+    const std::string map = seededMapText(8), expected = importedFrom(map);
     const std::vector<std::uint32_t> gids = globalIds(map);
     for (const DataForm& form : kForms) {
         SCOPED_TRACE(form.name);
@@ -404,8 +396,45 @@ TEST_F(TmxImport, ReadsEveryLayerFormTiledWrites) {
     }
 }
 
+// export-tmx and import-tmx take a joined map there and back byte for byte, whichever its row
+// ends (a joined map of one only with --joined: else it is read as a map, and refused for its
+// line breaks); without --line-breaks the rows end in '*'.
+TEST_F(TmxImport, AMapOf50nColumnsComesBackAsAJoinedMap) {
+    std::vector<std::string> maps;
+    for (int k = 0; k < 10; ++k)
+        maps.push_back(seededMapText(3 * k + 1));
+    const std::string starred = joinedText({maps[0], maps[1], maps[2]}, "*");
+    const std::string ten = joinedText(maps, "\r\n");
+    const struct {
+        const char* name;
+        std::string joined;
+        std::string exportOption, importOption;
+    } cases[] = {
+        {"three", starred, "", ""},
+        {"ten-with-line-breaks", ten, "", "--line-breaks"},
+        {"one-with-line-breaks", joinedText({maps[4]}, "\r\n"), "--joined", "--line-breaks"},
+    };
+    const auto run = [](const std::string& verb, const std::string& option, const std::string& in,
+                        const std::string& out) {
+        return option.empty() ? runTool({verb, in, out}) : runTool({verb, option, in, out});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string in = folder.write(std::string(c.name) + ".txt", c.joined);
+        const std::string tmx = folder.file(std::string(c.name) + ".tmx");
+        ASSERT_EQ(run("export-tmx", c.exportOption, in, tmx).status, 0);
+        const RunOutcome o = run("import-tmx", c.importOption, tmx, folder.file("back.txt"));
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(readBytes(folder.file("back.txt")), c.joined);
+    }
+    ASSERT_EQ(runTool({"import-tmx", folder.file("ten-with-line-breaks.tmx"), folder.file("s.txt")})
+                  .status,
+              0);
+    EXPECT_EQ(readBytes(folder.file("s.txt")), joinedText(maps, "*"));
+}
+
 TEST_F(TmxImport, RefusesWhatTheMapCannotHoldAndSaysWhy) {
-    std::vector<std::uint32_t> gids = globalIds(seededMap(2));
+    std::vector<std::uint32_t> gids = globalIds(seededMapText(2));
     const std::string csv = kForms[0].data(gids);
     std::vector<std::uint32_t> flipped = gids, tooHigh = gids;
     flipped[2 * 50 + 16] = 0x80000003u; // row 3, column 17
@@ -428,7 +457,14 @@ TEST_F(TmxImport, RefusesWhatTheMapCannotHoldAndSaysWhy) {
         const char* why;
     } cases[] = {
         {"wide", tmxWith(csv).replace(tmxWith(csv).find("width=\"50\""), 10, "width=\"60\""),
-         "the map is 60 x 10 tiles"},
+         "the map is 60 x 10 tiles; a map of the editor is 50 x 10, a joined map of n maps 50n x "
+         "10 (n up to 10)"},
+        {"eleven-maps",
+         tmxWith(csv).replace(tmxWith(csv).find("width=\"50\""), 10, "width=\"550\""),
+         "the map is 550 x 10 tiles"},
+        {"narrow-layer",
+         tmxWith(csv).replace(tmxWith(csv).find("width=\"50\""), 10, "width=\"100\""),
+         "the tile layer is not 100 x 10 tiles, as the map is"},
         {"infinite",
          tmxWith(csv).replace(tmxWith(csv).find("infinite=\"0\""), 12, "infinite=\"1\""),
          "the map is infinite"},
@@ -485,7 +521,7 @@ std::string nesting(std::string text, const std::string& before, const std::stri
 // The reader walks nested elements without recursion wherever they stand, so that no file
 // overflows the stack: group layers up to a bound, other elements as deep as 1 MiB nests them.
 TEST_F(TmxImport, NestingIsBoundedWhereverItStands) {
-    const std::string map = seededMap(5);
+    const std::string map = seededMapText(5);
     const std::string tmx = tmxWith(kForms[0].data(globalIds(map)));
     const std::size_t layerLength = tmx.find("</layer>") + 8 - tmx.find(" <layer");
     const std::string tileset = readBytes(folder.file("tiles-tiles.tsx"));
@@ -548,7 +584,7 @@ void makeSocket(const std::string& path) {
 // A tileset or a picture that the map names must be a regular file: a named pipe would make
 // the tool wait for ever. The map itself may come through a pipe the user names.
 TEST_F(TmxImport, FilesTheMapNamesMustBeRegularFiles) {
-    const std::string map = seededMap(6);
+    const std::string map = seededMapText(6);
     const std::string tmx = tmxWith(kForms[0].data(globalIds(map)));
     const std::string tileset = readBytes(folder.file("tiles-tiles.tsx"));
     const std::string pipe = folder.file("pipe"), dir = folder.file("dir"),

@@ -2,6 +2,7 @@
 // two joins writing one output do. Their saves take turns: a file is always one whole content,
 // and a settings file keeps every key either wrote.
 
+#include "ChildProcess.h"
 #include "TempFolder.h"
 
 #include "kvo/AtomicFile.h"
@@ -17,33 +18,6 @@ namespace {
 
 using namespace kvo;
 namespace fs = std::filesystem;
-
-// Runs `body(0)` and `body(1)` in two child processes let go at the same moment; true when
-// both exited with 0.
-template <typename Body>
-bool inTwoProcessesAtOnce(Body body) {
-    int gate[2];
-    if (pipe(gate) != 0) return false;
-    pid_t children[2];
-    for (int who = 0; who < 2; ++who) {
-        children[who] = fork();
-        if (children[who] == 0) {
-            close(gate[1]);
-            char go;
-            if (read(gate[0], &go, 1) != 0) _exit(90); // the gate opens when it is closed
-            _exit(body(who));
-        }
-    }
-    close(gate[0]);
-    close(gate[1]);
-    bool done = true;
-    for (const pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        done = done && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    return done;
-}
 
 std::size_t entriesIn(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));

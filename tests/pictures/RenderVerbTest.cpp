@@ -120,7 +120,7 @@ QByteArray joinedRows(const std::vector<QByteArray>& maps, const QByteArray& end
     return text;
 }
 
-TEST_F(RenderVerb, AJoinedMapIsTheSingleRendersSideBySide) {
+TEST_F(RenderVerb, AJoinedMapIsTheSingleRendersSideBySideWithOrWithoutTheOption) {
     const std::vector<QByteArray> maps = {seededMap(0), seededMap(5), everyKindMap()};
     QImage singles[3];
     for (int k = 0; k < 3; ++k) {
@@ -137,6 +137,9 @@ TEST_F(RenderVerb, AJoinedMapIsTheSingleRendersSideBySide) {
         ASSERT_EQ(joined.size(), QSize(4800, 320));
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(joined.copy(1600 * k, 0, 1600, 320), singles[k]) << "map " << k << end.size();
+        // A joined map is told apart without the option, as the editor tells it apart.
+        ASSERT_EQ(render({path("joined.txt"), path("told.png")}).exitCode, 0);
+        EXPECT_EQ(QImage(path("told.png")), joined);
     }
 }
 

@@ -25,3 +25,30 @@ int inChild(Body body, unsigned deadlineSeconds = 0) {
 inline bool becomeNobody() {
     return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
 }
+
+// Runs `body(0)` and `body(1)` in two child processes let go at the same moment; true when
+// both exited with 0.
+template <typename Body>
+bool inTwoProcessesAtOnce(Body body) {
+    int gate[2];
+    if (pipe(gate) != 0) return false;
+    pid_t children[2];
+    for (int who = 0; who < 2; ++who) {
+        children[who] = fork();
+        if (children[who] == 0) {
+            close(gate[1]);
+            char go;
+            if (read(gate[0], &go, 1) != 0) _exit(90); // the gate opens when it is closed
+            _exit(body(who));
+        }
+    }
+    close(gate[0]);
+    close(gate[1]);
+    bool done = true;
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        done = done && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return done;
+}

@@ -5,6 +5,7 @@
 #include "kvo/TextFile.h"
 
 #include <string>
+#include <string_view>
 
 namespace kvo {
 
@@ -49,6 +50,9 @@ std::string mapFileText(const MapGrid& grid);
 // read, also in place of its error; the tiles read stay stored.
 void readMapFile(MapGrid& grid, const std::string& path, MapReading reading = MapReading::Strict,
                  Openable openable = Openable::RegularFiles);
+
+// Reads a file's bytes held in memory into `grid` as readMapFile reads the file.
+void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading = MapReading::Strict);
 
 // Writes cells 1 ... 500 of `grid` to `path`, replacing the file atomically (see AtomicFile.h).
 void writeMapFile(const MapGrid& grid, const std::string& path);
