@@ -388,6 +388,8 @@ void tileBlockSeeds(const Seeds& seeds) {
     seeds.save(t, "larger-than-the-map.txt",
                std::string(4096, 'F') + "\n" + std::string(200, '\n') + "E");
     seeds.save(t, "only-line-breaks.txt", "\n\r\n\n");
+    // Found by the fuzzer: tiles all below the ten rows that can land on the map.
+    seeds.save(t, "tiles-below-the-tenth-row.txt", std::string(10, '\n') + "9");
 }
 
 } // namespace

@@ -91,9 +91,16 @@ TileBlock readTileBlock(std::string_view text) {
         if (column <= MapGrid::kColumns) row += c;
     }
     if (column > 0) endRow();
+    // Empty rows after the last tile that was kept make the block no larger.
+    while (!block.rows.empty() && block.rows.back().empty())
+        block.rows.pop_back();
     if (!anyTile)
         throw TileBlockError("Não foi possível colar: o texto copiado não tem nenhum caractere "
                              "de 0 a 9 ou de A a G.");
+    if (block.rows.empty())
+        throw TileBlockError("Não foi possível colar: nenhum caractere do texto copiado está nas "
+                             "10 primeiras linhas e nas 50 primeiras colunas, as que cabem no "
+                             "mapa.");
     return block;
 }
 

@@ -41,10 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"WindowsLineBreaks", "12\r\nAB\r\n", {"12", "AB"}},
                     ReadCase{"NoLastLineBreak", "12\nAB", {"12", "AB"}},
                     ReadCase{"RowsOfOtherLengths", "1\n\nABCD\n", {"1", "", "ABCD"}},
+                    ReadCase{"EmptyRowsAtTheEnd", "\n12\n\n\r\n", {"", "12"}},
                     // Only ten rows of fifty can ever land on the map.
-                    ReadCase{"TallerThanTheMap",
-                             std::string(12 * 2, '\n').replace(0, 1, "5"),
-                             {"5", "", "", "", "", "", "", "", "", ""}},
+                    ReadCase{"TallerThanTheMap", "5" + std::string(12, '\n') + "7", {"5"}},
                     ReadCase{"WiderThanTheMap", std::string(70, 'C'), {std::string(50, 'C')}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
@@ -79,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"Escape", "\x1b[0m", "'\\x1b' na linha 1, coluna 1"},
                     RefusedCase{"Accented", "11\n1\xC3\xA9", "'\xC3\xA9' na linha 2, coluna 2"},
                     RefusedCase{"Empty", "", "não tem nenhum caractere de 0 a 9 ou de A a G"},
-                    RefusedCase{"OnlyLineBreaks", "\n\r\n\n", "não tem nenhum caractere"}),
+                    RefusedCase{"OnlyLineBreaks", "\n\r\n\n", "não tem nenhum caractere"},
+                    // Tiles that could never land on the map, below its ten rows.
+                    RefusedCase{"TilesBelowTheTenthRow", std::string(10, '\n') + "9",
+                                "nas 10 primeiras linhas e nas 50 primeiras colunas"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(TileBlock, TheRefusalSaysWhatMayBePasted) {

@@ -38,8 +38,8 @@ struct TileBlock {
 
 // Reads clipboard text (UTF-8) as a block: rows ended by "\n" or "\r\n", the last one's line
 // break optional. Throws TileBlockError for any other character, naming it with its line and
-// column, and for text without a single tile. Rows and columns that could never land on the
-// map are checked but not kept.
+// column, and for text without a single tile among the rows and columns that could land on the
+// map. Rows and columns beyond those are checked but not kept, nor are empty rows at the end.
 TileBlock readTileBlock(std::string_view text);
 
 } // namespace kvo
