@@ -86,6 +86,9 @@ void buildPalettePanel(MainControls& c, const kvo::TilePalette& palette) {
     c.cellPosition =
         addLabel(c.palettePanel, QStringLiteral("cellPosition"), kCellPositionBox, QString());
     c.cellPosition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Of a fixed size, so that the text, new with every cell the pointer crosses, asks the
+    // panel for no new layout.
+    c.cellPosition->setFixedSize(kCellPositionBox.size());
 }
 
 } // namespace

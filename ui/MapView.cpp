@@ -11,6 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace kvo::ui {
 namespace {
 constexpr int kDesignSide = kvo::MapGrid::kCellPixels;
@@ -62,7 +64,7 @@ MapView::MapView(QWidget* parent, const kvo::TilePalette& palette)
     setObjectName(QStringLiteral("grid"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    connect(this, &MapView::regionChanged, this, qOverload<const QRect&>(&QWidget::update));
+    connect(this, &MapView::regionChanged, this, &MapView::repaintSoon);
     setCellSide(kDesignSide);
 }
 
@@ -157,10 +159,20 @@ void MapView::repaintAreas(const std::optional<kvo::CellArea>& before,
     if (after) update(shownRect(*after));
 }
 
+void MapView::repaintSoon(const QRect& area) {
+    if (handlingPointer_)
+        pendingRepaint_ |= area;
+    else
+        update(area);
+}
+
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    handlingPointer_ = true;
     hover(cellAt(at));
     emit moved(placeAt(at), event->buttons() & Qt::LeftButton);
+    handlingPointer_ = false;
+    update(std::exchange(pendingRepaint_, QRect()));
 }
 
 void MapView::leaveEvent(QEvent*) { hover(0); }
@@ -173,16 +185,9 @@ void MapView::followPointer() {
 // Repaints the cells the outline leaves and enters; regionChanged stays the cells' own signal.
 void MapView::hover(int cell) {
     if (cell == hoveredCell_) return;
-    const QRect left = hoveredCell_ != 0 ? shownRect(hoveredCell_) : QRect();
+    if (hoveredCell_ != 0) repaintSoon(shownRect(hoveredCell_));
     hoveredCell_ = cell;
-    const QRect entered = cell != 0 ? shownRect(cell) : QRect();
-    // Most moves go to a neighbour: then one rectangle covers both cells.
-    if (left.adjusted(-1, -1, 1, 1).intersects(entered)) {
-        update(left | entered);
-    } else {
-        update(left);
-        update(entered);
-    }
+    if (cell != 0) repaintSoon(shownRect(cell));
     emit hoveredCellChanged(cell);
 }
 

@@ -87,6 +87,9 @@ private:
     friend class ViewOverlayPainter;
 
     void hover(int cell);
+    // Repaints `area` once the pointer's event has been handled: the outline's and the tool's
+    // repaints of one move are asked for together.
+    void repaintSoon(const QRect& area);
     // Repaints what `before` and `after` cover.
     void repaintAreas(const std::optional<kvo::CellArea>& before,
                       const std::optional<kvo::CellArea>& after);
@@ -94,6 +97,8 @@ private:
     CellPictures cells_;
     int cellSide_;
     int hoveredCell_ = 0;
+    bool handlingPointer_ = false;
+    QRect pendingRepaint_;
     std::optional<kvo::CellArea> selection_;
     std::optional<kvo::CellArea> overlayArea_;
     std::function<void(OverlayPainter&)> drawOverlay_;
