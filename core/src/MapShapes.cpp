@@ -29,10 +29,6 @@ CellArea CellArea::spanning(CellPlace a, CellPlace b) {
 
 CellArea CellArea::wholeMap() { return {1, 1, MapGrid::kRows, MapGrid::kColumns}; }
 
-bool CellArea::contains(CellPlace place) const {
-    return place.row >= top && place.row <= bottom && place.column >= left && place.column <= right;
-}
-
 std::vector<int> CellArea::cells() const {
     std::vector<int> cells;
     cells.reserve(static_cast<std::size_t>(rows() * columns()));

@@ -53,8 +53,6 @@ TEST(CellArea, SpansTwoCornersInAnyOrderBroughtOntoTheMap) {
     EXPECT_EQ(CellArea::spanning({9, 49}, {10, 50}).cells(),
               (std::vector<int>{449, 450, 499, 500}));
     EXPECT_EQ(CellArea::wholeMap().cells(), MapGrid::everyCell());
-    EXPECT_TRUE(CellArea::wholeMap().contains({10, 50}));
-    EXPECT_FALSE((CellArea{2, 3, 4, 9}).contains({1, 3}));
 }
 
 TEST(CellPlace, KnowsTheMapsEdges) {

@@ -24,7 +24,6 @@ public:
     explicit ToolBox(MapDocument& document);
     ~ToolBox() override;
 
-    ToolKind chosen() const { return chosen_; }
     // `kind` takes over; what the working tool was in the middle of ends, a paste too.
     void choose(ToolKind kind);
     // The block follows the pointer from `at` on until a press lays it, or Esc.

@@ -42,7 +42,6 @@ struct CellArea {
     static CellArea wholeMap();
     int rows() const { return bottom - top + 1; }
     int columns() const { return right - left + 1; }
-    bool contains(CellPlace place) const;
     // Its cells, row by row.
     std::vector<int> cells() const;
     bool operator==(const CellArea&) const = default;
