@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"RowsOfOtherLengths", "1\n\nABCD\n", {"1", "", "ABCD"}},
                     ReadCase{"EmptyRowsAtTheEnd", "\n12\n\n\r\n", {"", "12"}},
                     // Only ten rows of fifty can ever land on the map.
-                    ReadCase{"TallerThanTheMap", "5" + std::string(12, '\n') + "7", {"5"}},
+                    ReadCase{
+                        "TallerThanTheMap", std::string("5").append(12, '\n').append("7"), {"5"}},
                     ReadCase{"WiderThanTheMap", std::string(70, 'C'), {std::string(50, 'C')}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
