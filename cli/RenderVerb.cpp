@@ -48,7 +48,7 @@ QImage drawTiles(const JoinedMap& tiles, const Palette& palette, bool grid) {
         return tiles.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     };
     const auto pictureAt = [&](int row, int column) {
-        return &palette.pictures.at(static_cast<std::size_t>(tileAt(row, column)));
+        return &palette.pictures.picture(tileAt(row, column));
     };
     for (int k = 0; k < tiles.maps; ++k) {
         const int left = MapGrid::kColumns * k;

@@ -211,8 +211,7 @@ QImage tileStrip(const Palette& palette) {
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
     for (int i = 0; i < kTileKindCount; ++i)
-        drawCellPicture(painter, QPoint(kTilePixels * i, 0),
-                        palette.pictures[static_cast<std::size_t>(i)]);
+        drawCellPicture(painter, QPoint(kTilePixels * i, 0), palette.pictures.picture(i));
     return strip;
 }
 

@@ -3,13 +3,13 @@
 #include "Verbs.h"
 
 #include "kvo/AtomicFile.h"
+#include "kvo/Escaped.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
 
 #include "kvo/Errors.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
@@ -22,26 +22,6 @@ namespace kvo::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string escaped(char c) {
-    switch (c) {
-    case '\r':
-        return "\\r";
-    case '\n':
-        return "\\n";
-    case '\t':
-        return "\\t";
-    case '\0':
-        return "\\0";
-    default:
-        break;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) return std::string(1, c);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-    return hex;
-}
 
 std::string cellPlace(int slot) {
     if (slot > MapGrid::kCells)
@@ -72,7 +52,7 @@ std::string characterText(const MapCharacterError& error) {
     std::string text = error.what();
     if (static_cast<unsigned char>(error.offending()) < 0x80) {
         text = ConversionError('x').what();
-        text.replace(text.find('x'), 1, escaped(error.offending()));
+        text.replace(text.find('x'), 1, escapedByte(error.offending()));
     }
     return cellPlace(error.slot()) + ": " + text + hintFor(error);
 }
@@ -168,7 +148,7 @@ constexpr std::size_t kMapBytesRead = std::size_t{kMapReadLimit} + 1;
 std::string visible(const std::string& text) {
     std::string shown;
     for (const char c : text)
-        shown += escaped(c);
+        shown += escapedByte(c);
     return shown;
 }
 

@@ -113,7 +113,7 @@ void TilePictureDialog::create() {
         setPreview(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
         mainWindow_.setPalettePicture(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
     }
-    mainWindow_.setCurrentToolPicture(mainWindow_.palettePicture(0));
+    mainWindow_.setCurrentTilePicture(mainWindow_.palettePicture(0));
     session_.commands().run(Command::RedrawMap);
     session_.commands().run(Command::LoadRecentFiles);
 }

@@ -216,10 +216,11 @@ protected:
         });
     }
 
-    // Opens "Ajuda" (from "Arquivo", one menu to the right), presses `keys` in it, then Return.
+    // Opens "Ajuda" (from "Arquivo", past "Editar"), presses `keys` in it, then Return.
     void chooseInHelpMenu(std::initializer_list<unsigned long> keys) {
         const auto fileMenu = openFileMenu(x, *window, *map);
         ASSERT_TRUE(fileMenu) << "the menu did not open";
+        x.pressKey(XK_Right);
         x.pressKey(XK_Right);
         ASSERT_TRUE(eventually([&] {
             const auto menu = x.findPopup();
@@ -260,14 +261,14 @@ TEST_F(WorkflowOnScreenTest, FilesOpenSaveSaveAsReopenAndQuit) {
     const std::set<int> watched{53, 54, 55, 56};
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down})); // "Abrir"
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
     EXPECT_TRUE(mapShowsWater(watched, {53})) << "the opened map is not on the screen";
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Salvar", now enabled
-    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                 // written
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar", enabled
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                          // written
     EXPECT_EQ(readBytes(first), mapText({53, 54}));
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 55));
@@ -325,7 +326,7 @@ TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
     ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "a menu is still open";
 
     for (const char* name : {"mapa1.txt", "mapa2.txt"}) {
-        ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down})); // "Abrir"
+        ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
         ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QString::fromLatin1(name)));
         ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(folder.file(name))));
     }

@@ -28,7 +28,8 @@ protected:
                            QString::fromStdString(programDir.path().string() + "/")};
 
     kvo::ui::MainWindow& mainWindow() { return editor.mainWindow(); }
-    kvo::MapGrid& grid() { return editor.session().grid(); }
+    kvo::ui::MapDocument& document() { return editor.session().document(); }
+    const kvo::MapGrid& grid() { return editor.session().grid(); }
     void runCommand(kvo::ui::Command id) { editor.session().commands().run(id); }
 
     // An error box that the test did not look at fails it.

@@ -17,7 +17,7 @@ protected:
 
     using Kind = kvo::ui::ShownPrompt::Kind;
 
-    kvo::MapDocument& document() { return editor.session().document(); }
+    kvo::ui::FileNames& files() { return editor.session().files(); }
     QAction& item(const QString& name) { return child<QAction>(name); }
     void trigger(const QString& name) { item(name).trigger(); }
     bool saveEnabled() { return item("menusave").isEnabled(); }
@@ -57,9 +57,8 @@ protected:
     }
     static std::string mapText(char tile) {
         kvo::MapGrid grid;
-        grid.selectTool(kvo::tileIndexOfCharacter(tile));
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            grid.paintCell(cell);
+            grid.setTile(cell, kvo::tileIndexOfCharacter(tile));
         return kvo::mapFileText(grid);
     }
     // Paints `cells` with tile `tool`, which marks the map modified.

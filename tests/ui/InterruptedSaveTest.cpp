@@ -22,7 +22,7 @@ TEST_F(FileFlowFixture, AbrirAndSalvarReportTheBackupOfAnInterruptedSave) {
     trigger("menusave");
     EXPECT_EQ(shownLog().constLast(), found + "; nothing was written. Delete that copy once it "
                                               "is no longer needed, then save again.");
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(readBytes(path), mapText('3'));
 
     std::filesystem::remove(backup);

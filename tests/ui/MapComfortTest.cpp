@@ -135,7 +135,7 @@ TEST_F(MapComfortTest, MovingOverCellsPaintsNothingAndAClickStillPaintsTheHovere
     clickPalette(11);
     for (int cell : {1, 2, 52, 53})
         QTest::mouseMove(&mapView(), kvo::ui::MapView::cellRect(cell).center());
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     clickCell(53);
     EXPECT_EQ(grid().cellChars()[53], 'B');
     EXPECT_EQ(cellImage(53), kvo::pictures::paletteTilePicture(11));

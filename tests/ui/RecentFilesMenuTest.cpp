@@ -76,10 +76,10 @@ TEST_F(RecentFilesMenuTest, ReopeningReadsTheFileThenMovesItToTheFront) {
     EXPECT_TRUE(viewShowsEveryCellAs('A'));
     EXPECT_EQ(caption(), captionFor(q(a)));
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, a);
-    EXPECT_EQ(document().openCandidate, a);
-    EXPECT_EQ(document().captionFileName, ""); // only Abrir sets it
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(files().currentFileName, a);
+    EXPECT_EQ(files().openCandidate, a);
+    EXPECT_EQ(files().captionFileName, ""); // only Abrir sets it
     EXPECT_EQ(settingsText(), recentSection({a, c, b}));
     EXPECT_EQ(shownRecentItems(), QStringList({q(a), q(c), q(b), kHidden, kHidden}));
 
@@ -94,7 +94,7 @@ TEST_F(RecentFilesMenuTest, AnsweredNoLeavesTheMapTheListAndTheCandidate) {
     const std::string a = writeMap("a.txt", 'A');
     const std::string b = writeMap("b.txt", 'B');
     startWithRecent({b, a});
-    document().openCandidate = "/before.txt";
+    files().openCandidate = "/before.txt";
     paint(3, {9});
     for (const auto answer : {kvo::ui::Confirmation::No, kvo::ui::Confirmation::Closed}) {
         prompts.answerConfirmation(answer);
@@ -102,8 +102,8 @@ TEST_F(RecentFilesMenuTest, AnsweredNoLeavesTheMapTheListAndTheCandidate) {
     }
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, kAskOpen}));
     EXPECT_EQ(grid().cellChars()[9], '3');
-    EXPECT_TRUE(grid().mapModified());
-    EXPECT_EQ(document().openCandidate, "/before.txt");
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(files().openCandidate, "/before.txt");
     EXPECT_EQ(settingsText(), recentSection({b, a}));
 }
 
@@ -131,8 +131,8 @@ TEST_F(RecentFilesMenuTest, AVanishedEntryGivesTheMessageEachTimeAndStays) {
     }
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, kVanished, kAskOpen, kVanished}));
     EXPECT_EQ(grid().cellChars()[5], '2');
-    EXPECT_TRUE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, kept);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(files().currentFileName, kept);
     EXPECT_EQ(shownRecentItems(), QStringList({q(kept), q(gone), kHidden, kHidden, kHidden}));
     EXPECT_EQ(settingsText(), recentSection({kept, gone}));
 }
@@ -146,9 +146,9 @@ TEST_F(RecentFilesMenuTest, AReadErrorShowsTheErrorRedrawsAndDoesNotMoveTheEntry
     EXPECT_TRUE(gridHoldsEveryCellAs('D'));
     EXPECT_TRUE(viewShowsEveryCellAs('D'));
     EXPECT_EQ(caption(), captionFor(q(bad)));
-    EXPECT_EQ(document().currentFileName, bad);
+    EXPECT_EQ(files().currentFileName, bad);
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(settingsText(), recentSection({other, bad}));
 }
 
@@ -162,7 +162,7 @@ TEST_F(RecentFilesMenuTest, APathThatIsNoUtf8OpensSavesAndIsStoredByteForByte) {
     trigger("REC1");
     EXPECT_TRUE(gridHoldsEveryCellAs('6'));
     EXPECT_EQ(caption(), captionFor(shown));
-    EXPECT_EQ(document().currentFileName, odd);
+    EXPECT_EQ(files().currentFileName, odd);
     EXPECT_EQ(settingsText(), recentSection({odd, plain}));
     paint(0, {1});
     trigger("menusave");

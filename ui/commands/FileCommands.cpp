@@ -19,15 +19,16 @@ void showCurrentFile(MainWindow& mainWindow, const std::string& path) {
     mainWindow.setWindowTitle(text("Map Editor   Arquivo atual: ") + shownPath(path));
 }
 
-// Writes the map and says so. A failed write marks the map modified again: the edits are not
-// on disk, so leaving must still ask before they are lost.
+// Writes the map and says so; the map then counts as saved. A failed write marks the map
+// modified: the edits are not on disk, so leaving must still ask before they are lost.
 void writeMap(EditorSession& session, const std::string& path) {
     try {
         kvo::writeMapFile(session.grid(), path);
     } catch (...) {
-        session.grid().setMapModified(true);
+        session.document().markUnsaved();
         throw;
     }
+    session.document().markSaved();
     session.prompts().showMessage(text("O arquivo foi gravado com sucesso..."));
 }
 
@@ -47,25 +48,34 @@ void saveMapAs(EditorSession& session, MainWindow& mainWindow) {
         return;
     }
     const std::string path = fileSystemPath(dialog.fileName);
-    kvo::MapDocument& document = session.document();
-    session.grid().setMapModified(false);
-    document.currentFileName = path;
+    FileNames& files = session.files();
+    files.currentFileName = path;
     mainWindow.menu().save->setEnabled(true);
     showCurrentFile(mainWindow, path);
     writeMap(session, path);
-    document.openCandidate = path;
+    files.openCandidate = path;
     session.commands().run(Command::PushRecentFile);
 }
 
+// An empty map with no file, as at start-up; the unsaved-changes question comes first.
+void newMap(EditorSession& session, MainWindow& mainWindow) {
+    if (!mayDiscardChanges(session, DiscardAction::NewMap)) return;
+    session.document().clear();
+    FileNames& files = session.files();
+    files.currentFileName.clear();
+    files.captionFileName.clear();
+    mainWindow.menu().save->setEnabled(false);
+    mainWindow.showStartCaption();
+}
+
 void saveMap(EditorSession& session, MainWindow& mainWindow) {
-    const std::string& path = session.document().currentFileName;
+    const std::string& path = session.files().currentFileName;
     if (!kvo::fileExists(path)) {
         session.prompts().showMessage(text("O arquivo: ") + shownPath(path) +
                                       text(" não foi encontrado..."));
         mainWindow.menu().save->setEnabled(false);
         return;
     }
-    session.grid().setMapModified(false);
     writeMap(session, path);
 }
 
@@ -77,20 +87,19 @@ void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::str
                                            "escolhido,\rou arquivo inválido..."));
         return;
     }
-    kvo::MapDocument& document = session.document();
-    document.openCandidate = path;
+    FileNames& files = session.files();
+    files.openCandidate = path;
     session.commands().run(Command::PushRecentFile);
-    document.captionFileName = path;
+    files.captionFileName = path;
     openMapFile(session, mainWindow, path);
 }
 
 void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path) {
-    session.document().currentFileName = path;
-    session.grid().setMapModified(false);
+    session.files().currentFileName = path;
     mainWindow.menu().save->setEnabled(true);
     showCurrentFile(mainWindow, path);
     try {
-        kvo::readMapFile(session.grid(), path);
+        session.document().read(path);
     } catch (...) {
         session.commands().run(Command::RedrawMap);
         throw;
@@ -100,6 +109,7 @@ void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::stri
 
 void installFileCommands(EditorSession& session, MainWindow& mainWindow) {
     CommandRegistry& commands = session.commands();
+    commands.setBody(Command::NewMap, [&] { newMap(session, mainWindow); });
     commands.setBody(Command::OpenMap, [&] { openMap(session, mainWindow); });
     commands.setBody(Command::SaveMapAs, [&] { saveMapAs(session, mainWindow); });
     const MainMenu& menu = mainWindow.menu();

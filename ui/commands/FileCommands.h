@@ -1,7 +1,7 @@
 #pragma once
-// The file commands of the main window: Abrir, Salvar, Salvar como, and the steps of opening a
-// map file that Abrir shares with reopening a recent file. Paths are kept as the file system
-// names them; Qt sees them only through the two conversions below.
+// The file commands of the main window: Novo, Abrir, Salvar, Salvar como, and the steps of
+// opening a map file that Abrir shares with reopening a recent file. Paths are kept as the file
+// system names them; Qt sees them only through the two conversions below.
 
 #include <QString>
 

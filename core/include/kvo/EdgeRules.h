@@ -11,6 +11,8 @@
 // as having block on both sides, so it is 3, 1 ... 1, 8 and a lone block is 3. Water and lava
 // take their top piece (C, E) where the cell to the north holds no same liquid, else their body.
 
+#include "kvo/MapShapes.h"
+
 #include <functional>
 #include <vector>
 
@@ -23,12 +25,6 @@ Material materialOf(int tile);
 
 // The tile index a map holds in cell 1 ... 500.
 using CellTileLookup = std::function<int(int cell)>;
-
-struct CellChange {
-    int cell; // 1 ... 500
-    int tile; // the tile index it gets
-    bool operator==(const CellChange&) const = default;
-};
 
 // What one cell painted with the edge brush changes in the map `tileOf` shows. A block piece
 // (1 ... 9) paints block, B or C water, D or E lava: the cell gets the piece of that material
