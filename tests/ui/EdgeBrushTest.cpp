@@ -28,12 +28,6 @@ protected:
         QTest::mouseMove(&mapView(), centreOf(last));
         QTest::mouseRelease(&mapView(), Qt::LeftButton, {}, centreOf(last));
     }
-    std::string gridCells() {
-        std::string cells;
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            cells += grid().cellChars()[cell];
-        return cells;
-    }
 };
 
 TEST_P(EdgeBrushTest, DrawsTheShapeWithItsPieces) {

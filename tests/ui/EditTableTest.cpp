@@ -67,12 +67,6 @@ public:
     void pointAt(int cell) { QTest::mouseMove(&mapView(), at(cell)); }
 
 protected:
-    std::string gridCells() {
-        std::string all;
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            all += grid().cellChars()[cell];
-        return all;
-    }
     // Every cell holds the palette picture of its tile, and the view shows what the map scene
     // draws for those pictures once the pointer and the selection have left it.
     void expectViewShowsTheGrid() {
