@@ -17,6 +17,8 @@
 namespace kvo::ui {
 namespace {
 
+// A map drawn small: a quarter of the map view's size, 8 pixels a tile.
+constexpr int kSmallMapScale = 4;
 const QSize kSmallMap(kvo::kMapWidth / kSmallMapScale, kvo::kMapHeight / kSmallMapScale);
 constexpr int kMargin = 8;
 constexpr int kFrame = 2;         // the frame around the chosen map's picture

@@ -21,7 +21,7 @@ namespace kvo::ui {
 class JoinedMapChooser : public QDialog {
     Q_OBJECT
 public:
-    JoinedMapChooser(const JoinedMapChoice& choice, QWidget* parent = nullptr);
+    explicit JoinedMapChooser(const JoinedMapChoice& choice, QWidget* parent = nullptr);
 
     // The number 1 ... n of the map chosen now.
     int chosenMap() const;
@@ -31,9 +31,6 @@ public:
 private:
     QListWidget* maps_ = nullptr;
 };
-
-// The size at which the chooser draws a map: a quarter of the map view's, 8 pixels a tile.
-inline constexpr int kSmallMapScale = 4;
 
 // The map in cells 1 ... 500 of `grid` as the map view draws it with `palette`'s pictures, a
 // quarter of its size.
