@@ -4,6 +4,7 @@
 
 #include "OnScreenFixture.h"
 
+#include "JoinedMaps.h"
 #include "TempFolder.h"
 
 #include <QFile>
@@ -333,6 +334,42 @@ TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
     ASSERT_NO_FATAL_FAILURE(chooseRecentFile(1)); // the first map, below the second
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
     EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the reopened map is not on the screen";
+}
+
+// A joined map of three made here, its rows ended by line breaks: Abrir asks which map, the
+// second is chosen with the keys, edited and saved, and every other map and row end stays byte
+// for byte. Reopening it from the recent list asks again; Escape there changes nothing.
+TEST_F(WorkflowOnScreenTest, AJoinedMapOpensOneChosenMapAndSalvarPutsItBack) {
+    const auto joined = [](const std::set<int>& secondMapWater) {
+        return joinedText({mapText({53}), mapText(secondMapWater), mapText({55})}, "\r\n");
+    };
+    const std::string path = folder.write("unido.txt", joined({54, 57}));
+    const QString chooserTitle = QStringLiteral("Abrir mapa unido");
+    const std::string secondMapTitle = mainTitleFor(path) + " (mapa 2 de 3)";
+    const std::set<int> watched{53, 54, 55, 56, 57};
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("unido.txt")));
+    ASSERT_TRUE(waitForFocused(chooserTitle)) << "no question which map to open";
+    x.pressKey(XK_Down); // from map 1 to map 2
+    x.pressKey(XK_Return);
+    ASSERT_NO_FATAL_FAILURE(waitGone(chooserTitle));
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(secondMapTitle));
+    EXPECT_TRUE(mapShowsWater(watched, {54, 57})) << "the second map is not on the screen";
+
+    ASSERT_NO_FATAL_FAILURE(paint(kWater, 56));
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar"
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                          // written
+    EXPECT_EQ(readBytes(path), joined({54, 56, 57}));
+
+    ASSERT_NO_FATAL_FAILURE(chooseRecentFile(0));
+    ASSERT_TRUE(waitForFocused(chooserTitle)) << "reopening asks nothing";
+    x.pressKey(XK_Escape);
+    ASSERT_NO_FATAL_FAILURE(waitGone(chooserTitle));
+    EXPECT_TRUE(x.findWindowTitled(qt(secondMapTitle))) << "the caption changed";
+    EXPECT_TRUE(mapShowsWater(watched, {54, 56, 57})) << "the map changed";
+    EXPECT_EQ(readBytes(path), joined({54, 56, 57}));
 }
 
 // Pictures of the test's own making in the real open-picture dialog: a bitmap and a JPEG

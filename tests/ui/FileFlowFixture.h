@@ -26,7 +26,8 @@ protected:
         return QString::fromUtf8("Map Editor   Arquivo atual: ") + path;
     }
 
-    // Every prompt in order: "message: text", "confirm: text", "error: text", "open" or "save".
+    // Every prompt in order: "message: text", "confirm: text", "error: text", "open", "save" or
+    // "choose 1 of n: file" (the question which map of a joined map file to open).
     QStringList shownLog() {
         QStringList log;
         for (const kvo::ui::ShownPrompt& p : prompts.shown()) {
@@ -42,6 +43,9 @@ protected:
                 break;
             case Kind::FileDialog:
                 log << (p.dialog.mode == kvo::ui::FileDialog::Mode::Open ? "open" : "save");
+                break;
+            case Kind::JoinedMapChoice:
+                log << QString("choose 1 of %1: %2").arg(p.maps.size()).arg(p.text);
                 break;
             }
         }

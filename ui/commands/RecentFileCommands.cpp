@@ -31,7 +31,9 @@ void reopenCandidate(EditorSession& session, MainWindow& mainWindow) {
             QString::fromUtf8("Este arquivo não existe mais, ou está em diretório diferente..."));
         return;
     }
-    openMapFile(session, mainWindow, path);
+    const std::optional<MapToOpen> source = chooseMapToOpen(session, path);
+    if (!source) return;
+    openMapFile(session, mainWindow, path, *source);
     session.commands().run(Command::PushRecentFile);
 }
 

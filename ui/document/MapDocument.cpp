@@ -74,9 +74,17 @@ void MapDocument::paint(const QString& name, const std::vector<int>& cells, int 
 }
 
 void MapDocument::read(const std::string& path) {
+    readWith([&path](kvo::MapGrid& grid) { kvo::readMapFile(grid, path); });
+}
+
+void MapDocument::readMapOf(const kvo::JoinedMap& joined, int map) {
+    readWith([&](kvo::MapGrid& grid) { kvo::readMapOfJoinedMap(grid, joined, map); });
+}
+
+void MapDocument::readWith(const std::function<void(kvo::MapGrid&)>& reader) {
     startAfresh();
     try {
-        kvo::readMapFile(grid_, path);
+        reader(grid_);
     } catch (...) {
         reportEveryCellChanged();
         throw;

@@ -6,12 +6,14 @@
 // none. The palette's current tile, what painting puts into cells, and the selection are kept
 // here too; neither is an edit.
 
+#include "kvo/JoinedMap.h"
 #include "kvo/MapGrid.h"
 #include "kvo/MapShapes.h"
 
 #include <QObject>
 #include <QUndoStack>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +65,8 @@ public:
     // cleared and the selection dropped before. A read error passes on once the cells read so far
     // are reported changed.
     void read(const std::string& path);
+    // The same with map `map` (1 ... n) of the joined map `joined` in place of a file.
+    void readMapOf(const kvo::JoinedMap& joined, int map);
     // Every slot holds tile 0 again; the history is cleared and the selection dropped.
     void clear();
 
@@ -83,6 +87,9 @@ private:
     // undo has gone below it or a save has made it the clean point.
     CellEdit* openStroke(int stroke) const;
     void reportEveryCellChanged();
+    // Starts afresh and lets `reader` store a map over the cells, reporting them changed
+    // whether it finishes or throws.
+    void readWith(const std::function<void(kvo::MapGrid&)>& reader);
     // The cells change without a step: no history before, no selection.
     void startAfresh();
 

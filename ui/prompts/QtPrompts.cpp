@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "FilePaths.h"
+#include "JoinedMapChooser.h"
 
 #include "kvo/PictureFile.h"
 
@@ -158,6 +159,11 @@ bool QtPrompts::runFileDialog(FileDialog& dialog) {
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
     dialog.fileName = box.selectedFiles().constFirst();
     return true;
+}
+
+std::optional<int> QtPrompts::chooseJoinedMap(const JoinedMapChoice& choice) {
+    JoinedMapChooser chooser(choice, QApplication::activeWindow());
+    return chooser.ask();
 }
 
 } // namespace kvo::ui
