@@ -54,13 +54,15 @@ void buildEditMenu(QMenu* edit, const CommandRegistry& commands) {
     addSeparator(edit, "N5");
     addCommands(edit, commands, {Cut, Copy, Paste, Clear, SelectAll});
     addSeparator(edit, "N6");
-    addCommands(edit, commands, {ChoosePencil, ChooseRectangle, ChooseFill, ChooseSelect},
+    addCommands(edit, commands,
+                {ChoosePencil, ChooseRectangle, ChooseFill, ChooseSelect, ChooseEdgeBrush},
                 new QActionGroup(edit));
     using kvo::pictures::EditIcon;
     const std::pair<Command, EditIcon> toolIcons[] = {{ChoosePencil, EditIcon::Pencil},
                                                       {ChooseRectangle, EditIcon::Rectangle},
                                                       {ChooseFill, EditIcon::Fill},
-                                                      {ChooseSelect, EditIcon::Select}};
+                                                      {ChooseSelect, EditIcon::Select},
+                                                      {ChooseEdgeBrush, EditIcon::EdgeBrush}};
     for (const auto& [id, icon] : toolIcons)
         commands.action(id)->setIcon(kvo::pictures::editIcon(icon));
     commands.action(ChoosePencil)->setChecked(true);

@@ -26,6 +26,10 @@ constexpr ToolButton kButtons[] = {
     {Command::ChooseSelect, "toolSelect",
      "Seleção (S): arraste para selecionar; Ctrl+C copia, Ctrl+X recorta,\n"
      "Delete apaga, Ctrl+V cola onde o ponteiro estiver, Esc desfaz a seleção"},
+    {Command::ChooseEdgeBrush, "toolEdgeBrush",
+     "Pincel de bordas (E): pinta como o lápis e acerta as bordas sozinho:\n"
+     "com um bloco (1 a 9), água (B, C) ou lava (D, E), a célula pintada e as vizinhas\n"
+     "recebem as peças de borda certas; com o bloco vazio (0), apaga e refaz as bordas"},
 };
 
 } // namespace

@@ -103,9 +103,9 @@ QImage menuImage(int k) {
 QIcon menuIcon(int k) { return keyedIcon(menuImage(k)); }
 
 QIcon editIcon(EditIcon which) {
-    static constexpr const char* kFiles[] = {"edit-new.bmp", "tool-pencil.bmp",
+    static constexpr const char* kFiles[] = {"edit-new.bmp",       "tool-pencil.bmp",
                                              "tool-rectangle.bmp", "tool-fill.bmp",
-                                             "tool-select.bmp"};
+                                             "tool-select.bmp",    "tool-edge-brush.bmp"};
     return keyedIcon(asset(QString::fromLatin1(kFiles[static_cast<int>(which)])));
 }
 

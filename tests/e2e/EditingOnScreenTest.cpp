@@ -4,6 +4,10 @@
 
 #include "OnScreenFixture.h"
 
+#include "kvo/BuiltinPictures.h"
+#include "kvo/MapScene.h"
+#include "kvo/TileCatalogue.h"
+
 #include <X11/keysym.h>
 
 namespace {
@@ -67,6 +71,19 @@ protected:
             x.movePointer(centre(cell));
         x.releaseButton();
     }
+    // The same at a hand's pace: after each move the pointer waits until the cell it reached has
+    // changed on screen, so that Qt merges no motion event of the way into a later one (the
+    // straight line to the last would leave the corners out).
+    void dragAtAHandsPace(const std::vector<int>& cells) {
+        ASSERT_NO_FATAL_FAILURE(pressOn(cells.front()));
+        for (std::size_t k = 1; k < cells.size(); ++k) {
+            const QImage before = shotOf(cells[k]);
+            x.movePointer(centre(cells[k]));
+            ASSERT_TRUE(eventually([&] { return shotOf(cells[k]) != before; }))
+                << "the drag reaching cell " << cells[k] << " showed nothing";
+        }
+        x.releaseButton();
+    }
     // A click on `cell`, waited for until the cell has changed on screen.
     void clickCell(int cell) {
         const QRect inside = onScreen(cellArea(cell)).adjusted(4, 4, -4, -4);
@@ -96,6 +113,42 @@ TEST_F(EditingOnScreenTest, ADragPaintsEveryCellOnTheWayAndTheKeysUndoAndRedoIt)
     EXPECT_TRUE(cellsShow(stroke, kWaterBlue, false));
     x.pressKeys({XK_Control_L, XK_y});
     EXPECT_TRUE(cellsShow(stroke, kWaterBlue)) << "Ctrl+Y did not paint it again";
+}
+
+// What the map view shows of `area` (map coordinates) for a map holding `cells` (the 500 tile
+// characters, cell n at n - 1) in the built-in pictures.
+QImage sceneOf(const std::string& cells, const QRect& area) {
+    std::vector<kvo::TilePicture> pictures;
+    for (int tile = 0; tile < kvo::kTileKindCount; ++tile)
+        pictures.emplace_back(kvo::pictures::paletteTilePicture(tile));
+    const QImage scene = kvo::renderMapScene([&](int cell) {
+        return &pictures[std::size_t(kvo::tileIndexOfCharacter(cells[std::size_t(cell - 1)]))];
+    });
+    return scene.copy(area);
+}
+
+TEST_F(EditingOnScreenTest, TheEdgeBrushKeyDrawsAPlatformWithItsEdgesAndOneUndoTakesItBack) {
+    ASSERT_NO_FATAL_FAILURE(choose(kBrick));
+    x.pressKey(XK_e);
+    // Rows 4 and 5, columns 2 to 6, as one stroke: along the top, down, and back along below.
+    ASSERT_NO_FATAL_FAILURE(dragAtAHandsPace({152, 156, 206, 202}));
+    x.movePointer(map + QPoint(10, 420)); // over the palette panel: no cell outlined
+    std::string platform(500, '0');
+    platform.replace(151, 5, "23334");
+    platform.replace(201, 5, "78889");
+    const QRect around(0, 96, 7 * 32, 4 * 32); // the platform and a cell of sky on every side
+    const auto shown = [&] {
+        return x.grab(onScreen(around)).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage withEdges = sceneOf(platform, around);
+    EXPECT_TRUE(eventually([&] { return shown() == withEdges; }))
+        << "the platform does not show its corner, top, side and bottom pieces";
+    x.pressKeys({XK_Control_L, XK_z});
+    const QImage empty = sceneOf(std::string(500, '0'), around);
+    EXPECT_TRUE(eventually([&] { return shown() == empty; }))
+        << "Ctrl+Z did not take the whole stroke back";
+    x.pressKeys({XK_Control_L, XK_y});
+    EXPECT_TRUE(eventually([&] { return shown() == withEdges; })) << "Ctrl+Y did not redo it";
 }
 
 TEST_F(EditingOnScreenTest, ARightClickPicksTheCellsTile) {

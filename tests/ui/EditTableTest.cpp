@@ -67,12 +67,6 @@ public:
     void pointAt(int cell) { QTest::mouseMove(&mapView(), at(cell)); }
 
 protected:
-    std::string gridCells() {
-        std::string all;
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            all += grid().cellChars()[cell];
-        return all;
-    }
     // Every cell holds the palette picture of its tile, and the view shows what the map scene
     // draws for those pictures once the pointer and the selection have left it.
     void expectViewShowsTheGrid() {
@@ -139,6 +133,7 @@ TEST_P(EditTableTest, GivesTheGridUndoesRedoesAndFollowsTheSaves) {
 }
 
 const MapSketch kRing{{"1111", "1001", "1111"}};
+const MapSketch kPlatform{{"", "023334", "078889"}}; // a block two high with its edge pieces
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, EditTableTest,
@@ -248,6 +243,38 @@ INSTANTIATE_TEST_SUITE_P(
                                  t.choose("Apagar1");
                              },
                              {}},
+                    EditCase{"EdgeBrushDragDrawsAPlatformWithItsEdges",
+                             {},
+                             nullptr,
+                             [](EditTableTest& t) {
+                                 t.choose("Pinceldebordas1", 1);
+                                 t.drag({at(52), at(56), at(106), at(102)});
+                             },
+                             kPlatform},
+                    EditCase{"EdgeBrushErasesAndReChoosesTheNeighbours",
+                             kPlatform,
+                             nullptr,
+                             [](EditTableTest& t) {
+                                 t.choose("Pinceldebordas1", 0);
+                                 t.click(54);
+                             },
+                             {{"", "024024", "078389"}}},
+                    EditCase{"EdgeBrushPaintsOtherTilesAsThePencil",
+                             kPlatform,
+                             nullptr,
+                             [](EditTableTest& t) {
+                                 t.choose("Pinceldebordas1", 10);
+                                 t.drag({at(54), at(104)});
+                             },
+                             {{"", "023A34", "078A89"}}},
+                    EditCase{"EdgeBrushShiftClickLineFromTheCellPaintedLast",
+                             {},
+                             [](EditTableTest& t) {
+                                 t.choose("Pinceldebordas1", 11);
+                                 t.click(101);
+                             },
+                             [](EditTableTest& t) { t.click(105, Qt::ShiftModifier); },
+                             {{"", "", "CCCCC"}}},
                     EditCase{"PasteAtTheMapsCornerClipped",
                              {},
                              nullptr,

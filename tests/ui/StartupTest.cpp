@@ -66,6 +66,7 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
                          {"Retangulo1", "Retângulo", true, true, "R"},
                          {"Preencher1", "Preencher", true, true, "F"},
                          {"Selecao1", "Seleção", true, true, "S"},
+                         {"Pinceldebordas1", "Pincel de bordas", true, true, "E"},
                          {"N7", "", true, true, "", false},
                          {"Aumentarzoom1", "Aumentar zoom", true, true, "Ctrl++", false},
                          {"Diminuirzoom1", "Diminuir zoom", true, true, "Ctrl+-", false},

@@ -16,7 +16,8 @@
 namespace {
 
 const QColor kOutlineNavy(0, 0, 128);
-const char* const kToolItems[] = {"Lapis1", "Retangulo1", "Preencher1", "Selecao1"};
+const char* const kToolItems[] = {"Lapis1", "Retangulo1", "Preencher1", "Selecao1",
+                                  "Pinceldebordas1"};
 
 class ToolsTest : public FileFlowFixture {
 protected:
@@ -152,6 +153,7 @@ TEST_F(ToolsTest, TheToolKeysTheStripAndTheMenuShowOneToolAtWork) {
     const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_R, "toolRectangle"},
                                                     {Qt::Key_F, "toolFill"},
                                                     {Qt::Key_S, "toolSelect"},
+                                                    {Qt::Key_E, "toolEdgeBrush"},
                                                     {Qt::Key_B, "toolPencil"}};
     for (const auto& [which, button] : keys) {
         SCOPED_TRACE(button);
@@ -190,7 +192,8 @@ TEST_F(ToolsTest, TheStripKeepsClearOfTheDesignedControlsAndItsHintsNameTheKeys)
     const std::pair<const char*, const char*> hints[] = {{"toolPencil", "Lápis (B)"},
                                                          {"toolRectangle", "Retângulo (R)"},
                                                          {"toolFill", "Preencher (F)"},
-                                                         {"toolSelect", "Seleção (S)"}};
+                                                         {"toolSelect", "Seleção (S)"},
+                                                         {"toolEdgeBrush", "Pincel de bordas (E)"}};
     for (const auto& [name, starts] : hints) {
         const QToolButton& button = child<QToolButton>(name);
         EXPECT_TRUE(button.toolTip().startsWith(QString::fromUtf8(starts))) << name;

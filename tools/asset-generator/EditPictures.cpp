@@ -1,4 +1,4 @@
-// The 16 x 16 pictures of the editing commands: the new map and the four tools, drawn pixel by
+// The 16 x 16 pictures of the editing commands: the new map and the five tools, drawn pixel by
 // pixel on magenta.
 #include "Artwork.h"
 #include "PixelArt.h"
@@ -112,6 +112,27 @@ QImage editPicture(EditPicture which) {
                 ".kk.kk.kk.kk.kk.",
                 "................",
                 "................",
+                "................",
+            },
+            key);
+    case EditPicture::EdgeBrush: // a brush laying grass along the top of a block
+        return fromRows(
+            {
+                "............kkk.",
+                "...........koork",
+                "..........koork.",
+                ".........keeEk..",
+                "........keeEk...",
+                ".......kdddk....",
+                "......kgggk.....",
+                ".....kglk.......",
+                ".kkkkgggkkkkk...",
+                ".kllllllllllk...",
+                ".kgggggggggsk...",
+                ".kGgGGgGGgGGk...",
+                ".koorroorrook...",
+                ".krroorroorrk...",
+                ".kkkkkkkkkkkk...",
                 "................",
             },
             key);

@@ -31,6 +31,7 @@ const std::array<CommandInfo, kCommandCount>& commandTable() {
         {ChooseRectangle, "Retangulo1", "Retângulo", main, item, "R"},
         {ChooseFill, "Preencher1", "Preencher", main, item, "F"},
         {ChooseSelect, "Selecao1", "Seleção", main, item, "S"},
+        {ChooseEdgeBrush, "Pinceldebordas1", "Pincel de bordas", main, item, "E"},
         {ZoomIn, "Aumentarzoom1", "Aumentar zoom", main, item, "Ctrl++; Ctrl+="},
         {ZoomOut, "Diminuirzoom1", "Diminuir zoom", main, item, "Ctrl+-"},
         {Zoom25, "Zoom25", "25 %", main, item},

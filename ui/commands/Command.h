@@ -32,6 +32,7 @@ enum class Command {
     ChooseRectangle,  // Retângulo
     ChooseFill,       // Preencher
     ChooseSelect,     // Seleção
+    ChooseEdgeBrush,  // Pincel de bordas
     ZoomIn,           // Aumentar zoom
     ZoomOut,          // Diminuir zoom
     Zoom25,           // 25 %
@@ -55,7 +56,7 @@ struct CommandInfo {
     const char* keys = ""; // a menu item's shortcuts, the first shown: "Ctrl+Shift+Z; Ctrl+Y"
 };
 
-inline constexpr int kCommandCount = 30;
+inline constexpr int kCommandCount = 31;
 
 // Entry k is the command whose id is k.
 const std::array<CommandInfo, kCommandCount>& commandTable();

@@ -105,7 +105,8 @@ void installToolChoice(CommandRegistry& commands, ToolBox& tools) {
         {Command::ChoosePencil, ToolKind::Pencil},
         {Command::ChooseRectangle, ToolKind::Rectangle},
         {Command::ChooseFill, ToolKind::Fill},
-        {Command::ChooseSelect, ToolKind::Select}};
+        {Command::ChooseSelect, ToolKind::Select},
+        {Command::ChooseEdgeBrush, ToolKind::EdgeBrush}};
     for (const auto& [id, kind] : kChoices)
         commands.setBody(id, [&tools, kind = kind] { tools.choose(kind); });
     QObject::connect(&tools, &ToolBox::chosenChanged, commands.action(Command::ChoosePencil),

@@ -1,6 +1,7 @@
 #include "tools/ToolBox.h"
 
 #include "document/MapDocument.h"
+#include "tools/EdgeBrushTool.h"
 #include "tools/FillTool.h"
 #include "tools/PasteTool.h"
 #include "tools/PencilTool.h"
@@ -13,7 +14,8 @@ ToolBox::ToolBox(MapDocument& document)
     : document_(document), tools_{std::make_unique<PencilTool>(document),
                                   std::make_unique<RectangleTool>(document),
                                   std::make_unique<FillTool>(document),
-                                  std::make_unique<SelectTool>(document)},
+                                  std::make_unique<SelectTool>(document),
+                                  std::make_unique<EdgeBrushTool>(document)},
       paste_(std::make_unique<PasteTool>(document)) {
     for (const auto& tool : tools_)
         connect(tool.get(), &Tool::overlayChanged, this, &ToolBox::overlayChanged);

@@ -15,8 +15,8 @@ namespace kvo::ui {
 class MapDocument;
 class PasteTool;
 
-enum class ToolKind { Pencil, Rectangle, Fill, Select };
-inline constexpr int kToolKinds = 4;
+enum class ToolKind { Pencil, Rectangle, Fill, Select, EdgeBrush };
+inline constexpr int kToolKinds = 5;
 
 class ToolBox : public QObject {
     Q_OBJECT
