@@ -156,7 +156,7 @@ TEST_F(EditingOnScreenTest, ARightClickPicksTheCellsTile) {
     const QImage lava = currentTile();
     ASSERT_NO_FATAL_FAILURE(clickCell(105));
     ASSERT_NO_FATAL_FAILURE(choose(0));
-    x.rightClick(centre(105));
+    x.pressAndReleaseRightButton(centre(105));
     EXPECT_TRUE(eventually([&] { return currentTile() == lava; }))
         << "the right click did not pick the cell's lava";
 }

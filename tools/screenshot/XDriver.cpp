@@ -208,7 +208,7 @@ void XDriver::click(QPoint point) {
     XSync(display_, False);
 }
 
-void XDriver::rightClick(QPoint point) {
+void XDriver::pressAndReleaseRightButton(QPoint point) {
     XTestFakeMotionEvent(display_, -1, point.x(), point.y(), 0);
     XTestFakeButtonEvent(display_, 3, True, 0);
     XTestFakeButtonEvent(display_, 3, False, 0);

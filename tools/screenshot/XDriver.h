@@ -55,7 +55,7 @@ public:
     // A left click at `point` in screen coordinates.
     void click(QPoint point);
     // A right click at `point` in screen coordinates.
-    void rightClick(QPoint point);
+    void pressAndReleaseRightButton(QPoint point);
     // The pointer moved to `point` in screen coordinates, no button pressed.
     void movePointer(QPoint point);
     // The left button pressed at `point`, and released later.
