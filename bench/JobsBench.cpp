@@ -10,6 +10,7 @@
 #include "Editor.h"
 #include "MainWindow.h"
 #include "MapView.h"
+#include "MapZoom.h"
 #include "UrlOpener.h"
 #include "commands/FileCommands.h"
 #include "prompts/ScriptedPrompts.h"
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTest>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -76,23 +78,26 @@ struct ShownEditor {
 };
 
 // The floor's window: a bare main window with a menu bar and a 1642-px-wide scroll area holding
-// one widget that paints the exposed part of a 1600 x 320 pixmap.
+// one widget that paints the exposed part of a 1600 x 320 pixmap, shrunk `by` times (by whole
+// pixels) when asked.
 class PixmapView : public QWidget {
 public:
-    explicit PixmapView(QWidget* parent) : QWidget(parent), pixmap_(1600, 320) {
+    PixmapView(QWidget* parent, int by) : QWidget(parent), pixmap_(1600, 320), by_(by) {
         pixmap_.fill(QColor(166, 202, 240));
-        setGeometry(0, 0, 1600, 321);
+        setGeometry(0, 0, 1600 / by, 320 / by + 1);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.drawPixmap(event->rect(), pixmap_, event->rect());
+        const QRect exposed = event->rect();
+        painter.drawPixmap(exposed, pixmap_, QRect(exposed.topLeft() * by_, exposed.size() * by_));
     }
 
 private:
     QPixmap pixmap_;
+    int by_;
 };
 
 struct ShownBareWindow {
@@ -100,12 +105,12 @@ struct ShownBareWindow {
     PixmapView* view;
     std::unique_ptr<PaintCounter> painted;
 
-    ShownBareWindow() {
+    explicit ShownBareWindow(int shrunkBy = 1) {
         window.menuBar()->addMenu(QStringLiteral("Arquivo"))->addAction(QStringLiteral("Abrir"));
         auto* area = new QScrollArea(&window);
         auto* surface = new QWidget;
         surface->resize(1642, 321);
-        view = new PixmapView(surface);
+        view = new PixmapView(surface, shrunkBy);
         area->setWidget(surface);
         window.setCentralWidget(area);
         window.resize(784, 586);
@@ -115,25 +120,36 @@ struct ShownBareWindow {
     }
 };
 
-void BM_RedrawJob(benchmark::State& state) {
+// atualizarmapa at `step`, and its floor: the bare window's picture, shrunk `by` times.
+void BM_RedrawJob(benchmark::State& state, kvo::ui::ZoomStep step) {
     ShownEditor shown;
+    shown.editor.mainWindow().zoomTo(step);
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         const int before = shown.painted.count;
         shown.editor.session().commands().run(kvo::ui::Command::RedrawMap);
         settle(state, shown.painted, before);
     }
 }
-BENCHMARK(BM_RedrawJob)->Name("job/redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawJob, actual, kvo::ui::ZoomStep::Actual)
+    ->Name("job/redraw")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawJob, quarter, kvo::ui::ZoomStep::Quarter)
+    ->Name("job/redraw-quarter")
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_RedrawFloor(benchmark::State& state) {
-    ShownBareWindow shown;
+void BM_RedrawFloor(benchmark::State& state, int by) {
+    ShownBareWindow shown(by);
     for (auto _ : state) {
         const int before = shown.painted->count;
         shown.view->update();
         settle(state, *shown.painted, before);
     }
 }
-BENCHMARK(BM_RedrawFloor)->Name("floor/redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawFloor, actual, 1)->Name("floor/redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RedrawFloor, quarter, 4)
+    ->Name("floor/redraw-quarter")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CellClickJob(benchmark::State& state) {
     ShownEditor shown;
@@ -156,6 +172,81 @@ void BM_CellClickFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CellClickFloor)->Name("floor/cell-click")->Unit(benchmark::kMicrosecond);
+
+// Fifty cells in sight, each beside the one before: the top row from its left end to the
+// window's right edge, the second row back, and on down.
+std::vector<int> strokeCells() {
+    constexpr int kInSight = 24; // whole columns in the designed window
+    std::vector<int> cells;
+    for (int row = 1; cells.size() < 50; ++row)
+        for (int k = 0; k < kInSight && cells.size() < 50; ++k)
+            cells.push_back(kvo::MapGrid::cellAt(row, row % 2 ? k + 1 : kInSight - k));
+    return cells;
+}
+
+void BM_StrokeJob(benchmark::State& state) {
+    ShownEditor shown;
+    const std::vector<int> cells = strokeCells();
+    const auto at = [](int cell) { return kvo::ui::MapView::cellRect(cell).center(); };
+    for (auto _ : state) {
+        const int before = shown.painted.count;
+        QTest::mousePress(&shown.mapView, Qt::LeftButton, {}, at(cells.front()));
+        for (int cell : cells)
+            QTest::mouseMove(&shown.mapView, at(cell));
+        QTest::mouseRelease(&shown.mapView, Qt::LeftButton, {}, at(cells.back()));
+        settle(state, shown.painted, before);
+    }
+}
+BENCHMARK(BM_StrokeJob)->Name("job/stroke")->Unit(benchmark::kMicrosecond);
+
+void BM_StrokeFloor(benchmark::State& state) {
+    ShownBareWindow shown;
+    const std::vector<int> cells = strokeCells();
+    for (auto _ : state) {
+        const int before = shown.painted->count;
+        for (int cell : cells)
+            shown.view->update(kvo::ui::MapView::cellRect(cell));
+        settle(state, *shown.painted, before);
+    }
+}
+BENCHMARK(BM_StrokeFloor)->Name("floor/stroke")->Unit(benchmark::kMicrosecond);
+
+// The editor with the fill tool: a press on a map of one tile fills all of it.
+struct FillingEditor : ShownEditor {
+    FillingEditor() { editor.session().commands().run(kvo::ui::Command::ChooseFill); }
+    void fill(int tile) {
+        editor.session().document().selectTile(tile);
+        QTest::mouseClick(&mapView, Qt::LeftButton, {}, kvo::ui::MapView::cellRect(1).center());
+    }
+};
+
+void BM_FillJob(benchmark::State& state) {
+    FillingEditor shown;
+    int tile = 0;
+    for (auto _ : state) {
+        const int before = shown.painted.count;
+        tile = tile == 1 ? 2 : 1;
+        shown.fill(tile);
+        settle(state, shown.painted, before);
+    }
+}
+BENCHMARK(BM_FillJob)->Name("job/fill")->Unit(benchmark::kMicrosecond);
+
+void BM_UndoFillJob(benchmark::State& state) {
+    FillingEditor shown;
+    shown.fill(1);
+    QUndoStack& history = shown.editor.session().document().history();
+    for (auto _ : state) {
+        const int before = shown.painted.count;
+        shown.editor.session().commands().run(kvo::ui::Command::Undo);
+        settle(state, shown.painted, before);
+        state.PauseTiming();
+        history.redo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoFillJob)->Name("job/undo-fill")->Unit(benchmark::kMicrosecond);
 
 // The raw system calls of reading a whole small file.
 void rawRead(const std::string& path, char* buffer, std::size_t size) {

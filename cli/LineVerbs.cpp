@@ -13,9 +13,8 @@ namespace kvo::cli {
 int linesVerb(const Invocation& invocation) {
     const Operands& operands = invocation.operands;
     try {
-        MapGrid grid;
-        readMap(grid, operands[0]);
-        writeOutput(operands.size() > 1 ? operands[1] : kStandardStream, mapLines(grid));
+        const JoinedMap tiles = readTileRows(operands[0], invocation.has("--joined"));
+        writeOutput(operands.size() > 1 ? operands[1] : kStandardStream, mapLines(tiles));
     } catch (const std::exception&) {
         return reportFailure();
     }
@@ -23,19 +22,29 @@ int linesVerb(const Invocation& invocation) {
 }
 
 // Like diff(1): 0 when the maps are the same, 1 when they differ, 2 when one cannot be read.
+// The cells of joined maps are named with their map.
 int diffVerb(const Invocation& invocation) {
-    MapGrid before, after;
+    const std::string &a = invocation.operands[0], &b = invocation.operands[1];
+    JoinedMap before, after;
     try {
-        readMap(before, invocation.operands[0]);
-        readMap(after, invocation.operands[1]);
+        before = readTileRows(a, invocation.has("--joined"));
+        after = readTileRows(b, invocation.has("--joined"));
     } catch (const std::exception&) {
         reportFailure();
         return kUsage;
     }
+    if (before.maps != after.maps) {
+        std::cout << visible(a) << " holds " << before.maps
+                  << (before.maps == 1 ? " map, " : " maps, ") << visible(b) << ' ' << after.maps
+                  << '\n';
+        return kFailed;
+    }
     const std::vector<CellDifference> differences = differingCells(before, after);
-    for (const CellDifference& d : differences)
+    for (const CellDifference& d : differences) {
+        if (before.maps > 1) std::cout << "map " << d.map << ", ";
         std::cout << "row " << MapGrid::rowOf(d.cell) << ", column " << MapGrid::columnOf(d.cell)
                   << " (cell " << d.cell << "): " << d.before << " \u2192 " << d.after << '\n';
+    }
     return differences.empty() ? kDone : kFailed;
 }
 

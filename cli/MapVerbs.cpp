@@ -1,24 +1,60 @@
-// kvo-map check and normalize: reading maps as the editor's Abrir reads them.
+// kvo-map check, normalize and retile: reading maps as the editor's Abrir reads them.
 
 #include "ToolFiles.h"
 #include "Verbs.h"
 
+#include "kvo/EdgeRules.h"
+#include "kvo/MapCheck.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
+#include "kvo/TileCatalogue.h"
 
 #include <iostream>
 
 namespace kvo::cli {
 
-// Reports each file: "FILE: ok" on stdout (not with --quiet), its error on stderr.
+namespace {
+
+enum class CheckedAs { CompleteMap, JoinedMap, LoadingMap };
+
+// "ok", or "ok, a joined map of 3 maps"; a file that fails throws ToolError with its reason.
+std::string verdictOn(const std::string& path, CheckedAs checkedAs) {
+    const MapFileBytes file = readMapFileBytes(path);
+    return namingFile(path, [&]() -> std::string {
+        if (checkedAs == CheckedAs::JoinedMap)
+            return "ok, " + joinedMapDescription(joinedMapOfText(file.bytes).maps);
+        if (checkedAs == CheckedAs::LoadingMap) {
+            MapGrid grid;
+            readMapText(grid, file.bytes);
+            return "ok";
+        }
+        const MapVerdict verdict = judgeMapFile(file.bytes, file.more);
+        if (verdict.kind == MapVerdict::Kind::Joined)
+            throw ToolError(visible(path + ": " + verdict.text +
+                                    "; 'kvo-map check --joined' checks it as one"));
+        if (verdict.kind == MapVerdict::Kind::Incomplete)
+            throw ToolError(visible(path + ": " + verdict.text));
+        return "ok";
+    });
+}
+
+} // namespace
+
+// Reports each file: "FILE: ok" on stdout (not with --quiet), its reason on stderr.
 int checkVerb(const Invocation& invocation) {
+    if (invocation.has("--joined") && invocation.has("--lenient")) {
+        std::cerr << "kvo-map check: --joined and --lenient exclude each other\n";
+        return kUsage;
+    }
+    const CheckedAs checkedAs = invocation.has("--joined")    ? CheckedAs::JoinedMap
+                                : invocation.has("--lenient") ? CheckedAs::LoadingMap
+                                                              : CheckedAs::CompleteMap;
     const bool quiet = invocation.has("--quiet");
     int status = kDone;
     for (const std::string& path : invocation.operands) {
-        MapGrid grid;
         try {
-            readMap(grid, path);
-            if (!quiet) std::cout << path << ": ok\n";
+            const std::string verdict = verdictOn(path, checkedAs);
+            if (!quiet) std::cout << visible(path) << ": " << verdict << '\n';
         } catch (const std::exception&) {
             status = reportFailure();
         }
@@ -32,8 +68,22 @@ int normalizeVerb(const Invocation& invocation) {
     const MapReading reading =
         invocation.has("--repair") ? MapReading::DropLineBreaks : MapReading::Strict;
     try {
-        MapGrid grid;
-        namingFile(in, [&] { readMapFile(grid, in, reading); });
+        writeOutput(out, mapFileText(readSingleMap(in, reading)));
+    } catch (const std::exception&) {
+        return reportFailure();
+    }
+    return kDone;
+}
+
+// Every block, water and lava cell gets the piece its neighbours call for; the other cells stay.
+int retileVerb(const Invocation& invocation) {
+    const std::string& in = invocation.operands[0];
+    const std::string& out = invocation.operands[1];
+    try {
+        MapGrid grid = readSingleMap(in);
+        const auto tileOf = [&](int cell) { return grid.cellCodes()[cell]; };
+        for (const CellChange& change : retileChanges(tileOf))
+            grid.storeReadTile(change.cell, tileCharacter(change.tile), change.tile);
         writeOutput(out, mapFileText(grid));
     } catch (const std::exception&) {
         return reportFailure();

@@ -2,7 +2,6 @@
 
 #include "ToolFiles.h"
 
-#include "kvo/BuiltinPictures.h"
 #include "kvo/FileSystem.h"
 #include "kvo/PictureFile.h"
 #include "kvo/SettingsFile.h"
@@ -45,9 +44,7 @@ bool isMetafile(const std::string& path) {
 } // namespace
 
 Palette startingPalette(const std::string* settingsPath) {
-    Palette palette;
-    for (int i = 0; i < kTileKindCount; ++i)
-        palette.pictures[i] = TilePicture(pictures::paletteTilePicture(i));
+    Palette palette{TilePalette::startingPictures(), {}};
     if (!settingsPath) return palette;
     palette.files.push_back(*settingsPath);
     const TilePicturePaths paths = namingFile(
@@ -57,7 +54,8 @@ Palette startingPalette(const std::string* settingsPath) {
         application = std::make_unique<OffscreenApplication>();
     for (int i = 0; i < kTileKindCount; ++i) {
         if (!fileExists(paths[i])) continue;
-        palette.pictures[i] = namingFile(paths[i], [&] { return loadTilePicture(paths[i]); });
+        palette.pictures.setPicture(
+            i, namingFile(paths[i], [&] { return loadTilePicture(paths[i]); }));
         palette.files.push_back(paths[i]);
     }
     return palette;

@@ -1,17 +1,15 @@
 #pragma once
 // The 17 tile pictures a verb draws with: the built-in ones, or those a settings file names.
 
-#include "kvo/TileCatalogue.h"
-#include "kvo/TilePicture.h"
+#include "kvo/TilePalette.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 namespace kvo::cli {
 
 struct Palette {
-    std::array<TilePicture, kTileKindCount> pictures;
+    TilePalette pictures;
     std::vector<std::string> files; // the settings file and the picture files read
 };
 

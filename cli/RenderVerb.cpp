@@ -1,6 +1,7 @@
 // kvo-map render [--joined] [--settings FILE] [--no-grid] [--scale N] MAP OUT.png: the picture
-// the editor's map view shows right after opening MAP, in the built-in tile pictures or in those
-// the settings FILE names; a joined map of n maps is drawn as the n map views side by side.
+// the editor's map view shows right after opening MAP (or with --no-grid the level as the game
+// shows it), in the built-in tile pictures or in those the settings FILE names; a joined map of
+// n maps is drawn as the n map views side by side.
 
 #include "Palette.h"
 #include "Rendering.h"
@@ -43,10 +44,11 @@ QImage drawTiles(const JoinedMap& tiles, const Palette& palette, bool grid) {
     QImage picture(kMapWidth * tiles.maps, kMapHeight, QImage::Format_RGB32);
     picture.fill(kSkyBlue);
     QPainter painter(&picture);
+    const auto tileAt = [&](int row, int column) {
+        return tiles.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    };
     const auto pictureAt = [&](int row, int column) {
-        const auto& tileRow = tiles.rows[static_cast<std::size_t>(row)];
-        return &palette.pictures.at(
-            static_cast<std::size_t>(tileRow[static_cast<std::size_t>(column)]));
+        return &palette.pictures.picture(tileAt(row, column));
     };
     for (int k = 0; k < tiles.maps; ++k) {
         const int left = MapGrid::kColumns * k;
@@ -58,11 +60,14 @@ QImage drawTiles(const JoinedMap& tiles, const Palette& palette, bool grid) {
                               }));
             continue;
         }
+        // As the game shows the level: tile 0 is no tile, whatever its picture, and the sky
+        // shows through it.
         for (int row = 0; row < MapGrid::kRows; ++row)
             for (int column = left; column < left + MapGrid::kColumns; ++column)
-                drawCellPicture(painter,
-                                QPoint(MapGrid::kCellPixels * column, MapGrid::kCellPixels * row),
-                                *pictureAt(row, column));
+                if (tileAt(row, column) != 0)
+                    drawCellPicture(
+                        painter, QPoint(MapGrid::kCellPixels * column, MapGrid::kCellPixels * row),
+                        *pictureAt(row, column));
     }
     return picture;
 }

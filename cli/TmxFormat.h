@@ -1,7 +1,8 @@
 #pragma once
-// Maps in the formats of the Tiled map editor: a TMX map of one tile layer in CSV whose cell of
-// tile index i holds global tile id i + 1, an external TSX tileset of the 17 tile pictures as
-// one 544 x 32 PNG strip, and a world file placing several maps side by side.
+// Maps in the formats of the Tiled map editor: a TMX map on the sky blue of one tile layer in
+// CSV whose cell of tile index i holds global tile id i + 1 (tile 0 an empty cell, global id 0),
+// an external TSX tileset of the 17 tile pictures as one 544 x 32 PNG strip, and a world file
+// placing several maps side by side.
 
 #include "Palette.h"
 
@@ -10,7 +11,6 @@
 
 #include <QImage>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -21,7 +21,8 @@ namespace kvo::cli {
 std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource);
 
 // The TSX text of the editor's tileset: tile i carries its tile character as the property
-// "name" and its tool text as its type.
+// "name" and its tool text as its type; Tiled's terrain sets (corner Wang sets) for the block,
+// water and lava give its terrain brush the edge pieces.
 std::string tilesetText(const std::string& name, const std::string& imageSource);
 
 // The 17 palette pictures side by side, each as a map cell shows it (its top-left 32 x 32,
@@ -33,8 +34,15 @@ QImage tileStrip(const Palette& palette);
 // right, 1600 pixels apart, as the map joiner lays them out.
 std::string worldText(const std::vector<std::string>& tmxFiles);
 
-// The 500 tile indices of the TMX map at `path`, read as Tiled means them; a map this editor
-// cannot hold throws a ToolError that names the file and says why.
-std::array<int, MapGrid::kCells> readTmxMap(const std::string& path);
+// A TMX map as the editor holds it, and the files it was made from.
+struct TmxMap {
+    JoinedMap tiles;                // n maps for a map 50n tiles wide, rows ended by "*"
+    std::vector<std::string> files; // the map, its tileset and the tileset's pictures
+};
+
+// The TMX map at `path`, read as Tiled means it: 10 tiles high and 50n wide (n = 1 ... 10), as
+// export-tmx writes a map or a joined map. A map this editor cannot hold throws a ToolError
+// that names the file and says why.
+TmxMap readTmxMap(const std::string& path);
 
 } // namespace kvo::cli

@@ -18,12 +18,12 @@ namespace kvo::cli {
 
 namespace {
 
-// A 50 x 10 map is a few kilobytes in any of Tiled's forms; more is no map of this editor.
+// Even ten joined maps take about a hundred kilobytes in Tiled's widest form, XML; more is no
+// map of this editor.
 constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 constexpr std::uint32_t kFlipBits = 0xF0000000u;
-constexpr std::size_t kLayerBytes = 4 * MapGrid::kCells;
-
-using Cells = std::array<int, MapGrid::kCells>;
+// Tiled's maps nest group layers a few deep; far more is no map of this editor.
+constexpr int kDeepestGroups = 100;
 
 std::string utf8(QStringView text) { return text.toString().toStdString(); }
 
@@ -38,12 +38,12 @@ std::string quoted(QStringView text) {
 // One XML document (the map or its external tileset) read element by element.
 class TiledDocument {
 public:
-    explicit TiledDocument(const std::string& path) : path_(path) {
-        xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile)));
+    TiledDocument(const std::string& path, NamedBy namedBy) : path_(path) {
+        xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile, namedBy)));
     }
 
     [[noreturn]] void refuse(const std::string& why) const {
-        throw ToolError(path_ + ": " + visible(why));
+        throw ToolError(visible(path_ + ": " + why));
     }
 
     // The next start element inside the current one; false at its end.
@@ -74,6 +74,10 @@ public:
         const int value = attribute(name).toInt(&ok);
         return ok ? value : -1;
     }
+    // The file that the attribute `name` names, relative to this document's folder.
+    std::string fileNamed(const char* name) const {
+        return (std::filesystem::path(path_).parent_path() / utf8(attribute(name))).string();
+    }
     // The root element, which must be `expected`.
     void openRoot(const char* expected) {
         if (!nextChild() || name() != QLatin1String(expected))
@@ -96,44 +100,50 @@ private:
     QXmlStreamReader xml_;
 };
 
-[[noreturn]] void refuseCell(const TiledDocument& document, int cell, const std::string& why) {
-    document.refuse("row " + std::to_string(MapGrid::rowOf(cell)) + ", column " +
-                    std::to_string(MapGrid::columnOf(cell)) + " (cell " + std::to_string(cell) +
-                    "): " + why);
-}
-
-// The tile index of global id `gid` at `cell`: 0 and 1 are the empty tile, i + 1 is tile i.
-int tileOfGlobalId(const TiledDocument& document, int cell, std::uint32_t gid) {
-    if (gid & kFlipBits)
-        refuseCell(document, cell,
-                   "the tile is flipped or rotated (global id " + std::to_string(gid) +
-                       "); the editor's tiles have one orientation");
-    if (gid > static_cast<std::uint32_t>(kTileKindCount))
-        refuseCell(document, cell,
-                   "global tile id " + std::to_string(gid) +
-                       " is none of the editor's 17 tiles (ids 1 to 17)");
-    return gid == 0 ? 0 : static_cast<int>(gid) - 1;
-}
-
+// The tile layer's cells in order, row by row over the map's 50n columns, put into the rows of
+// n maps.
 class CellFiller {
 public:
-    explicit CellFiller(const TiledDocument& document) : document_(document) {}
+    CellFiller(const TiledDocument& document, int maps)
+        : document_(document), width_(MapGrid::kColumns * maps) {
+        tiles_.maps = maps;
+    }
+    int cells() const { return width_ * MapGrid::kRows; }
     void add(std::uint32_t gid) {
         ++count_;
-        if (count_ <= MapGrid::kCells)
-            cells_[static_cast<std::size_t>(count_ - 1)] = tileOfGlobalId(document_, count_, gid);
+        if (count_ <= cells())
+            tiles_.rows[static_cast<std::size_t>((count_ - 1) / width_)].push_back(
+                tileOfGlobalId(count_, gid));
     }
     int next() const { return count_ + 1; }
-    Cells finish() const {
-        if (count_ != MapGrid::kCells)
+    JoinedMap finish() const {
+        if (count_ != cells())
             document_.refuse("the tile layer holds " + std::to_string(count_) +
-                             " cells; a map holds " + std::to_string(MapGrid::kCells));
-        return cells_;
+                             " cells; the map's " + std::to_string(width_) + " x 10 tiles take " +
+                             std::to_string(cells()));
+        return tiles_;
+    }
+    [[noreturn]] void refuseCell(int cell, const std::string& why) const {
+        document_.refuse("row " + std::to_string((cell - 1) / width_ + 1) + ", column " +
+                         std::to_string((cell - 1) % width_ + 1) + " (cell " +
+                         std::to_string(cell) + "): " + why);
     }
 
 private:
+    // The tile index of global id `gid` at `cell`: 0 and 1 are the empty tile, i + 1 is tile i.
+    int tileOfGlobalId(int cell, std::uint32_t gid) const {
+        if (gid & kFlipBits)
+            refuseCell(cell, "the tile is flipped or rotated (global id " + std::to_string(gid) +
+                                 "); the editor's tiles have one orientation");
+        if (gid > static_cast<std::uint32_t>(kTileKindCount))
+            refuseCell(cell, "global tile id " + std::to_string(gid) +
+                                 " is none of the editor's 17 tiles (ids 1 to 17)");
+        return gid == 0 ? 0 : static_cast<int>(gid) - 1;
+    }
+
     const TiledDocument& document_;
-    Cells cells_{};
+    int width_;
+    JoinedMap tiles_;
     int count_ = 0;
 };
 
@@ -141,10 +151,10 @@ void readCsv(TiledDocument& document, CellFiller& cells) {
     const QString text = document.elementText();
     for (const QStringView field : QStringView(text).split(QLatin1Char(','))) {
         const QStringView trimmed = field.trimmed();
-        if (trimmed.isEmpty() && cells.next() > MapGrid::kCells) continue; // a trailing comma
+        if (trimmed.isEmpty() && cells.next() > cells.cells()) continue; // a trailing comma
         bool ok = false;
         const std::uint32_t gid = trimmed.toUInt(&ok);
-        if (!ok) refuseCell(document, cells.next(), quoted(trimmed) + " is no global tile id");
+        if (!ok) cells.refuseCell(cells.next(), quoted(trimmed) + " is no global tile id");
         cells.add(gid);
     }
 }
@@ -165,6 +175,7 @@ bool inflateLayer(const QByteArray& packed, int windowBits, std::size_t limit, s
 }
 
 void readBase64(TiledDocument& document, const QString& compression, CellFiller& cells) {
+    const std::size_t layerBytes = 4 * static_cast<std::size_t>(cells.cells());
     if (compression == QLatin1String("zstd"))
         document.refuse("zstd compression is not supported; save the layer as CSV, or Base64 "
                         "uncompressed, zlib or gzip");
@@ -177,16 +188,16 @@ void readBase64(TiledDocument& document, const QString& compression, CellFiller&
         bytes = decoded.decoded.toStdString();
     } else if (compression == QLatin1String("zlib") || compression == QLatin1String("gzip")) {
         const int windowBits = compression == QLatin1String("gzip") ? 15 + 16 : 15;
-        if (!inflateLayer(decoded.decoded, windowBits, kLayerBytes, bytes))
+        if (!inflateLayer(decoded.decoded, windowBits, layerBytes, bytes))
             document.refuse("the tile layer's " + utf8(compression) + " data is damaged");
     } else {
         document.refuse("unknown compression " + quoted(compression));
     }
-    if (bytes.size() != kLayerBytes)
+    if (bytes.size() != layerBytes)
         document.refuse("the tile layer holds " + std::to_string(bytes.size()) +
-                        " bytes; a map's " + std::to_string(MapGrid::kCells) + " cells take " +
-                        std::to_string(kLayerBytes));
-    for (std::size_t k = 0; k < kLayerBytes; k += 4) {
+                        " bytes; the map's " + std::to_string(cells.cells()) + " cells take " +
+                        std::to_string(layerBytes));
+    for (std::size_t k = 0; k < layerBytes; k += 4) {
         const auto byte = [&](std::size_t i) {
             return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k + i]));
         };
@@ -202,18 +213,19 @@ void readXmlTiles(TiledDocument& document, CellFiller& cells) {
             const QString gid = document.attribute("gid");
             bool ok = gid.isEmpty();
             const std::uint32_t value = ok ? 0 : gid.toUInt(&ok);
-            if (!ok) refuseCell(document, cells.next(), quoted(gid) + " is no global tile id");
+            if (!ok) cells.refuseCell(cells.next(), quoted(gid) + " is no global tile id");
             cells.add(value);
         }
         document.skipElement();
     }
 }
 
-Cells readLayer(TiledDocument& document) {
-    if (document.number("width") != MapGrid::kColumns ||
+JoinedMap readLayer(TiledDocument& document, int maps) {
+    if (document.number("width") != MapGrid::kColumns * maps ||
         document.number("height") != MapGrid::kRows)
-        document.refuse("the tile layer is not 50 x 10 tiles");
-    CellFiller cells(document);
+        document.refuse("the tile layer is not " + std::to_string(MapGrid::kColumns * maps) +
+                        " x 10 tiles, as the map is");
+    CellFiller cells(document, maps);
     bool seenData = false;
     while (document.nextChild()) {
         if (document.name() != QLatin1String("data")) {
@@ -236,92 +248,133 @@ Cells readLayer(TiledDocument& document) {
     return cells.finish();
 }
 
+// What the import takes from a tileset: its tiles' names by id and the pictures it names.
+struct TilesetContent {
+    std::map<int, std::string> names;
+    std::vector<std::string> pictures;
+};
+
+// A picture of the tileset: only looked at, but a map may name no pipe or folder as one.
+void notePicture(TiledDocument& document, TilesetContent& content) {
+    if (!document.attribute("source").isEmpty()) {
+        content.pictures.push_back(document.fileNamed("source"));
+        refuseIrregularFile(content.pictures.back());
+    }
+    document.skipElement();
+}
+
+// The `name` property of the current <tile>, kept by the tile's id, and its picture.
+void readTile(TiledDocument& document, TilesetContent& content) {
+    const int id = document.number("id");
+    while (document.nextChild()) {
+        if (document.name() == QLatin1String("image")) {
+            notePicture(document, content);
+        } else if (document.name() == QLatin1String("properties")) {
+            while (document.nextChild()) {
+                if (document.attribute("name") == QLatin1String("name"))
+                    content.names[id] = document.attribute("value").toStdString();
+                document.skipElement();
+            }
+        } else {
+            document.skipElement();
+        }
+    }
+}
+
 // The editor's tileset: 17 tiles of 32 x 32, tile i named by its tile character. `document`
-// holds the tileset, `map` names the map in refusals.
-void checkTileset(TiledDocument& document, const TiledDocument& map, const std::string& shownName) {
+// holds the tileset, `map` names the map in refusals. Returns the pictures the tileset names.
+std::vector<std::string> checkTileset(TiledDocument& document, const TiledDocument& map,
+                                      const std::string& shownName) {
     const std::string notOurs = "the tileset " + shownName + " is not the editor's 17 tiles: ";
     if (document.number("tilewidth") != MapGrid::kCellPixels ||
         document.number("tileheight") != MapGrid::kCellPixels ||
         document.number("tilecount") != kTileKindCount)
         map.refuse(notOurs + "it does not hold 17 tiles of 32 x 32 pixels");
-    std::map<int, std::string> names;
+    TilesetContent content;
     while (document.nextChild()) {
-        if (document.name() != QLatin1String("tile")) {
+        if (document.name() == QLatin1String("image"))
+            notePicture(document, content);
+        else if (document.name() == QLatin1String("tile"))
+            readTile(document, content);
+        else
             document.skipElement();
-            continue;
-        }
-        const int id = document.number("id");
-        while (document.nextChild()) {
-            if (document.name() != QLatin1String("properties")) {
-                document.skipElement();
-                continue;
-            }
-            while (document.nextChild()) {
-                if (document.attribute("name") == QLatin1String("name"))
-                    names[id] = document.attribute("value").toStdString();
-                document.skipElement();
-            }
-        }
     }
     for (const TileKind& kind : tileCatalogue()) {
-        const auto found = names.find(kind.index);
+        const auto found = content.names.find(kind.index);
         const std::string expected(1, kind.character);
-        if (found == names.end() || found->second != expected)
+        if (found == content.names.end() || found->second != expected)
             map.refuse(notOurs + "tile " + std::to_string(kind.index) + " is not named '" +
                        expected + "'");
     }
+    return content.pictures;
 }
 
-void readTileset(TiledDocument& map, const std::string& mapPath) {
+// The map's tileset, in the map or in a file of its own; adds the files it was read from.
+void readTileset(TiledDocument& map, std::vector<std::string>& files) {
     if (map.attribute("firstgid") != QLatin1String("1"))
         map.refuse("the tileset's first global id is " + map.attribute("firstgid").toStdString() +
                    ", not 1");
     const std::string source = map.attribute("source").toStdString();
+    std::vector<std::string> pictures;
     if (source.empty()) {
-        checkTileset(map, map, "in the map");
-        return;
+        pictures = checkTileset(map, map, "in the map");
+    } else {
+        files.push_back(map.fileNamed("source"));
+        map.skipElement();
+        TiledDocument tileset(files.back(), NamedBy::File);
+        tileset.openRoot("tileset");
+        pictures = checkTileset(tileset, map, "'" + source + "'");
     }
-    map.skipElement();
-    const std::filesystem::path folder = std::filesystem::path(mapPath).parent_path();
-    TiledDocument tileset((folder / source).string());
-    tileset.openRoot("tileset");
-    checkTileset(tileset, map, "'" + source + "'");
+    files.insert(files.end(), pictures.begin(), pictures.end());
 }
 
-void checkMapShape(const TiledDocument& document) {
+// The map's shape; returns the number of maps its width holds.
+int checkMapShape(const TiledDocument& document) {
     const QString orientation = document.attribute("orientation");
     if (orientation != QLatin1String("orthogonal"))
         document.refuse("the map is " + utf8(orientation) + ", not orthogonal");
     if (document.attribute("infinite") == QLatin1String("1"))
         document.refuse("the map is infinite");
     const int width = document.number("width"), height = document.number("height");
-    if (width != MapGrid::kColumns || height != MapGrid::kRows)
+    const int maps = width / MapGrid::kColumns;
+    if (width % MapGrid::kColumns != 0 || maps < 1 || maps > JoinedMap::kMostMaps ||
+        height != MapGrid::kRows)
         document.refuse("the map is " + std::to_string(width) + " x " + std::to_string(height) +
-                        " tiles; a map of the editor is 50 x 10");
+                        " tiles; a map of the editor is 50 x 10, a joined map of n maps 50n x 10 "
+                        "(n up to 10)");
     if (document.number("tilewidth") != MapGrid::kCellPixels ||
         document.number("tileheight") != MapGrid::kCellPixels)
         document.refuse("the map's tiles are not 32 x 32 pixels");
+    return maps;
 }
 
 struct MapContent {
+    int maps = 1;
     int tilesets = 0;
     int layers = 0;
-    Cells cells{};
+    TmxMap map;
 };
 
-// Tile layers may stand in groups; object and image layers carry no tiles of the map.
-void readMapChildren(TiledDocument& document, const std::string& path, MapContent& content,
-                     bool top) {
-    while (document.nextChild()) {
+// Tile layers may stand in groups; object and image layers carry no tiles of the map. The groups
+// are walked with a count, not by recursion, so that no file can exhaust the stack.
+void readMapChildren(TiledDocument& document, MapContent& content) {
+    int groups = 0; // open around the current element
+    while (groups >= 0) {
+        if (!document.nextChild()) {
+            --groups; // the end of a group, or of the map
+            continue;
+        }
         const QStringView name = document.name();
-        if (top && name == QLatin1String("tileset")) {
+        if (groups == 0 && name == QLatin1String("tileset")) {
             if (++content.tilesets > 1) document.refuse("the map uses more than one tileset");
-            readTileset(document, path);
+            readTileset(document, content.map.files);
         } else if (name == QLatin1String("layer")) {
             if (++content.layers > 1) document.refuse("the map has more than one tile layer");
-            content.cells = readLayer(document);
+            content.map.tiles = readLayer(document, content.maps);
         } else if (name == QLatin1String("group")) {
-            readMapChildren(document, path, content, false);
+            if (++groups > kDeepestGroups)
+                document.refuse("the group layers are nested more than " +
+                                std::to_string(kDeepestGroups) + " deep");
         } else {
             document.skipElement();
         }
@@ -330,15 +383,16 @@ void readMapChildren(TiledDocument& document, const std::string& path, MapConten
 
 } // namespace
 
-Cells readTmxMap(const std::string& path) {
-    TiledDocument document(path);
+TmxMap readTmxMap(const std::string& path) {
+    TiledDocument document(path, NamedBy::User);
     document.openRoot("map");
-    checkMapShape(document);
     MapContent content;
-    readMapChildren(document, path, content, true);
+    content.maps = checkMapShape(document);
+    content.map.files.push_back(path);
+    readMapChildren(document, content);
     if (content.tilesets == 0) document.refuse("the map uses no tileset");
     if (content.layers == 0) document.refuse("the map has no tile layer");
-    return content.cells;
+    return content.map;
 }
 
 } // namespace kvo::cli

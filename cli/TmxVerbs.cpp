@@ -6,9 +6,7 @@
 #include "ToolFiles.h"
 #include "Verbs.h"
 
-#include "kvo/MapFile.h"
-#include "kvo/MapGrid.h"
-#include "kvo/TileCatalogue.h"
+#include "kvo/JoinedMap.h"
 
 #include <filesystem>
 
@@ -92,7 +90,8 @@ int exportWorldVerb(const Invocation& invocation) {
             std::string suffix = k < 9 ? "-0" : "-";
             suffix += std::to_string(k + 1) + ".tmx";
             tmxNames.push_back(beside.name(suffix));
-            files.push_back({beside.path(suffix), tmxText(readTileRows(maps[k], false), tileset)});
+            const JoinedMap tiles = joinedMapOfOne(readSingleMap(maps[k]));
+            files.push_back({beside.path(suffix), tmxText(tiles, tileset)});
         }
         files.push_back({world, worldText(tmxNames)});
         return writeAll(files, maps, palette);
@@ -101,18 +100,16 @@ int exportWorldVerb(const Invocation& invocation) {
     }
 }
 
+// A map of 50 x 10 tiles becomes a map file, a wider one a joined map of as many maps.
 int importTmxVerb(const Invocation& invocation) {
     const std::string& in = invocation.operands[0];
     const std::string& out = invocation.operands[1];
     try {
-        refuseOutputsOverInputs({out}, {in});
-        const std::array<int, MapGrid::kCells> cells = readTmxMap(in);
-        MapGrid grid;
-        for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
-            const int tile = cells[static_cast<std::size_t>(cell - 1)];
-            grid.storeReadTile(cell, tileCharacter(tile), tile);
-        }
-        writeOutput(out, mapFileText(grid));
+        TmxMap map = readTmxMap(in);
+        refuseOutputsOverInputs({out}, map.files);
+        map.tiles.rowEnds.fill(invocation.has("--line-breaks") ? RowEnding::LineBreak
+                                                               : RowEnding::Star);
+        writeOutput(out, joinedMapText(map.tiles));
     } catch (const std::exception&) {
         return reportFailure();
     }

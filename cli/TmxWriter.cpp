@@ -1,5 +1,6 @@
 #include "TmxFormat.h"
 
+#include "kvo/MapScene.h"
 #include "kvo/TileCatalogue.h"
 
 #include <QBuffer>
@@ -38,13 +39,17 @@ private:
     QXmlStreamWriter xml_;
 };
 
+// Tile i is global id i + 1, but tile 0 is no tile at all in the game, so its cells are left
+// empty (global id 0) and the map's background shows there as the sky does.
+int globalIdOf(int tile) { return tile == 0 ? 0 : tile + 1; }
+
 // Rows of global tile ids, each ended by a comma but the last, one row a line.
 QString csvRows(const JoinedMap& tiles) {
     QString csv = QStringLiteral("\n");
     for (int row = 0; row < JoinedMap::kRows; ++row) {
         const auto& tileRow = tiles.rows[static_cast<std::size_t>(row)];
         for (std::size_t k = 0; k < tileRow.size(); ++k) {
-            csv += number(tileRow[k] + 1);
+            csv += number(globalIdOf(tileRow[k]));
             if (k + 1 < tileRow.size() || row + 1 < JoinedMap::kRows) csv += QLatin1Char(',');
         }
         csv += QLatin1Char('\n');
@@ -55,6 +60,87 @@ QString csvRows(const JoinedMap& tiles) {
 void writeTileSize(QXmlStreamWriter& xml) {
     xml.writeAttribute(QStringLiteral("tilewidth"), number(kTilePixels));
     xml.writeAttribute(QStringLiteral("tileheight"), number(kTilePixels));
+}
+
+// The corners of a tile that lie inside its material, for Tiled's corner terrain sets.
+enum Corners {
+    kTopRight = 1,
+    kBottomRight = 2,
+    kBottomLeft = 4,
+    kTopLeft = 8,
+    kTop = kTopLeft | kTopRight,
+    kBottom = kBottomLeft | kBottomRight,
+    kAll = kTop | kBottom,
+};
+
+struct TerrainPiece {
+    int tile;
+    int corners;
+};
+
+// A terrain set of Tiled: one material, shown by `setTile` and `materialTile`, and its pieces.
+struct TerrainSet {
+    const char* name; // UTF-8
+    const char* colour;
+    int setTile;
+    int materialTile;
+    std::vector<TerrainPiece> pieces;
+};
+
+// The block's nine pieces mark the corners where block meets block, so Tiled's terrain brush
+// draws a block of any size with its corners and sides; water and lava have their top piece
+// under corners outside the liquid and their body under every other part.
+const std::vector<TerrainSet>& terrainSets() {
+    static const std::vector<TerrainSet> sets{
+        {"Bloco",
+         "#df6f1f",
+         3,
+         1,
+         {{1, kAll},
+          {2, kBottomRight},
+          {3, kBottom},
+          {4, kBottomLeft},
+          {5, kTopRight | kBottomRight},
+          {6, kTopLeft | kBottomLeft},
+          {7, kTopRight},
+          {8, kTop},
+          {9, kTopLeft}}},
+        {"\u00c1gua", "#0090e0", 12, 11, {{11, kAll}, {12, kBottom}}},
+        {"Lava", "#d83000", 14, 13, {{13, kAll}, {14, kBottom}}},
+    };
+    return sets;
+}
+
+// Tiled's Wang id of `corners`: the colour of top, top-right, right, bottom-right, bottom,
+// bottom-left, left and top-left, where a corner set leaves the sides 0.
+QString wangId(int corners) {
+    const auto colour = [&](int corner) { return (corners & corner) ? "1" : "0"; };
+    return QStringLiteral("0,%1,0,%2,0,%3,0,%4")
+        .arg(QLatin1String(colour(kTopRight)), QLatin1String(colour(kBottomRight)),
+             QLatin1String(colour(kBottomLeft)), QLatin1String(colour(kTopLeft)));
+}
+
+// The <wangsets> element as Tiled 1.8 writes it.
+void writeTerrainSets(QXmlStreamWriter& xml) {
+    xml.writeStartElement(QStringLiteral("wangsets"));
+    for (const TerrainSet& set : terrainSets()) {
+        xml.writeStartElement(QStringLiteral("wangset"));
+        xml.writeAttribute(QStringLiteral("name"), QString::fromUtf8(set.name));
+        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("corner"));
+        xml.writeAttribute(QStringLiteral("tile"), number(set.setTile));
+        xml.writeEmptyElement(QStringLiteral("wangcolor"));
+        xml.writeAttribute(QStringLiteral("name"), QString::fromUtf8(set.name));
+        xml.writeAttribute(QStringLiteral("color"), QLatin1String(set.colour));
+        xml.writeAttribute(QStringLiteral("tile"), number(set.materialTile));
+        xml.writeAttribute(QStringLiteral("probability"), QStringLiteral("1"));
+        for (const TerrainPiece& piece : set.pieces) {
+            xml.writeEmptyElement(QStringLiteral("wangtile"));
+            xml.writeAttribute(QStringLiteral("tileid"), number(piece.tile));
+            xml.writeAttribute(QStringLiteral("wangid"), wangId(piece.corners));
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
 }
 
 } // namespace
@@ -71,6 +157,7 @@ std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource) {
     xml.writeAttribute(QStringLiteral("height"), number(MapGrid::kRows));
     writeTileSize(xml);
     xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("backgroundcolor"), kSkyBlue.name());
     xml.writeAttribute(QStringLiteral("nextlayerid"), QStringLiteral("2"));
     xml.writeAttribute(QStringLiteral("nextobjectid"), QStringLiteral("1"));
     xml.writeEmptyElement(QStringLiteral("tileset"));
@@ -114,6 +201,7 @@ std::string tilesetText(const std::string& name, const std::string& imageSource)
         xml.writeEndElement();
         xml.writeEndElement();
     }
+    writeTerrainSets(xml);
     xml.writeEndElement();
     return writer.finish();
 }
@@ -123,8 +211,7 @@ QImage tileStrip(const Palette& palette) {
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
     for (int i = 0; i < kTileKindCount; ++i)
-        drawCellPicture(painter, QPoint(kTilePixels * i, 0),
-                        palette.pictures[static_cast<std::size_t>(i)]);
+        drawCellPicture(painter, QPoint(kTilePixels * i, 0), palette.pictures.picture(i));
     return strip;
 }
 

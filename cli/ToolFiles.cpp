@@ -3,44 +3,25 @@
 #include "Verbs.h"
 
 #include "kvo/AtomicFile.h"
+#include "kvo/Escaped.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
 
 #include "kvo/Errors.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kvo::cli {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string escaped(char c) {
-    switch (c) {
-    case '\r':
-        return "\\r";
-    case '\n':
-        return "\\n";
-    case '\t':
-        return "\\t";
-    case '\0':
-        return "\\0";
-    default:
-        break;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) return std::string(1, c);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-    return hex;
-}
 
 std::string cellPlace(int slot) {
     if (slot > MapGrid::kCells)
@@ -71,7 +52,7 @@ std::string characterText(const MapCharacterError& error) {
     std::string text = error.what();
     if (static_cast<unsigned char>(error.offending()) < 0x80) {
         text = ConversionError('x').what();
-        text.replace(text.find('x'), 1, escaped(error.offending()));
+        text.replace(text.find('x'), 1, escapedByte(error.offending()));
     }
     return cellPlace(error.slot()) + ": " + text + hintFor(error);
 }
@@ -83,10 +64,83 @@ bool isDeviceOrPipe(const std::string& path) {
     return !ec && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
 
+// Files that exist are the same when their device and inode are (std::filesystem::equivalent),
+// so a hard link or a symbolic link to an input counts; others are compared by their names.
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ea, eb;
     if (fs::exists(a, ea) && fs::exists(b, eb)) return fs::equivalent(a, b, ea);
     return fs::absolute(a, ea).lexically_normal() == fs::absolute(b, eb).lexically_normal();
+}
+
+// An open file, closed with this object.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor& operator=(Descriptor&&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void refuseIrregular(const std::string& path, mode_t mode) {
+    const char* kind = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a named pipe"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "a device";
+    throw ToolError(visible(path) + ": this is " + kind + ", not a regular file; it was not read");
+}
+
+// A file the user names is opened as it is, a pipe too (the open waits for its writer); one that
+// another file names is opened without waiting and refused unless it is a regular file.
+Descriptor openForReading(const std::string& path, NamedBy namedBy) {
+    const int flags = O_RDONLY | O_CLOEXEC | (namedBy == NamedBy::File ? O_NONBLOCK | O_NOCTTY : 0);
+    Descriptor file(::open(path.c_str(), flags));
+    if (file.get() < 0) {
+        const int err = errno;
+        if (namedBy == NamedBy::File) refuseIrregularFile(path); // a socket opens not at all
+        throw inOutErrorFor(err, path);
+    }
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0) throw inOutErrorFor(errno, path);
+    if (namedBy == NamedBy::File && !S_ISREG(st.st_mode)) refuseIrregular(path, st.st_mode);
+    if (S_ISDIR(st.st_mode)) throw inOutErrorFor(EISDIR, path);
+    return file;
+}
+
+// What `fd` holds, read until the end or until more than `limit` bytes are in; returns the
+// errno of a failed read, or 0.
+int readUpTo(int fd, std::size_t limit, std::string& bytes) {
+    char buffer[65536];
+    while (bytes.size() <= limit) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return 0;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return 0;
+}
+
+// The bytes of `path` up to the end, or more than `limit` of them.
+std::string readStartOf(const std::string& path, std::size_t limit, NamedBy namedBy) {
+    const Descriptor file = openForReading(path, namedBy);
+    std::string bytes;
+    if (const int err = readUpTo(file.get(), limit, bytes)) throw inOutErrorFor(err, path);
+    return bytes;
+}
+
+// As far as the editor's map reader goes, and one byte beyond it, far beyond a joined map (5020
+// bytes): what lies further in a map file matters only in that it is there.
+constexpr std::size_t kMapBytesRead = std::size_t{kMapReadLimit} + 1;
+
+[[noreturn]] void refuseJoinedMap(const std::string& path, int maps) {
+    throw ToolError(visible(path) + ": " + joinedMapDescription(maps) +
+                    ", not a single map; 'kvo-map split' writes its maps as files");
 }
 
 } // namespace
@@ -94,7 +148,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 std::string visible(const std::string& text) {
     std::string shown;
     for (const char c : text)
-        shown += escaped(c);
+        shown += escapedByte(c);
     return shown;
 }
 
@@ -104,9 +158,9 @@ std::string failureText(const std::string& file) {
     } catch (const ToolError& error) {
         return error.what();
     } catch (const MapCharacterError& error) {
-        return file + ": " + characterText(error);
+        return visible(file) + ": " + characterText(error);
     } catch (const std::exception& error) {
-        return file + ": " + visible(error.what());
+        return visible(file + ": " + error.what());
     }
 }
 
@@ -119,44 +173,53 @@ int reportFailure() {
     return kFailed;
 }
 
-void readMap(MapGrid& grid, const std::string& path) {
-    namingFile(path, [&] { readMapFile(grid, path); });
+MapFileBytes readMapFileBytes(const std::string& path) {
+    return namingFile(path, [&] {
+        MapFileBytes file;
+        readReportingInterruptedSave(
+            path, [&] { file.bytes = readStartOf(path, kMapBytesRead, NamedBy::User); });
+        file.more = file.bytes.size() > kMapBytesRead;
+        if (file.more) file.bytes.resize(kMapBytesRead);
+        return file;
+    });
 }
 
 JoinedMap readTileRows(const std::string& path, bool joined) {
-    if (joined) return namingFile(path, [&] { return readJoinedMap(path); });
-    MapGrid grid;
-    readMap(grid, path);
-    JoinedMap tiles;
-    tiles.maps = 1;
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
-        tiles.rows[static_cast<std::size_t>(MapGrid::rowOf(cell) - 1)].push_back(
-            grid.cellCodes()[cell]);
-    return tiles;
+    const MapFileBytes file = readMapFileBytes(path);
+    return namingFile(path, [&] {
+        if (joined) return joinedMapOfText(file.bytes);
+        if (std::optional<JoinedMap> found = recogniseJoinedMap(file.bytes)) return *found;
+        MapGrid grid;
+        readMapText(grid, file.bytes);
+        return joinedMapOfOne(grid);
+    });
 }
 
-std::string readBoundedFile(const std::string& path, std::size_t limit) {
+MapGrid readSingleMap(const std::string& path, MapReading reading) {
+    const MapFileBytes file = readMapFileBytes(path);
     return namingFile(path, [&] {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) throw inOutErrorFor(errno, path);
-        std::string bytes;
-        struct stat st {};
-        int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
-        char buffer[65536];
-        while (!err && bytes.size() <= limit) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) err = errno;
-            if (got <= 0) break;
-            bytes.append(buffer, static_cast<std::size_t>(got));
-        }
-        ::close(fd);
-        if (err) throw inOutErrorFor(err, path);
+        if (const std::optional<JoinedMap> found = recogniseJoinedMap(file.bytes))
+            refuseJoinedMap(path, found->maps);
+        MapGrid grid;
+        readMapText(grid, file.bytes, reading);
+        return grid;
+    });
+}
+
+std::string readBoundedFile(const std::string& path, std::size_t limit, NamedBy namedBy) {
+    return namingFile(path, [&] {
+        std::string bytes = readStartOf(path, limit, namedBy);
         if (bytes.size() > limit)
-            throw ToolError(path + ": the file is larger than " + std::to_string(limit >> 10) +
+            throw ToolError(visible(path) + ": the file is larger than " +
+                            std::to_string(limit >> 10) +
                             " KiB, far more than a map needs; it was not read");
         return bytes;
     });
+}
+
+void refuseIrregularFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) refuseIrregular(path, st.st_mode);
 }
 
 void writeOutput(const std::string& path, const std::string& content) {
@@ -175,8 +238,8 @@ void refuseOutputsOverInputs(const std::vector<std::string>& outputs,
         if (output == kStandardStream || isDeviceOrPipe(output)) continue;
         for (const std::string& input : inputs)
             if (sameFile(output, input))
-                throw ToolError(output + ": the output is also an input (" + input +
-                                "); nothing was written");
+                throw ToolError(visible(output + ": the output is also an input (" + input +
+                                        "); nothing was written"));
     }
 }
 

@@ -49,8 +49,10 @@ inline constexpr int kUsage = 2;
 
 int checkVerb(const Invocation& invocation);
 int normalizeVerb(const Invocation& invocation);
+int retileVerb(const Invocation& invocation);
 int renderVerb(const Invocation& invocation);
 int joinVerb(const Invocation& invocation);
+int splitVerb(const Invocation& invocation);
 int linesVerb(const Invocation& invocation);
 int diffVerb(const Invocation& invocation);
 int exportTmxVerb(const Invocation& invocation);

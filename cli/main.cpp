@@ -1,5 +1,6 @@
 // kvo-map: the editor's map work from the command line, with no display.
 
+#include "ToolFiles.h"
 #include "Verbs.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ bool parseArguments(const Verb& verb, const std::vector<std::string>& args,
         }
         const kvo::cli::Option* option = findOption(verb, arg);
         if (!option) {
-            std::cerr << "kvo-map " << verb.name << ": unknown option '" << arg << "'\n";
+            std::cerr << "kvo-map " << verb.name << ": unknown option '" << kvo::cli::visible(arg)
+                      << "'\n";
             return false;
         }
         if (invocation.has(arg) || (option->takesValue && k + 1 == args.size())) return false;
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     }
     const Verb* verb = findVerb(args[0]);
     if (!verb) {
-        std::cerr << "kvo-map: unknown verb '" << args[0] << "'\n";
+        std::cerr << "kvo-map: unknown verb '" << kvo::cli::visible(args[0]) << "'\n";
         printUsage(std::cerr);
         return kvo::cli::kUsage;
     }

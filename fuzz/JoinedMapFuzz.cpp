@@ -1,28 +1,71 @@
-// Feeds arbitrary bytes to the joined-map reader and to the join (as two slots), checking what
-// each may give back.
+// Feeds arbitrary bytes to the joined-map reader, its writing back, the complete-map check and to
+// the join (as two slots), checking what each may give back.
 
 #include "TempFolder.h"
 #include "kvo/JoinedMap.h"
+#include "kvo/MapCheck.h"
+#include "kvo/MapFile.h"
+#include "kvo/MapGrid.h"
 #include "kvo/MapJoin.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+// A joined map read is ten rows of 50n tiles, n = 1 ... 10, and its text is the file's text;
+// writing a map back into its place with the same tiles leaves that text as it was.
+void checkJoinedMap(const std::string& bytes, const std::string& path,
+                    const std::string& otherMapPath) {
+    kvo::JoinedMap map;
+    try {
+        map = kvo::readJoinedMap(path);
+    } catch (const kvo::JoinedMapError&) {
+        if (kvo::recogniseJoinedMap(bytes)) std::abort();
+        return;
+    }
+    if (map.maps < 1 || map.maps > 10) std::abort();
+    for (const auto& row : map.rows) {
+        if (row.size() != static_cast<std::size_t>(50 * map.maps)) std::abort();
+        for (int tile : row)
+            if (tile < 0 || tile > 16) std::abort();
+    }
+    const std::string text = bytes.substr(0, bytes.find('\x1A'));
+    if (kvo::joinedMapText(map) != text) std::abort();
+    if (kvo::recogniseJoinedMap(bytes).has_value() != (map.maps > 1)) std::abort();
+    kvo::MapGrid grid;
+    kvo::readMapOfJoinedMap(grid, map, map.maps);
+    const std::string copy = readBytes(path);
+    kvo::writeMapIntoJoinedFile(grid, path, map.maps, map.maps);
+    if (readBytes(path) != text) std::abort();
+    // Another map in its place changes its cells only.
+    kvo::readMapFile(grid, otherMapPath);
+    kvo::writeMapIntoJoinedFile(grid, path, 1, map.maps);
+    const kvo::JoinedMap written = kvo::readJoinedMap(path);
+    if (written.rowEnds != map.rowEnds || written.maps != map.maps) std::abort();
+}
+
+// A verdict of "complete" is the written layout and nothing else; the others say what they are.
+void checkVerdict(const std::string& bytes) {
+    try {
+        const kvo::MapVerdict verdict = kvo::judgeMapFile(bytes, false);
+        const bool complete = verdict.kind == kvo::MapVerdict::Kind::Complete;
+        if (complete != kvo::isCompleteMap(bytes) || complete == !verdict.text.empty())
+            std::abort();
+    } catch (const kvo::MapCharacterError&) {
+        if (kvo::recogniseJoinedMap(bytes)) std::abort();
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const TempFolder folder;
-    const std::string input = folder.write("in.txt", std::string(data, data + size));
-
-    try {
-        const kvo::JoinedMap map = kvo::readJoinedMap(input);
-        if (map.maps < 1 || map.maps > 10) std::abort();
-        for (const auto& row : map.rows) {
-            if (row.size() != static_cast<std::size_t>(50 * map.maps)) std::abort();
-            for (int tile : row)
-                if (tile < 0 || tile > 16) std::abort();
-        }
-    } catch (const kvo::JoinedMapError&) {
-    }
+    static const std::string otherMap = folder.write("other.txt", std::string(500, 'G'));
+    const std::string bytes(data, data + size);
+    const std::string input = folder.write("in.txt", bytes);
+    checkVerdict(bytes);
 
     // Rows take no "*", so the joined file has exactly its ten row ends and at most 2 x 510
     // characters beside them.
@@ -30,9 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.inputs[0] = input;
     request.inputs[3] = input;
     request.output = folder.file("out.txt");
-    if (kvo::joinMaps(request, [](int) { std::abort(); }) != kvo::JoinOutcome::Written)
+    int incomplete = 0;
+    if (kvo::joinMaps(
+            request, [](int) { std::abort(); }, [&](int) { ++incomplete; }) !=
+        kvo::JoinOutcome::Written)
         std::abort();
     const std::string out = readBytes(request.output);
     if (std::count(out.begin(), out.end(), '*') != 10 || out.size() > 1030) std::abort();
+    // Two complete maps make a joined map of two.
+    if ((incomplete == 0) != kvo::recogniseJoinedMap(out).has_value()) std::abort();
+
+    checkJoinedMap(bytes, input, otherMap);
     return 0;
 }

@@ -312,6 +312,23 @@ void settingsSeeds(const Seeds& seeds) {
                std::string("\x02\x22", 2) + "a=outside\r\n[ a ]\r\n a =\r\n[a]\r\na=second");
 }
 
+// Clipboard texts a paste meets: a block copied here, one from a text editor on another system,
+// a map file's own row marks, and texts larger than the map.
+void tileBlockSeeds(const Seeds& seeds) {
+    const std::string t = "fuzz_tileblock";
+    seeds.save(t, "copied.txt", "0BG\n003\n");
+    seeds.save(t, "windows-line-breaks.txt", "12\r\nAB\r\n\r\nC");
+    seeds.save(t, "row-marks.txt", std::string(50, '1') + "*" + std::string(50, '2') + "*");
+    seeds.save(t, "lower-case-and-accents.txt", "11\n1a\n\xC3\xA9\n");
+    seeds.save(t, "lone-carriage-returns.txt", "12\r34\r");
+    seeds.save(t, "controls.txt", std::string("1\0\t\x1b[0m\x1a", 9));
+    seeds.save(t, "larger-than-the-map.txt",
+               std::string(4096, 'F') + "\n" + std::string(200, '\n') + "E");
+    seeds.save(t, "only-line-breaks.txt", "\n\r\n\n");
+    // Found by the fuzzer: tiles all below the ten rows that can land on the map.
+    seeds.save(t, "tiles-below-the-tenth-row.txt", std::string(10, '\n') + "9");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -328,5 +345,6 @@ int main(int argc, char** argv) {
     windowsMetafileSeeds(seeds);
     joinSeeds(seeds);
     settingsSeeds(seeds);
+    tileBlockSeeds(seeds);
     return 0;
 }

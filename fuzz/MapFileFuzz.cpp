@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         kvo::readMapFile(grid, path);
     } catch (const kvo::ConversionError&) {
+    } catch (const kvo::MapLengthError&) {
     }
     // Whatever the bytes, every slot holds a tile character and its matching index.
     for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot)

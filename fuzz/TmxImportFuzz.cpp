@@ -1,24 +1,44 @@
-// Feeds arbitrary bytes to the TMX reader of kvo-map import-tmx, beside a valid tileset, and
-// checks that it either refuses with its own error or gives 500 tile indices.
+// Feeds arbitrary bytes to the TMX reader of kvo-map import-tmx and checks that it either refuses
+// with its own error or gives the tile indices of 1 ... 10 maps. Beside the map stand the files a
+// map may name: a valid tileset, one whose picture is a named pipe, a named pipe and a folder; a
+// read that waited on the pipe would hang the fuzzer.
 
 #include "TempFolder.h"
 #include "TmxFormat.h"
 #include "ToolFiles.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+const TempFolder& mapFolder() {
+    static const TempFolder folder;
+    static const bool named = [] {
+        folder.write("tiles.tsx", kvo::cli::tilesetText("tiles", "tiles.png"));
+        folder.write("pipe-picture.tsx", kvo::cli::tilesetText("tiles", "pipe"));
+        std::filesystem::create_directory(folder.file("folder"));
+        return ::mkfifo(folder.file("pipe").c_str(), 0600) == 0;
+    }();
+    if (!named) std::abort();
+    return folder;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const TempFolder folder;
-    static const bool tileset = [] {
-        folder.write("tiles.tsx", kvo::cli::tilesetText("tiles", "tiles.png"));
-        return true;
-    }();
-    (void)tileset;
-    const std::string input = folder.write("in.tmx", std::string(data, data + size));
+    const std::string input = mapFolder().write("in.tmx", std::string(data, data + size));
     try {
-        for (const int tile : kvo::cli::readTmxMap(input))
-            if (tile < 0 || tile > 16) std::abort();
+        const kvo::JoinedMap tiles = kvo::cli::readTmxMap(input).tiles;
+        if (tiles.maps < 1 || tiles.maps > 10) std::abort();
+        for (const auto& row : tiles.rows) {
+            if (row.size() != static_cast<std::size_t>(50 * tiles.maps)) std::abort();
+            for (const int tile : row)
+                if (tile < 0 || tile > 16) std::abort();
+        }
     } catch (const kvo::cli::ToolError&) {
     }
     return 0;

@@ -7,6 +7,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
 
 namespace kvo::ui {
 
@@ -20,8 +24,16 @@ void initialiseApplication(QApplication& app) {
     app.setWindowIcon(kvo::pictures::programIcon());
     // Every window, box and dialog is set in the designed font.
     QApplication::setFont(designFont());
+    // Debian's qt6-translations-l10n; the editor's own texts never go through a translation.
+    installQtTranslations(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Only the main window's closing ends the program, whatever other window is open.
     app.setQuitOnLastWindowClosed(false);
+}
+
+bool installQtTranslations(QCoreApplication& app, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>(&app);
+    if (!translator->load(QStringLiteral("qtbase_pt_BR"), folder)) return false;
+    return QCoreApplication::installTranslator(translator.release());
 }
 
 } // namespace kvo::ui

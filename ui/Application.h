@@ -4,6 +4,7 @@
 #include <QString>
 
 class QApplication;
+class QCoreApplication;
 
 namespace kvo::ui {
 
@@ -18,8 +19,12 @@ inline constexpr int kHintHidePauseMs = 5000;
 
 // Settings Qt reads while the application object is built: call before constructing it.
 void prepareApplication();
-// Style, icon and font of the application, and that only the main window's closing ends the
-// program; after it is built.
+// Style, icon, font and Qt's own texts of the application, and that only the main window's
+// closing ends the program; after it is built.
 void initialiseApplication(QApplication& app);
+
+// Installs Qt's Brazilian-Portuguese texts (file dialogs, standard buttons, context menus) from
+// `folder`; false, and Qt keeps its English, when the folder holds no readable translation.
+bool installQtTranslations(QCoreApplication& app, const QString& folder);
 
 } // namespace kvo::ui

@@ -5,12 +5,14 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "TilePictureDialog.h"
+#include "commands/EditCommands.h"
 #include "commands/FileCommands.h"
 #include "commands/HelpCommands.h"
 #include "commands/JoinCommands.h"
 #include "commands/MapCommands.h"
 #include "commands/PictureCommands.h"
 #include "commands/RecentFileCommands.h"
+#include "commands/ZoomCommands.h"
 
 #include <QCoreApplication>
 
@@ -23,6 +25,8 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
     installFileCommands(session_, *mainWindow_);
+    installEditCommands(session_, *mainWindow_);
+    installZoomCommands(session_.commands(), *mainWindow_);
     installRecentFileCommands(session_, *mainWindow_);
     session_.guard().run([&] { mainWindow_->create(splashWaitMs); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);

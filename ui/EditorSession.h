@@ -1,16 +1,19 @@
 #pragma once
-// The editing state of one run, owned by the editor and handed to its windows: the document,
-// the prompts, the command guard and the command registry, the program's folder, the
-// settings file beside it (which touches no file until it is read or written) and the recent
-// files list.
+// The editing state of one run, owned by the editor and handed to its windows: the map, the
+// editing tools, the file names it was read from and is saved to, the palette's tile pictures, the
+// prompts, the command guard and the command registry, the program's folder, the settings file
+// beside it (which touches no file until it is read or written) and the recent files list.
 
+#include "FileNames.h"
 #include "FilePaths.h"
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
+#include "document/MapDocument.h"
+#include "tools/ToolBox.h"
 
-#include "kvo/MapDocument.h"
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
+#include "kvo/TilePalette.h"
 
 #include <QString>
 
@@ -30,8 +33,11 @@ public:
     Prompts& prompts() { return prompts_; }
     CommandGuard& guard() { return guard_; }
     CommandRegistry& commands() { return commands_; }
-    kvo::MapDocument& document() { return document_; }
-    kvo::MapGrid& grid() { return document_.grid; }
+    MapDocument& document() { return document_; }
+    const kvo::MapGrid& grid() const { return document_.grid(); }
+    ToolBox& tools() { return tools_; }
+    FileNames& files() { return files_; }
+    kvo::TilePalette& tilePalette() { return palette_; }
     const QString& programDir() const { return programDir_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
@@ -40,7 +46,10 @@ private:
     Prompts& prompts_;
     CommandGuard guard_;
     CommandRegistry commands_;
-    kvo::MapDocument document_;
+    MapDocument document_;
+    ToolBox tools_{document_};
+    FileNames files_;
+    kvo::TilePalette palette_ = kvo::TilePalette::startingPictures();
     QString programDir_;
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;

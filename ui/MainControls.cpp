@@ -7,21 +7,26 @@
 
 #include "kvo/BuiltinPictures.h"
 #include "kvo/MapScene.h"
+#include "kvo/TilePalette.h"
 
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace kvo::ui {
 namespace {
 
-constexpr int kSurfaceWidth = 1642; // the right edge of the end block
 constexpr int kSurfaceHeight = 491; // the bottom edge of the palette panel
+// The end label under the map's last column.
+constexpr int kEndLabelTop = 323, kEndLabelGap = 2, kEndLabelWidth = 32;
+const QRect kPanelBox(kPanelInset, 338, 692, 153);
 constexpr int kEntryLeft = 8, kEntryTop = 8, kEntryPitch = 40, kEntrySize = 32;
 constexpr int kFrameReach = 3; // the frame's line and its gap to the picture
 const QColor kSelectedEntryColour(0, 0, 128);
 // Below the tool texts, right-aligned against the panel's right edge.
 const QRect kCellPositionBox(400, 134, 284, 14);
-const QRect kEndLabelBox(1568, 323, 32, 13);
+const QRect kEndLabelBox(kvo::kMapWidth - kEndLabelWidth, kEndLabelTop, kEndLabelWidth, 13);
 
 QString tileSuffix(int index) { return QString(QLatin1Char(kvo::tileCharacter(index))); }
 
@@ -40,15 +45,14 @@ ClientArea* buildClientArea(QWidget* window, QWidget*& surface) {
     fillBackground(area->viewport(), kvo::kSkyBlue);
     surface = new QWidget;
     surface->setObjectName(QStringLiteral("surface"));
-    surface->resize(kSurfaceWidth, kSurfaceHeight);
+    surface->resize(kvo::kMapWidth + kEndBlockGap + kEndBlockWidth, kSurfaceHeight);
     fillBackground(surface, kvo::kSkyBlue);
     area->setWidget(surface);
     return area;
 }
 
-void buildPalettePanel(MainControls& c) {
-    c.palettePanel = addFrame(c.surface, "Panel1", QRect(kPanelInset, 338, 692, 153),
-                              QFrame::Panel | QFrame::Raised);
+void buildPalettePanel(MainControls& c, const kvo::TilePalette& palette) {
+    c.palettePanel = addFrame(c.surface, "Panel1", kPanelBox, QFrame::Panel | QFrame::Raised);
     fillBackground(c.palettePanel, c.palettePanel->palette().color(QPalette::Button));
     // Made before the entries, so they are drawn over it.
     c.selectedEntryFrame = addFrame(c.palettePanel, "selectedEntryFrame",
@@ -63,7 +67,7 @@ void buildPalettePanel(MainControls& c) {
             new PictureBox(c.palettePanel, QLatin1String("fe") + tileSuffix(i),
                            QRect(kEntryLeft + kEntryPitch * i, kEntryTop, kEntrySize, kEntrySize));
         c.palette[i]->setCursor(Qt::PointingHandCursor);
-        c.palette[i]->setPicture(kvo::TilePicture(kvo::pictures::paletteTilePicture(i)));
+        c.palette[i]->setPicture(palette.picture(i));
     }
     c.currentToolFrame =
         addFrame(c.palettePanel, "Bevel8", QRect(4, 48, 103, 97), QFrame::Panel | QFrame::Sunken);
@@ -82,19 +86,36 @@ void buildPalettePanel(MainControls& c) {
     c.cellPosition =
         addLabel(c.palettePanel, QStringLiteral("cellPosition"), kCellPositionBox, QString());
     c.cellPosition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Of a fixed size, so that the text, new with every cell the pointer crosses, asks the
+    // panel for no new layout.
+    c.cellPosition->setFixedSize(kCellPositionBox.size());
 }
 
 } // namespace
+
+void fitControlsToMap(MainControls& c, int cellSide) {
+    c.mapView->setCellSide(cellSide);
+    const int mapWidth = c.mapView->width();
+    c.mapBand->resize(mapWidth, c.mapBand->height());
+    c.endLabel->move(mapWidth - kEndLabelWidth,
+                     std::min(c.mapView->height(), c.mapBand->height()) + kEndLabelGap);
+    c.endBlock->move(mapWidth + kEndBlockGap, 0);
+    c.surface->resize(std::max(mapWidth + kEndBlockGap + kEndBlockWidth, kPanelBox.right() + 1),
+                      kSurfaceHeight);
+}
 
 QRect selectedEntryFrameGeometry(int index) {
     return QRect(kEntryLeft + kEntryPitch * index, kEntryTop, kEntrySize, kEntrySize)
         .adjusted(-kFrameReach, -kFrameReach, kFrameReach, kFrameReach);
 }
 
-MainControls buildMainControls(QWidget* window) {
+MainControls buildMainControls(QWidget* window, const kvo::TilePalette& palette) {
     MainControls c{};
     c.clientArea = buildClientArea(window, c.surface);
-    c.mapView = new MapView(c.surface);
+    c.mapBand = new QWidget(c.surface);
+    c.mapBand->setObjectName(QStringLiteral("mapBand"));
+    c.mapBand->setGeometry(0, 0, kvo::kMapWidth, ClientArea::kMapBandHeight);
+    c.mapView = new MapView(c.mapBand, palette);
     // In its designed box, which holds the bold text: measuring the text would load the bold
     // face at start-up for a label that shows only at the map's right end.
     c.endLabel =
@@ -114,8 +135,11 @@ MainControls buildMainControls(QWidget* window) {
         c.defaultPictures[i]->setPicture(kvo::TilePicture(kvo::pictures::defaultTilePicture(i)));
         c.defaultPictures[i]->hide();
     }
-    c.endBlock = addFrame(c.surface, "Fim", QRect(1622, 0, 20, 321), QFrame::NoFrame);
-    buildPalettePanel(c);
+    c.endBlock = addFrame(
+        c.surface, "Fim",
+        QRect(kvo::kMapWidth + kEndBlockGap, 0, kEndBlockWidth, ClientArea::kMapBandHeight),
+        QFrame::NoFrame);
+    buildPalettePanel(c, palette);
     return c;
 }
 

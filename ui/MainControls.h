@@ -1,9 +1,11 @@
 #pragma once
 // The controls of the main window's client area, built at their designed places: one surface
-// 1642 px wide that scrolls, with the map view, the end label, the hidden default pictures,
-// the invisible end block and the palette panel; the help picture sits on the viewport. Two
-// additions to the design sit in the panel's free space: the frame that marks the selected
-// palette entry and the line that names the cell under the pointer.
+// 1642 px wide that scrolls, with the map view (in the band at the top it shows in), the end
+// label, the hidden default pictures, the invisible end block and the palette panel; the help
+// picture sits on the viewport. Additions to the design sit in the panel's free space: the frame
+// that marks the selected palette entry, the line that names the cell under the pointer and
+// the tool strip. At a zoom other than 100 % the map's end, its label and the end block follow
+// the map.
 
 #include "kvo/TileCatalogue.h"
 
@@ -15,6 +17,10 @@ class QFrame;
 class QLabel;
 class QWidget;
 
+namespace kvo {
+class TilePalette;
+}
+
 namespace kvo::ui {
 
 class ClientArea;
@@ -24,6 +30,7 @@ class PictureBox;
 struct MainControls {
     ClientArea* clientArea;
     QWidget* surface;
+    QWidget* mapBand; // the map view moves up and down in it when the map is taller
     MapView* mapView;
     QLabel* endLabel;
     PictureBox* helpPicture;
@@ -39,8 +46,16 @@ struct MainControls {
     QLabel* cellPosition; // row, column and number of the cell under the pointer
 };
 
-// Builds the controls inside `window` in their creation order and returns them.
-MainControls buildMainControls(QWidget* window);
+// Builds the controls inside `window` in their creation order and returns them; the palette
+// entries show `palette`'s pictures.
+MainControls buildMainControls(QWidget* window, const kvo::TilePalette& palette);
+
+// What the surface holds right of the map: the invisible end block and its gap to the map.
+inline constexpr int kEndBlockGap = 22, kEndBlockWidth = 20;
+
+// The map view's cells become `cellSide` pixels; the band, the end label, the end block and the
+// surface follow the map's width.
+void fitControlsToMap(MainControls& c, int cellSide);
 
 // The palette panel's left edge on the surface that keeps it 5 px from the visible left edge.
 inline constexpr int kPanelInset = 5;

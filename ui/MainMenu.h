@@ -1,6 +1,7 @@
 #pragma once
-// The main window's menu: "Arquivo" and "Ajuda" with their items, captions, images and
-// initial states. No item has a keyboard shortcut.
+// The main window's menu: "Arquivo" and "Ajuda" with their designed items, captions, images
+// and initial states, none with a keyboard shortcut; "Novo" first in "Arquivo", and "Editar"
+// between the two, whose items are the editing commands with their keys.
 
 #include <array>
 
@@ -8,6 +9,8 @@ class QAction;
 class QMenuBar;
 
 namespace kvo::ui {
+
+class CommandRegistry;
 
 inline constexpr int kRecentFileItems = 5;
 
@@ -24,6 +27,7 @@ struct MainMenu {
     QAction* about;
 };
 
-MainMenu buildMainMenu(QMenuBar* bar);
+// `commands` holds the main window's actions already.
+MainMenu buildMainMenu(QMenuBar* bar, const CommandRegistry& commands);
 
 } // namespace kvo::ui

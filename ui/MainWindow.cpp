@@ -6,6 +6,7 @@
 #include "MapView.h"
 #include "PictureBox.h"
 #include "SplashWindow.h"
+#include "ToolStrip.h"
 #include "WidgetStyle.h"
 #include "commands/UnsavedChangesGuard.h"
 
@@ -16,6 +17,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStringBuilder>
 #include <QToolTip>
 #include <QWindow>
 
@@ -35,8 +38,10 @@ constexpr int kHelpFromBottom = 120;
 MainWindow::MainWindow(EditorSession& session) : session_(session) {
     setObjectName(QStringLiteral("Form1"));
     setFont(designFont());
-    controls_ = buildMainControls(this);
-    menu_ = buildMainMenu(menuBar());
+    controls_ = buildMainControls(this, session_.tilePalette());
+    session_.commands().addActions(CommandOwner::MainWindow, *this);
+    menu_ = buildMainMenu(menuBar(), session_.commands());
+    buildToolStrip(controls_.palettePanel, session_.commands());
     setCentralWidget(controls_.clientArea);
     openDialog_ = {FileDialog::Mode::Open,
                    QStringLiteral("Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
@@ -48,7 +53,6 @@ MainWindow::MainWindow(EditorSession& session) : session_(session) {
                    QStringLiteral("txt"),
                    QStringLiteral("C:\\"),
                    {}};
-    session_.commands().addActions(CommandOwner::MainWindow, *this);
     connectHandlers();
     // The keys that scroll the map reach it wherever the pointer is.
     controls_.clientArea->setFocus();
@@ -59,30 +63,66 @@ void MainWindow::connectHandlers() {
     CommandGuard& guard = session_.guard();
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         connectGuarded(guard, controls_.palette[i], &PictureBox::clicked, this,
-                       [this, i] { selectTool(i); });
-    connectGuarded(guard, controls_.mapView, &MapView::cellClicked, this,
-                   [this](int cell) { paintCell(cell); });
+                       [this, i] { selectTile(i); });
+    connectMapEditing();
     connect(controls_.mapView, &MapView::hoveredCellChanged, this, &MainWindow::showCellPosition);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::keepPinnedControls);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged,
             controls_.mapView, &MapView::followPointer);
+    connect(controls_.clientArea->rowBar(), &QScrollBar::valueChanged, controls_.mapView,
+            [view = controls_.mapView](int value) {
+                view->move(0, -value);
+                view->followPointer();
+            });
+    connectGuarded(guard, controls_.clientArea, &ClientArea::zoomTurned, this,
+                   [this](int notches, QPoint at) { zoomBy(notches, at); });
+    // The whole map keeps fitting the view's width.
+    connect(controls_.clientArea, &ClientArea::resized, this, [this] {
+        if (zoom_ == ZoomStep::WholeMap &&
+            controls_.mapView->cellSide() != cellSideAt(zoom_, mapRoom()))
+            zoomTo(ZoomStep::WholeMap, QPoint());
+    });
     connectGuarded(guard, menu_.saveAs, &QAction::triggered, this,
                    [this] { session_.commands().run(Command::SaveMapAs); });
     connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
 }
 
+// The map view's pointer works the current tool, a right click picks the cell's tile as its
+// palette entry would, Esc ends what the tool is doing; the view shows what the document and
+// the tools say changed.
+void MainWindow::connectMapEditing() {
+    CommandGuard& guard = session_.guard();
+    ToolBox& tools = session_.tools();
+    MapDocument& document = session_.document();
+    MapView* view = controls_.mapView;
+    connectGuarded(guard, view, &MapView::pressed, this,
+                   [&tools](auto place, auto modifiers) { tools.press(place, modifiers); });
+    connectGuarded(guard, view, &MapView::moved, this,
+                   [&tools](auto place, bool dragging) { tools.move(place, dragging); });
+    connectGuarded(guard, view, &MapView::released, this,
+                   [&tools](auto place) { tools.release(place); });
+    connectGuarded(guard, view, &MapView::picked, this,
+                   [this, &document](int cell) { selectTile(document.tileAt(cell)); });
+    connectGuarded(guard, new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated,
+                   this, [&tools] { tools.cancel(); });
+    connect(&document, &MapDocument::cellsChanged, this, &MainWindow::showCells);
+    connect(&document, &MapDocument::selectionChanged, view,
+            [view, &document] { view->showSelection(document.selection()); });
+    view->setOverlay([&tools](OverlayPainter& painter) { tools.drawOverlay(painter); });
+    connect(&tools, &ToolBox::overlayChanged, view,
+            [view, &tools] { view->showOverlay(tools.overlayArea()); });
+}
+
 void MainWindow::create(int splashWaitMs) {
     showSplash(splashWaitMs);
-    setWindowTitle(QLatin1String("KVO - Map Editor ") + QLatin1String(kVersionText) +
-                   QLatin1String("     Editor de mapas 2D"));
+    showStartCaption();
     openDialog_.initialDir = session_.programDir();
     saveDialog_.initialDir = session_.programDir();
-    session_.grid().resetMap();
     fillBackground(controls_.endBlock, controls_.surface->palette().color(QPalette::Window));
-    showToolTexts(0);
-    setCurrentToolPicture(controls_.palette[0]->picture());
-    session_.grid().selectTool(0);
+    showTileTexts(0);
+    setCurrentTilePicture(palettePicture(0));
+    session_.document().selectTile(0);
     markSelectedEntry(0);
     QPalette hintPalette = QToolTip::palette();
     hintPalette.setColor(QPalette::ToolTipBase, kHintColour);
@@ -98,7 +138,12 @@ void MainWindow::create(int splashWaitMs) {
     }
 }
 
-void MainWindow::showToolTexts(int index) {
+void MainWindow::showStartCaption() {
+    setWindowTitle(QLatin1String("KVO - Map Editor ") + QLatin1String(kVersionText) +
+                   QLatin1String("     Editor de mapas 2D"));
+}
+
+void MainWindow::showTileTexts(int index) {
     const kvo::TileKind& kind = kvo::tileKind(index);
     const char* texts[] = {kind.toolText, kind.solidityText, kind.functionText, kind.valueText};
     for (std::size_t k = 0; k < controls_.toolTexts.size(); ++k) {
@@ -107,10 +152,10 @@ void MainWindow::showToolTexts(int index) {
     }
 }
 
-void MainWindow::selectTool(int index) {
-    session_.grid().selectTool(index);
-    showToolTexts(index);
-    setCurrentToolPicture(controls_.palette[index]->picture());
+void MainWindow::selectTile(int index) {
+    session_.document().selectTile(index);
+    showTileTexts(index);
+    setCurrentTilePicture(palettePicture(index));
     markSelectedEntry(index);
 }
 
@@ -119,29 +164,58 @@ void MainWindow::markSelectedEntry(int index) {
 }
 
 void MainWindow::showCellPosition(int cell) {
-    controls_.cellPosition->setText(cell == 0 ? QString()
-                                              : QString::fromUtf8("Linha %1, coluna %2, célula %3")
-                                                    .arg(kvo::MapGrid::rowOf(cell))
-                                                    .arg(kvo::MapGrid::columnOf(cell))
-                                                    .arg(cell));
+    if (cell == 0) return controls_.cellPosition->clear();
+    // Built piece by piece: the line changes with every cell the pointer crosses.
+    controls_.cellPosition->setText(
+        QStringLiteral("Linha ") % QString::number(kvo::MapGrid::rowOf(cell)) %
+        QStringLiteral(", coluna ") % QString::number(kvo::MapGrid::columnOf(cell)) %
+        QStringLiteral(", célula ") % QString::number(cell));
 }
 
-void MainWindow::paintCell(int cell) {
-    controls_.mapView->setCellPicture(cell, palettePicture(session_.grid().currentTool()));
-    session_.grid().paintCell(cell);
+void MainWindow::showCells(const std::vector<int>& cells) {
+    controls_.mapView->setCellPictures(cells, session_.grid());
 }
 
-void MainWindow::redrawMap() {
-    controls_.mapView->setCellPictures([this](int cell) -> const kvo::TilePicture& {
-        return palettePicture(session_.grid().cellCodes()[cell]);
-    });
+void MainWindow::redrawMap() { showCells(kvo::MapGrid::everyCell()); }
+
+int MainWindow::hoveredCell() const { return controls_.mapView->hoveredCell(); }
+
+void MainWindow::zoomTo(ZoomStep step, std::optional<QPoint> anchor) {
+    ClientArea& area = *controls_.clientArea;
+    QScrollBar* columns = area.horizontalScrollBar();
+    QScrollBar* rows = area.rowBar();
+    const QPoint at =
+        anchor.value_or(QPoint(area.viewport()->width() / 2, ClientArea::kMapBandHeight / 2));
+    const double before = controls_.mapView->cellSide();
+    const QPointF onMap((at.x() + columns->value()) / before, (at.y() + rows->value()) / before);
+    zoom_ = step;
+    const int side = cellSideAt(step, mapRoom());
+    fitControlsToMap(controls_, side);
+    area.setMapHeight(controls_.mapView->height(), side);
+    columns->setValue(qRound(onMap.x() * side) - at.x());
+    rows->setValue(qRound(onMap.y() * side) - at.y());
+    keepPinnedControls();
+    emit zoomChanged(step);
+}
+
+// The width the whole map may take: the view's, but for what the surface holds right of it.
+int MainWindow::mapRoom() const {
+    return controls_.clientArea->viewport()->width() - kEndBlockGap - kEndBlockWidth;
+}
+
+void MainWindow::zoomBy(int steps, std::optional<QPoint> anchor) {
+    const int direction = steps > 0 ? 1 : -1;
+    for (int k = 0; k != steps; k += direction)
+        if (const auto step = nextStep(controls_.mapView->cellSide(), direction))
+            zoomTo(*step, anchor);
 }
 
 const kvo::TilePicture& MainWindow::palettePicture(int index) const {
-    return controls_.palette.at(index)->picture();
+    return session_.tilePalette().picture(index);
 }
 
 void MainWindow::setPalettePicture(int index, const kvo::TilePicture& picture) {
+    session_.tilePalette().setPicture(index, picture);
     controls_.palette.at(index)->setPicture(picture);
 }
 
@@ -149,7 +223,7 @@ const kvo::TilePicture& MainWindow::defaultPicture(int index) const {
     return controls_.defaultPictures.at(index)->picture();
 }
 
-void MainWindow::setCurrentToolPicture(const kvo::TilePicture& picture) {
+void MainWindow::setCurrentTilePicture(const kvo::TilePicture& picture) {
     controls_.currentTool->setPicture(picture);
 }
 
@@ -236,7 +310,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     session_.guard().run([&] {
-        if (session_.grid().mapModified()) {
+        if (session_.document().isModified()) {
             if (!mayDiscardChanges(session_, DiscardAction::CloseProgram)) return;
             session_.commands().run(Command::StoreRecentFiles);
         }

@@ -3,6 +3,7 @@
 #include "kvo/MapGrid.h"
 #include "kvo/MapScene.h"
 #include "kvo/TileCatalogue.h"
+#include "kvo/TilePalette.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -10,93 +11,169 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace kvo::ui {
 namespace {
-constexpr int kGridHeight = 321; // the grid background's height: one row below the cells
-constexpr int kCellPixels = kvo::MapGrid::kCellPixels;
-// The hover outline: a dark line along the cell's edge and a white one inside it, so it shows
-// on light and dark tiles alike.
+constexpr int kDesignSide = kvo::MapGrid::kCellPixels;
+// The hover outline and a tool's frame: a dark line along the edge and a white one inside it,
+// so they show on light and dark tiles alike.
 const QColor kOutlineOuter(0, 0, 128);
 const QColor kOutlineInner(255, 255, 255);
+// The selection's frame: black dashes over a white line.
+constexpr int kDash = 4;
 
-void drawOutline(QPainter& painter, const QRect& cell) {
+void drawOutline(QPainter& painter, const QRect& area) {
     painter.setPen(kOutlineOuter);
-    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
     painter.setPen(kOutlineInner);
-    painter.drawRect(cell.adjusted(1, 1, -2, -2));
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
 }
+
+void drawSelectionFrame(QPainter& painter, const QRect& area) {
+    const QRect edge = area.adjusted(0, 0, -1, -1);
+    painter.setPen(Qt::white);
+    painter.drawRect(edge);
+    QPen dashes(Qt::black);
+    dashes.setDashPattern({qreal(kDash), qreal(kDash)});
+    painter.setPen(dashes);
+    painter.drawRect(edge);
+}
+
 } // namespace
 
-MapView::MapView(QWidget* parent) : QWidget(parent), cells_(kvo::MapGrid::kCells) {
+// Draws a tool's overlay into a paint of the view.
+class ViewOverlayPainter final : public OverlayPainter {
+public:
+    ViewOverlayPainter(MapView& view, QPainter& painter) : view_(view), painter_(painter) {}
+    void outline(const kvo::CellArea& area) override {
+        drawOutline(painter_, view_.shownRect(area));
+    }
+    void tile(const kvo::CellChange& laid) override {
+        painter_.drawImage(view_.shownRect(laid.cell).topLeft(),
+                           view_.cells_.tileOf(view_.palette_.picture(laid.tile)));
+    }
+
+private:
+    MapView& view_;
+    QPainter& painter_;
+};
+
+MapView::MapView(QWidget* parent, const kvo::TilePalette& palette)
+    : QWidget(parent), palette_(palette), cells_(kvo::MapGrid::kCells), cellSide_(0) {
     setObjectName(QStringLiteral("grid"));
-    setGeometry(0, 0, kvo::kMapWidth, kGridHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    connect(this, &MapView::regionChanged, this, qOverload<const QRect&>(&QWidget::update));
+    connect(this, &MapView::regionChanged, this, &MapView::repaintSoon);
+    setCellSide(kDesignSide);
 }
 
-void MapView::setCellPicture(int cell, const kvo::TilePicture& picture) {
-    cells_.at(cell - 1) = picture;
-    emit regionChanged(cellRect(cell));
-}
-
-void MapView::setCellPictures(const std::function<const kvo::TilePicture&(int cell)>& pictureOf) {
-    // A cell that already holds a copy of its picture keeps it: copying again changes nothing.
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
-        const kvo::TilePicture& picture = pictureOf(cell);
-        if (!cells_[cell - 1].isCopyOf(picture)) cells_[cell - 1] = picture;
-    }
-    emit regionChanged(QRect(0, 0, kvo::kMapWidth, kvo::kMapHeight));
+void MapView::setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid) {
+    if (cells.empty()) return;
+    cells_.hold(cells, grid, palette_);
+    QRect changed;
+    for (int cell : cells)
+        changed |= shownRect(cell);
+    emit regionChanged(changed);
 }
 
 const kvo::TilePicture* MapView::cellPicture(int cell) const {
-    const kvo::TilePicture& picture = cells_.at(cell - 1);
+    const kvo::TilePicture& picture = cells_.picture(cell - 1);
     return picture.isNull() ? nullptr : &picture;
 }
 
 QRect MapView::cellRect(int cell) {
-    return QRect(kCellPixels * (kvo::MapGrid::columnOf(cell) - 1),
-                 kCellPixels * (kvo::MapGrid::rowOf(cell) - 1), kCellPixels, kCellPixels);
+    return QRect(kDesignSide * (kvo::MapGrid::columnOf(cell) - 1),
+                 kDesignSide * (kvo::MapGrid::rowOf(cell) - 1), kDesignSide, kDesignSide);
 }
 
-int MapView::cellAt(QPoint point) {
-    if (point.x() < 0 || point.y() < 0 || point.x() >= kvo::kMapWidth ||
-        point.y() >= kvo::kMapHeight)
-        return 0;
-    return kvo::MapGrid::cellAt(point.y() / kCellPixels + 1, point.x() / kCellPixels + 1);
+void MapView::setCellSide(int side) {
+    if (side == cellSide_) return;
+    cellSide_ = side;
+    cells_.setSide(side);
+    setGeometry(x(), y(), kvo::MapGrid::kColumns * side, kvo::MapGrid::kRows * side + 1);
+    update();
 }
 
-const QImage& MapView::composedTile(int cell) {
-    const kvo::TilePicture& picture = cells_[cell - 1];
-    const qint64 key = picture.cell().cacheKey();
-    if (const auto found = tiles_.find(key); found != tiles_.end()) return found->second;
-    // Pictures replaced long ago leave their tiles behind; a full table starts afresh.
-    constexpr std::size_t kMostTiles = 4 * kvo::kTileKindCount;
-    if (tiles_.size() >= kMostTiles) tiles_.clear();
-    QImage tile(kCellPixels, kCellPixels, QImage::Format_RGB32);
-    QPainter painter(&tile);
-    kvo::drawMapScene(painter, tile.rect(),
-                      [&picture](int) { return picture.isNull() ? nullptr : &picture; });
-    return tiles_.emplace(key, std::move(tile)).first->second;
+QRect MapView::shownRect(int cell) const {
+    return QRect(cellSide_ * (kvo::MapGrid::columnOf(cell) - 1),
+                 cellSide_ * (kvo::MapGrid::rowOf(cell) - 1), cellSide_, cellSide_);
+}
+
+QRect MapView::shownRect(const kvo::CellArea& area) const {
+    return QRect(cellSide_ * (area.left - 1), cellSide_ * (area.top - 1),
+                 cellSide_ * area.columns(), cellSide_ * area.rows());
+}
+
+kvo::CellPlace MapView::placeAt(QPoint point) const {
+    const auto lineOf = [this](int pixel) {
+        return (pixel < 0 ? pixel - cellSide_ + 1 : pixel) / cellSide_ + 1;
+    };
+    return {lineOf(point.y()), lineOf(point.x())};
+}
+
+int MapView::cellAt(QPoint point) const {
+    const kvo::CellPlace place = placeAt(point);
+    return place.onMap() ? place.cell() : 0;
 }
 
 void MapView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
+    const QRect map(0, 0, kvo::MapGrid::kColumns * cellSide_, kvo::MapGrid::kRows * cellSide_);
     QPainter painter(this);
     // The grid's last row, below the cells, lets the sky show.
-    painter.fillRect(exposed.intersected(QRect(0, kvo::kMapHeight, width(), height())),
-                     kvo::kSkyBlue);
-    const QRect area = exposed.intersected(QRect(0, 0, kvo::kMapWidth, kvo::kMapHeight));
+    painter.fillRect(exposed.intersected(QRect(0, map.height(), width(), height())), kvo::kSkyBlue);
+    const QRect area = exposed.intersected(map);
     if (area.isEmpty()) return;
-    for (int row = area.top() / kCellPixels; row <= area.bottom() / kCellPixels; ++row)
-        for (int column = area.left() / kCellPixels; column <= area.right() / kCellPixels; ++column)
-            painter.drawImage(QPoint(kCellPixels * column, kCellPixels * row),
-                              composedTile(kvo::MapGrid::kColumns * row + column + 1));
-    if (hoveredCell_ != 0 && exposed.intersects(cellRect(hoveredCell_)))
-        drawOutline(painter, cellRect(hoveredCell_));
+    for (int row = area.top() / cellSide_; row <= area.bottom() / cellSide_; ++row)
+        for (int column = area.left() / cellSide_; column <= area.right() / cellSide_; ++column)
+            painter.drawImage(QPoint(cellSide_ * column, cellSide_ * row),
+                              cells_.tile(kvo::MapGrid::kColumns * row + column));
+    if (selection_ && exposed.intersects(shownRect(*selection_)))
+        drawSelectionFrame(painter, shownRect(*selection_));
+    if (overlayArea_ && drawOverlay_ && exposed.intersects(shownRect(*overlayArea_))) {
+        ViewOverlayPainter overlay(*this, painter);
+        drawOverlay_(overlay);
+    }
+    if (hoveredCell_ != 0 && exposed.intersects(shownRect(hoveredCell_)))
+        drawOutline(painter, shownRect(hoveredCell_));
 }
 
-void MapView::mouseMoveEvent(QMouseEvent* event) { hover(cellAt(event->position().toPoint())); }
+void MapView::showSelection(const std::optional<kvo::CellArea>& area) {
+    repaintAreas(selection_, area);
+    selection_ = area;
+}
+
+void MapView::setOverlay(std::function<void(OverlayPainter&)> draw) {
+    drawOverlay_ = std::move(draw);
+}
+
+void MapView::showOverlay(const std::optional<kvo::CellArea>& area) {
+    repaintAreas(overlayArea_, area);
+    overlayArea_ = area;
+}
+
+void MapView::repaintAreas(const std::optional<kvo::CellArea>& before,
+                           const std::optional<kvo::CellArea>& after) {
+    if (before) update(shownRect(*before));
+    if (after) update(shownRect(*after));
+}
+
+void MapView::repaintSoon(const QRect& area) {
+    if (handlingPointer_)
+        pendingRepaint_ |= area;
+    else
+        update(area);
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    handlingPointer_ = true;
+    hover(cellAt(at));
+    emit moved(placeAt(at), event->buttons() & Qt::LeftButton);
+    handlingPointer_ = false;
+    update(std::exchange(pendingRepaint_, QRect()));
+}
 
 void MapView::leaveEvent(QEvent*) { hover(0); }
 
@@ -108,23 +185,22 @@ void MapView::followPointer() {
 // Repaints the cells the outline leaves and enters; regionChanged stays the cells' own signal.
 void MapView::hover(int cell) {
     if (cell == hoveredCell_) return;
-    if (hoveredCell_ != 0) update(cellRect(hoveredCell_));
+    if (hoveredCell_ != 0) repaintSoon(shownRect(hoveredCell_));
     hoveredCell_ = cell;
-    if (cell != 0) update(cellRect(cell));
+    if (cell != 0) repaintSoon(shownRect(cell));
     emit hoveredCellChanged(cell);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
-    pressedCell_ = event->button() == Qt::LeftButton ? cellAt(event->position().toPoint()) : 0;
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        emit pressed(placeAt(at), event->modifiers());
+    else if (event->button() == Qt::RightButton && cellAt(at) != 0)
+        emit picked(cellAt(at));
 }
 
-// Only a release on the cell that was pressed is a click: dragging paints nothing more.
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
-    const int pressed = pressedCell_;
-    pressedCell_ = 0;
-    if (event->button() == Qt::LeftButton && pressed != 0 &&
-        cellAt(event->position().toPoint()) == pressed)
-        emit cellClicked(pressed);
+    if (event->button() == Qt::LeftButton) emit released(placeAt(event->position().toPoint()));
 }
 
 } // namespace kvo::ui

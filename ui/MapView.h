@@ -1,47 +1,78 @@
 #pragma once
 // The map view: the grid background and the 500 cells in one widget. Each cell holds its own
 // copy of the picture it was last given; a cell without one lets the grid show through.
-// Each distinct cell picture is drawn once over the sky and the grid lines into a 32 x 32 tile;
-// a paint copies tiles. The cell under the pointer is outlined over its picture, which keeps no
-// trace of it.
+// A paint copies the cells' tiles (see CellPictures); a zoom other than 100 % scales those
+// tiles by whole pixels of the picture, never smoothed. Over the cells show the selection's frame,
+// what the working tool draws and the outline of the cell under the pointer, none of which leaves a
+// trace in a cell's picture.
 
+#include "CellPictures.h"
+#include "tools/Tool.h"
+
+#include "kvo/MapShapes.h"
 #include "kvo/TilePicture.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <unordered_map>
+#include <optional>
 #include <vector>
+
+namespace kvo {
+class MapGrid;
+class TilePalette;
+} // namespace kvo
 
 namespace kvo::ui {
 
 class MapView : public QWidget {
     Q_OBJECT
 public:
-    explicit MapView(QWidget* parent);
+    // `palette`: the pictures cells take and a tool's drawing shows tiles in.
+    MapView(QWidget* parent, const kvo::TilePalette& palette);
 
-    // The one painter of cells: cell 1 ... 500 keeps a copy of `picture`; emits
-    // regionChanged with the cell's rectangle, and only that rectangle is repainted.
-    void setCellPicture(int cell, const kvo::TilePicture& picture);
-    // Every cell n keeps a copy of `pictureOf(n)`; emits regionChanged once, with the whole
-    // map's rectangle.
-    void setCellPictures(const std::function<const kvo::TilePicture&(int cell)>& pictureOf);
+    // The one painter of cells: each of `cells` (1 ... 500) keeps a copy of the palette's
+    // picture of the tile `grid` holds there; emits regionChanged once, with the rectangle
+    // around those cells, and only that rectangle is repainted.
+    void setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid);
     // The picture cell 1 ... 500 holds, or nullptr while it has none.
     const kvo::TilePicture* cellPicture(int cell) const;
 
-    // Where cell n lies in the view, and which cell (0 for none) holds a point.
+    // Where cell n lies in the view at 100 %.
     static QRect cellRect(int cell);
-    static int cellAt(QPoint point);
+
+    // The side of a cell on screen: 32 pixels at 100 %. The view takes the size of the map,
+    // and one row of pixels more below it, at that side.
+    int cellSide() const { return cellSide_; }
+    void setCellSide(int side);
+    // Where a cell and a rectangle of cells lie in the view now.
+    QRect shownRect(int cell) const;
+    QRect shownRect(const kvo::CellArea& area) const;
+    // Which cell (0 for none) holds a point, and the place of the row and column that hold it,
+    // on the map or beyond it.
+    int cellAt(QPoint point) const;
+    kvo::CellPlace placeAt(QPoint point) const;
 
     // The cell under the pointer, 0 while the pointer is off the map.
     int hoveredCell() const { return hoveredCell_; }
     // Outlines the cell now under the pointer: the map moved under a pointer that stood still.
     void followPointer();
 
+    // The selection's frame, around `area` or nowhere.
+    void showSelection(const std::optional<kvo::CellArea>& area);
+    // What the working tool shows: `draw` paints it over `area` (nothing for none).
+    void setOverlay(std::function<void(OverlayPainter&)> draw);
+    void showOverlay(const std::optional<kvo::CellArea>& area);
+
 signals:
     void regionChanged(const QRect& rect);
-    // A press and release of the left button on the same cell.
-    void cellClicked(int cell);
+    // The left button went down, the pointer moved (with that button held or not) and the
+    // button came up, each at the place under the pointer.
+    void pressed(kvo::CellPlace place, Qt::KeyboardModifiers modifiers);
+    void moved(kvo::CellPlace place, bool dragging);
+    void released(kvo::CellPlace place);
+    // The right button went down on cell 1 ... 500.
+    void picked(int cell);
     // The pointer has moved onto another cell, or off the map (0).
     void hoveredCellChanged(int cell);
 
@@ -53,15 +84,24 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void hover(int cell);
-    // Cell `cell`'s picture over the sky and its grid lines, made on first use.
-    const QImage& composedTile(int cell);
+    friend class ViewOverlayPainter;
 
-    std::vector<kvo::TilePicture> cells_;
-    // By the cache key of the picture's keyed image (0: a cell without a picture).
-    std::unordered_map<qint64, QImage> tiles_;
-    int pressedCell_ = 0;
+    void hover(int cell);
+    // Repaints `area` once the pointer's event has been handled: the outline's and the tool's
+    // repaints of one move are asked for together.
+    void repaintSoon(const QRect& area);
+    // Repaints what `before` and `after` cover.
+    void repaintAreas(const std::optional<kvo::CellArea>& before,
+                      const std::optional<kvo::CellArea>& after);
+    const kvo::TilePalette& palette_;
+    CellPictures cells_;
+    int cellSide_;
     int hoveredCell_ = 0;
+    bool handlingPointer_ = false;
+    QRect pendingRepaint_;
+    std::optional<kvo::CellArea> selection_;
+    std::optional<kvo::CellArea> overlayArea_;
+    std::function<void(OverlayPainter&)> drawOverlay_;
 };
 
 } // namespace kvo::ui

@@ -11,6 +11,7 @@
 #include "kvo/FileSystem.h"
 #include "kvo/PictureFile.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -115,7 +116,7 @@ void TilePictureDialog::create() {
         setPreview(i, picture);
         mainWindow_.setPalettePicture(i, picture);
     }
-    mainWindow_.setCurrentToolPicture(mainWindow_.palettePicture(0));
+    mainWindow_.setCurrentTilePicture(mainWindow_.palettePicture(0));
     session_.commands().run(Command::RedrawMap);
     session_.commands().run(Command::LoadRecentFiles);
 }
@@ -138,6 +139,13 @@ const kvo::TilePicture& TilePictureDialog::preview(int index) const {
 
 void TilePictureDialog::setPreview(int index, const kvo::TilePicture& picture) {
     previews_.at(index)->setPicture(picture);
+}
+
+void TilePictureDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace kvo::ui

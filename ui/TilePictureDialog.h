@@ -35,6 +35,10 @@ public:
     const kvo::TilePicture& preview(int index) const;
     void setPreview(int index, const kvo::TilePicture& picture);
 
+protected:
+    // Escape does not close the dialog: only "Sair" and "Aplicar" do.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildControls();
 

@@ -49,7 +49,19 @@ bool folderPartMissing(const std::string& path) {
     return !std::filesystem::is_directory(parent, ec);
 }
 
+std::string interruptedSaveText(const std::string& backup, InterruptedSaveError::FoundBy foundBy) {
+    const std::string found =
+        "An interrupted save left the earlier content of this file in " + backup;
+    return foundBy == InterruptedSaveError::FoundBy::Read
+               ? found + "; delete that copy once it is no longer needed"
+               : found + "; nothing was written. Delete that copy once it is no longer needed, "
+                         "then save again";
+}
+
 } // namespace
+
+InterruptedSaveError::InterruptedSaveError(const std::string& backup, FoundBy foundBy)
+    : EditorError(interruptedSaveText(backup, foundBy)), backup_(backup) {}
 
 ConversionError::ConversionError(char offending)
     : EditorError(conversionText(offending)), offending_(offending) {}

@@ -5,27 +5,21 @@
 #include "kvo/TextFile.h"
 #include "kvo/TileCatalogue.h"
 
+#include "TextInMemory.h"
+
 namespace kvo {
 
 namespace {
+
 constexpr char kRowEnd = '*';
-}
 
-std::string mapFileText(const MapGrid& grid) {
-    std::string text;
-    text.reserve(kMapFileSize);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
-        text += grid.cellChars()[cell];
-        if (MapGrid::columnOf(cell) == MapGrid::kColumns) text += kRowEnd;
-    }
-    return text;
-}
-
-void readMapFile(MapGrid& grid, const std::string& path, MapReading reading) {
-    TextFileReader file(path);
+// The reader's loop over a text file, or over a file's bytes held in memory.
+template <typename Text>
+void readTiles(MapGrid& grid, Text& file, MapReading reading) {
     const bool dropLineBreaks = reading == MapReading::DropLineBreaks;
     int position = 1;
-    while (position <= MapGrid::kSlots && !file.atEnd()) {
+    for (int bytesRead = 0; position <= MapGrid::kSlots && !file.atEnd(); ++bytesRead) {
+        if (bytesRead == kMapReadLimit) throw MapLengthError();
         const char c = file.readChar();
         if (c == kRowEnd || (dropLineBreaks && (c == '\r' || c == '\n'))) continue;
         int code = 0;
@@ -38,6 +32,35 @@ void readMapFile(MapGrid& grid, const std::string& path, MapReading reading) {
         ++position;
     }
     file.close();
+}
+
+} // namespace
+
+MapLengthError::MapLengthError()
+    : EditorError("Reading stopped after " + std::to_string(kMapReadLimit / 1024) +
+                  " KiB, far more than a map file holds (" + std::to_string(kMapFileSize) +
+                  " bytes)") {}
+
+std::string mapFileText(const MapGrid& grid) {
+    std::string text;
+    text.reserve(kMapFileSize);
+    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
+        text += grid.cellChars()[cell];
+        if (MapGrid::columnOf(cell) == MapGrid::kColumns) text += kRowEnd;
+    }
+    return text;
+}
+
+void readMapFile(MapGrid& grid, const std::string& path, MapReading reading, Openable openable) {
+    readReportingInterruptedSave(path, [&] {
+        TextFileReader file(path, openable);
+        readTiles(grid, file, reading);
+    });
+}
+
+void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading) {
+    detail::TextInMemory text(bytes);
+    readTiles(grid, text, reading);
 }
 
 void writeMapFile(const MapGrid& grid, const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "kvo/TileCatalogue.h"
 
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -19,22 +20,25 @@ template class MapSlots<std::int32_t>;
 
 MapGrid::MapGrid() { resetMap(); }
 
+const std::vector<int>& MapGrid::everyCell() {
+    static const std::vector<int> cells = [] {
+        std::vector<int> all(kCells);
+        std::iota(all.begin(), all.end(), 1);
+        return all;
+    }();
+    return cells;
+}
+
 void MapGrid::resetMap() {
     for (int slot = 1; slot <= kSlots; ++slot)
         cellChars_[slot] = '0';
 }
 
-void MapGrid::selectTool(int index) {
-    currentToolChar_ = tileCharacter(index); // refuses an index without a kind
-    currentTool_ = index;
-}
-
-void MapGrid::paintCell(int cell) {
+void MapGrid::setTile(int cell, int tile) {
     if (cell < 1 || cell > kCells)
         throw std::out_of_range("cell " + std::to_string(cell) + " is not on the map");
-    cellChars_[cell] = currentToolChar_;
-    cellCodes_[cell] = currentTool_;
-    mapModified_ = true;
+    cellChars_[cell] = tileCharacter(tile); // refuses an index without a kind
+    cellCodes_[cell] = tile;
 }
 
 void MapGrid::storeReadTile(int slot, char character, int code) {

@@ -2,6 +2,7 @@
 
 #include "kvo/AtomicFile.h"
 #include "kvo/FileSystem.h"
+#include "kvo/MapCheck.h"
 #include "kvo/TextFile.h"
 
 namespace kvo {
@@ -12,19 +13,27 @@ using SlotRows = std::array<std::string, kJoinRows>;
 
 constexpr char kRowEnd = '*';
 
-SlotRows readSlot(const std::string& path) {
+struct SlotInput {
     SlotRows rows;
-    TextFileReader file(path);
+    bool complete = false; // the characters read are a complete map
+};
+
+SlotInput readSlot(const std::string& path, Openable openable) {
+    SlotInput input;
+    std::string read;
+    TextFileReader file(path, openable);
     int row = 0;
     for (int n = 0; n < kJoinReadLength; ++n) {
         const char c = file.readChar();
+        read += c;
         if (c == kRowEnd)
             ++row;
         else if (row < kJoinRows)
-            rows[static_cast<std::size_t>(row)] += c;
+            input.rows[static_cast<std::size_t>(row)] += c;
     }
     file.close();
-    return rows;
+    input.complete = isCompleteMap(read);
+    return input;
 }
 
 // Row r of the joined file is row r of every slot in slot order, then the row ending.
@@ -38,30 +47,50 @@ std::string joinedText(const std::array<SlotRows, kJoinSlots>& rows, RowEnding r
     return text;
 }
 
-std::string twoDigits(int slot) {
-    std::string digits = std::to_string(slot);
-    if (digits.size() < 2) digits.insert(digits.begin(), '0');
-    return digits;
+// Runs `step`, the work on `path` of `slot` (0 for the output); its input/output error names
+// the file.
+template <typename Step>
+auto onFile(const std::string& path, int slot, Step&& step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (const InOutError& error) {
+        throw JoinFileError(error, path, slot);
+    }
 }
 
 } // namespace
 
-JoinOutcome joinMaps(const JoinRequest& request, const RejectedSlotReport& rejected) {
+JoinOutcome joinMaps(const JoinRequest& request, const SlotReport& rejected,
+                     const SlotReport& incomplete) {
     std::array<SlotRows, kJoinSlots> rows;
     for (int slot = 1; slot <= kJoinSlots; ++slot) {
         const std::string& path = request.inputs[static_cast<std::size_t>(slot - 1)];
-        if (fileExists(path))
-            rows[static_cast<std::size_t>(slot - 1)] = readSlot(path);
-        else if (!path.empty())
+        if (fileExists(path)) {
+            SlotInput input;
+            onFile(path, slot, [&] {
+                readReportingInterruptedSave(path,
+                                             [&] { input = readSlot(path, request.openable); });
+            });
+            rows[static_cast<std::size_t>(slot - 1)] = std::move(input.rows);
+            if (!input.complete && incomplete) incomplete(slot);
+        } else if (!path.empty()) {
             rejected(slot);
+        }
     }
     if (request.output.empty()) return JoinOutcome::NoOutputPath;
-    replaceFileContent(request.output, joinedText(rows, request.rowEnding));
+    onFile(request.output, 0,
+           [&] { replaceFileContent(request.output, joinedText(rows, request.rowEnding)); });
     return JoinOutcome::Written;
 }
 
+std::string slotName(int slot) {
+    std::string digits = std::to_string(slot);
+    if (digits.size() < 2) digits.insert(digits.begin(), '0');
+    return "Arquivo " + digits;
+}
+
 std::string rejectedSlotMessage(int slot) {
-    return "Arquivo " + twoDigits(slot) + ": Nome de arquivo ou diretório inválido...";
+    return slotName(slot) + ": Nome de arquivo ou diretório inválido...";
 }
 
 std::string noOutputPathMessage() { return "Verifique o nome do arquivo a ser gravado..."; }

@@ -1,24 +1,31 @@
 #include "kvo/MapLines.h"
 
 #include "kvo/MapGrid.h"
+#include "kvo/TileCatalogue.h"
+
+#include <stdexcept>
 
 namespace kvo {
 
-std::string mapLines(const MapGrid& grid) {
+std::string mapLines(const JoinedMap& tiles) {
     std::string text;
-    text.reserve(MapGrid::kCells + MapGrid::kRows);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
-        text += grid.cellChars()[cell];
-        if (MapGrid::columnOf(cell) == MapGrid::kColumns) text += '\n';
+    for (const std::vector<int>& row : tiles.rows) {
+        for (const int tile : row)
+            text += tileCharacter(tile);
+        text += '\n';
     }
     return text;
 }
 
-std::vector<CellDifference> differingCells(const MapGrid& before, const MapGrid& after) {
+std::vector<CellDifference> differingCells(const JoinedMap& before, const JoinedMap& after) {
+    if (before.maps != after.maps)
+        throw std::invalid_argument("the joined maps hold different numbers of maps");
     std::vector<CellDifference> differences;
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
-        const char a = before.cellChars()[cell], b = after.cellChars()[cell];
-        if (a != b) differences.push_back({cell, a, b});
+    for (int map = 1; map <= before.maps; ++map) {
+        for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
+            const int a = before.tile(map, cell), b = after.tile(map, cell);
+            if (a != b) differences.push_back({map, cell, tileCharacter(a), tileCharacter(b)});
+        }
     }
     return differences;
 }

@@ -12,7 +12,7 @@ std::string keyOf(std::size_t slot) { return std::to_string(slot); }
 } // namespace
 
 bool RecentFiles::push(const std::string& path) {
-    if (path == slots_[0]) return false;
+    if (path == slots_[0] || !settingsCanHold(path)) return false;
     std::shift_right(slots_.begin(), slots_.end(), 1);
     slots_[0] = path;
     return true;

@@ -3,6 +3,8 @@
 #include "kvo/AtomicFile.h"
 #include "kvo/Errors.h"
 
+#include "FileBytes.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -102,65 +104,25 @@ std::optional<std::size_t> findEntry(const std::vector<Line>& lines, SectionSpan
     return std::nullopt;
 }
 
-// The whole file; a missing file reads as empty when `missingIsEmpty`. Nothing on any other
-// failure (a folder, no permission, a read error, a file longer than kLargestFile).
-std::optional<std::string> readWhole(const std::string& path, bool missingIsEmpty) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (missingIsEmpty && errno == ENOENT) return std::string();
-        return std::nullopt;
-    }
+// The whole file; nothing for a missing or unreadable one, a folder, a pipe or a device, or a
+// file longer than kLargestFile. The open does not block, as it would on a pipe without a
+// writer.
+std::optional<std::string> readWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
     std::optional<std::string> content;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) &&
-        std::uint64_t(info.st_size) <= kLargestFile) {
-        content.emplace();
-        char buffer[4096];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got == 0) break;
-            // A read error, or a file that grew past the bound (or a device without an end).
-            if (got < 0 || content->size() + std::size_t(got) > kLargestFile) {
-                content.reset();
-                break;
-            }
-            content->append(buffer, std::size_t(got));
-        }
-    }
+    int err = 0;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        std::uint64_t(info.st_size) <= kLargestFile)
+        content = detail::readAtMost(fd, kLargestFile, err);
     ::close(fd);
     return content;
 }
 
-std::string joined(const std::vector<Line>& lines) {
-    std::string content;
-    for (const Line& line : lines)
-        content += line.text + line.end;
-    return content;
-}
-
-} // namespace
-
-std::string SettingsFile::read(std::string_view section, std::string_view key) const {
-    const std::optional<std::string> content = readWhole(path_, false);
-    if (!content) return {};
-    const std::vector<Line> lines = splitLines(*content);
-    const auto span = findSection(lines, section);
-    if (!span) return {};
-    const auto entry = findEntry(lines, *span, key);
-    if (!entry) return {};
-    const std::string& text = lines[*entry].text;
-    return text.substr(text.find('=') + 1, kLongestValue);
-}
-
-void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string unableToWrite = "Unable to write to " + path_;
-    // A line break would end the entry and start lines of the value's own making.
-    if (value.find_first_of("\r\n") != std::string_view::npos)
-        throw SettingsError(unableToWrite + ": a value cannot hold a line break");
-    const std::optional<std::string> content = readWhole(path_, true);
-    if (!content) throw SettingsError(unableToWrite);
-    std::vector<Line> lines = splitLines(*content);
+// Sets `key` of `section` to `value`, adding the entry, and the section, where they are missing.
+void setEntry(std::vector<Line>& lines, std::string_view section, std::string_view key,
+              std::string_view value) {
     const std::string entry = std::string(key) + "=" + std::string(value);
     if (const auto span = findSection(lines, section)) {
         if (const auto found = findEntry(lines, *span, key)) {
@@ -173,15 +135,59 @@ void SettingsFile::write(std::string_view section, std::string_view key, std::st
             if (lines[at - 1].end.empty()) lines[at - 1].end = "\r\n";
             lines.insert(lines.begin() + std::ptrdiff_t(at), Line{entry, "\r\n"});
         }
-    } else {
-        if (!lines.empty() && lines.back().end.empty()) lines.back().end = "\r\n";
-        std::string header = "[";
-        header.append(section).append("]");
-        lines.push_back({std::move(header), "\r\n"});
-        lines.push_back({entry, "\r\n"});
+        return;
     }
+    if (!lines.empty() && lines.back().end.empty()) lines.back().end = "\r\n";
+    std::string header = "[";
+    header.append(section).append("]");
+    lines.push_back({std::move(header), "\r\n"});
+    lines.push_back({entry, "\r\n"});
+}
+
+std::string joined(const std::vector<Line>& lines) {
+    std::string content;
+    for (const Line& line : lines)
+        content += line.text + line.end;
+    return content;
+}
+
+} // namespace
+
+std::string SettingsFile::read(std::string_view section, std::string_view key) const {
+    const std::optional<std::string> content = readWhole(path_);
+    if (!content) return {};
+    const std::vector<Line> lines = splitLines(*content);
+    const auto span = findSection(lines, section);
+    if (!span) return {};
+    const auto entry = findEntry(lines, *span, key);
+    if (!entry) return {};
+    const std::string& text = lines[*entry].text;
+    return text.substr(text.find('=') + 1, kLongestValue);
+}
+
+// The file is locked from the reading of its earlier content to its replacement, so that a
+// write of another process in the meantime is not lost.
+void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string unableToWrite = "Unable to write to " + path_;
+    if (!settingsCanHold(value))
+        throw SettingsError(unableToWrite + ": a value cannot hold a line break");
+    const auto withEntry = [&](const EarlierFile& earlier) {
+        if (earlier.kind() == EarlierFile::Kind::PipeOrDevice)
+            throw SettingsError(unableToWrite + ": it is a pipe or a device, not a regular file");
+        const std::optional<std::string> content = earlier.content(kLargestFile);
+        if (!content)
+            throw SettingsError(unableToWrite + ": the file is larger than " +
+                                std::to_string(kLargestFile >> 20) +
+                                " MiB, far more than settings need, and was left as it is");
+        std::vector<Line> lines = splitLines(*content);
+        setEntry(lines, section, key, value);
+        return joined(lines);
+    };
     try {
-        replaceFileContent(path_, joined(lines));
+        updateFileContent(path_, withEntry);
+    } catch (const InterruptedSaveError& error) {
+        throw SettingsError(unableToWrite + ": an interrupted save left its earlier content in " +
+                            error.backup() + "; delete that copy once it is no longer needed");
     } catch (const InOutError&) {
         throw SettingsError(unableToWrite);
     }

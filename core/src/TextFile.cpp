@@ -2,7 +2,7 @@
 
 #include "kvo/Errors.h"
 
-#include "WriteAll.h"
+#include "FileBytes.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,26 +15,31 @@ namespace {
 
 [[noreturn]] void fail(const std::string& path) { throw inOutErrorFor(errno, path); }
 
-// open(2) on a folder succeeds for reading; the text files refuse it like the run-time library.
-void refuseFolder(int fd, const std::string& path) {
+// A regular file opens without blocking (O_NONBLOCK has no effect on it), whereas a pipe with
+// no writer would block the open; the kind is known only once it is open.
+int openFlags(Openable openable) {
+    const int flags = O_RDONLY | O_CLOEXEC;
+    return openable == Openable::RegularFiles ? flags | O_NONBLOCK | O_NOCTTY : flags;
+}
+
+// open(2) on a folder succeeds for reading; the text files refuse it like the run-time library,
+// and a pipe or a device alike where only regular files are read.
+void refuseUnopenable(int fd, const std::string& path, Openable openable) {
     struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        throw inOutErrorFor(err, path);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw inOutErrorFor(EISDIR, path);
-    }
+    int err = fstat(fd, &st) != 0 ? errno : 0;
+    if (!err && S_ISDIR(st.st_mode)) err = EISDIR;
+    if (!err && openable == Openable::RegularFiles && !S_ISREG(st.st_mode)) err = EACCES;
+    if (!err) return;
+    ::close(fd);
+    throw inOutErrorFor(err, path);
 }
 
 } // namespace
 
-TextFileReader::TextFileReader(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+TextFileReader::TextFileReader(const std::string& path, Openable openable) : path_(path) {
+    fd_ = ::open(path.c_str(), openFlags(openable));
     if (fd_ < 0) fail(path_);
-    refuseFolder(fd_, path_);
+    refuseUnopenable(fd_, path_, openable);
 }
 
 TextFileReader::~TextFileReader() {

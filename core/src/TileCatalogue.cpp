@@ -55,10 +55,11 @@ const TileKind& tileKind(int index) {
 
 char tileCharacter(int index) { return tileKind(index).character; }
 
+bool isTileCharacter(char c) { return (c >= 'A' && c <= 'G') || (c >= '0' && c <= '9'); }
+
 int tileIndexOfCharacter(char c) {
-    if (c >= 'A' && c <= 'G') return 10 + (c - 'A');
-    if (c >= '0' && c <= '9') return c - '0';
-    throw ConversionError(c);
+    if (!isTileCharacter(c)) throw ConversionError(c);
+    return c >= 'A' ? 10 + (c - 'A') : c - '0';
 }
 
 } // namespace kvo

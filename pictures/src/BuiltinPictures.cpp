@@ -102,6 +102,13 @@ QImage menuImage(int k) {
 
 QIcon menuIcon(int k) { return keyedIcon(menuImage(k)); }
 
+QIcon editIcon(EditIcon which) {
+    static constexpr const char* kFiles[] = {"edit-new.bmp",       "tool-pencil.bmp",
+                                             "tool-rectangle.bmp", "tool-fill.bmp",
+                                             "tool-select.bmp",    "tool-edge-brush.bmp"};
+    return keyedIcon(asset(QString::fromLatin1(kFiles[static_cast<int>(which)])));
+}
+
 QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
 QSize splashPictureSize() {

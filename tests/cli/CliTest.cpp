@@ -1,8 +1,14 @@
 // Runs the built kvo-map tool as a user would and checks its exit status, output and files.
 
+#include "JoinedMaps.h"
 #include "ToolRun.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,7 +30,6 @@ TEST(KvoMapCheck, ReportsTheFirstErrorOnStandardError) {
         std::string err; // after "FILE: "
     } cases[] = {
         {"written.txt", writtenLayout('G'), 0, ""},
-        {"short.txt", "12*3", 0, ""},
         {"lower.txt", "11a", 1,
          "row 1, column 3 (cell 3): 'a' is not a valid integer value (tile letters are "
          "upper-case)\n"},
@@ -39,7 +44,6 @@ TEST(KvoMapCheck, ReportsTheFirstErrorOnStandardError) {
          "row 1, column 2 (cell 2): '\\0' is not a valid integer value\n"},
         {"del.txt", "\x7f", 1, "row 1, column 1 (cell 1): '\\x7f' is not a valid integer value\n"},
         {"latin.txt", "1\xE9", 1, "row 1, column 2 (cell 2): 'é' is not a valid integer value\n"},
-        {"joined.txt", std::string(1020, '3') + "x", 0, ""},
     };
     for (const auto& c : cases) {
         const std::string path = folder.write(c.name, c.bytes);
@@ -70,6 +74,108 @@ TEST(KvoMapCheck, ReportsEveryFileAndFailsWhenAnyFails) {
     EXPECT_EQ(quiet.out, "");
     EXPECT_EQ(quiet.err, bad + ": row 1, column 1 (cell 1): 'x' is not a valid integer value\n");
     EXPECT_EQ(runTool({"check", "--quiet", good, good}).status, 0);
+}
+
+// "ok" is said of a complete map only; any other file the editor opens is said for what it is.
+TEST(KvoMapCheck, SaysOkOnlyForACompleteMapAndWhatAnyOtherFileIs) {
+    TempFolder folder;
+    const std::string map = seededMapText(2);
+    const char kEditorReadsInRows[] =
+        "; the editor reads the file's tiles one after another into rows of 50, skipping every '*'";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string err; // after "FILE: "
+    } cases[] = {
+        {"empty.txt", "",
+         "the file is empty; the editor opens it without changing a cell and keeps the rest of "
+         "the map shown before"},
+        {"short.txt", map.substr(0, 300),
+         "the file holds 295 tiles, fewer than a map's 500; the editor fills cells 1 to 295 with "
+         "them and keeps the rest of the map shown before"},
+        {"after.txt", map + "\x1a" + "junk",
+         "the map is complete, but 5 bytes follow its tenth '*'; the editor loads the map and "
+         "leaves them out, and Salvar drops them"},
+        {"rows.txt", "1*" + map.substr(1),
+         std::string("row 1 holds 1 tile before its '*', not 50") + kEditorReadsInRows},
+        {"long.txt", std::string(1020, '3') + "x",
+         std::string("row 1 goes on past 50 tiles without a '*'") + kEditorReadsInRows +
+             ", shows the first 500 and Salvar drops the rest"},
+        {"joined.txt", joinedSeededText({1, 2, 3}, "*"),
+         "a joined map of 3 maps, not a single map; 'kvo-map check --joined' checks it as one"},
+    };
+    std::vector<std::string> all{"check", "--lenient"};
+    for (const auto& c : cases) {
+        const std::string path = folder.write(c.name, c.bytes);
+        all.push_back(path);
+        const RunOutcome o = runTool({"check", path});
+        EXPECT_EQ(o.status, 1) << c.name;
+        EXPECT_EQ(o.out, "") << c.name;
+        EXPECT_EQ(o.err, path + ": " + c.err + "\n") << c.name;
+    }
+    // --lenient keeps the verdict of whether the editor opens the file at all.
+    const RunOutcome lenient = runTool(all);
+    EXPECT_EQ(lenient.status, 0) << lenient.err;
+    EXPECT_EQ(std::count(lenient.out.begin(), lenient.out.end(), '\n'), 6);
+    EXPECT_EQ(lenient.out.find(": ok\n"), folder.file("empty.txt").size());
+}
+
+TEST(KvoMapCheck, JoinedChecksAJoinedMapAsOne) {
+    TempFolder folder;
+    const std::string joined = folder.write("j.txt", joinedSeededText({1, 2, 3}, "\r\n"));
+    const std::string map = folder.write("m.txt", seededMapText(4));
+    std::string broken = joinedSeededText({1, 2}, "*");
+    broken.erase(101 * 3 + 40, 1);
+    const std::string bad = folder.write("bad.txt", broken);
+    const RunOutcome o = runTool({"check", "--joined", joined, map, bad});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out,
+              joined + ": ok, a joined map of 3 maps\n" + map + ": ok, a joined map of 1 map\n");
+    EXPECT_EQ(o.err, bad + ": row 4, column 100: the row ends after 99 tiles; row 1 holds 100\n");
+    // Through a pipe the file is read once for everything the verdict needs.
+    const RunOutcome piped =
+        runProgram("/bin/sh", {"-c", "cat \"$1\" | \"$0\" check /dev/stdin", KVO_MAP_TOOL, joined});
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.err, "/dev/stdin: a joined map of 3 maps, not a single map; 'kvo-map check "
+                         "--joined' checks it as one\n");
+    const RunOutcome both = runTool({"check", "--joined", "--lenient", joined});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.err, "kvo-map check: --joined and --lenient exclude each other\n");
+}
+
+// A pipe the user names is read, also by join; an endless stream of row ends stops at the bound.
+TEST(KvoMapCheck, ReadsPipesItsUserNamesAndStopsAnEndlessOne) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", writtenLayout('3'));
+    const RunOutcome substituted = runProgram(
+        "/bin/bash", {"-c", "\"$0\" check <(cat \"$1\") && \"$0\" join \"$2\" <(cat \"$1\")",
+                      KVO_MAP_TOOL, map, folder.file("joined.txt")});
+    EXPECT_EQ(substituted.status, 0) << substituted.err;
+    EXPECT_EQ(readBytes(folder.file("joined.txt")), writtenLayout('3'));
+    const RunOutcome endless = runProgram(
+        "/bin/sh", {"-c", "yes '*' | tr -d '\\n' | \"$0\" check /dev/stdin", KVO_MAP_TOOL});
+    EXPECT_EQ(endless.status, 1);
+    EXPECT_EQ(endless.err, "/dev/stdin: Reading stopped after 64 KiB, far more than a map file "
+                           "holds (510 bytes)\n");
+}
+
+// A save killed while it rewrote a map left its earlier content beside it: every verb says so.
+TEST(KvoMapCheck, AMapWhoseSaveWasInterruptedIsReported) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", writtenLayout('3'));
+    const std::string backup = folder.write(".m.txt.kvo-backup", writtenLayout('4'));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"check", map},
+                                                 {"lines", map},
+                                                 {"split", map, folder.file("p")}}) {
+        const RunOutcome o = runTool(args);
+        EXPECT_EQ(o.status, 1) << args[0];
+        EXPECT_EQ(
+            o.err.rfind(map + ": An interrupted save left the earlier content of this file in " +
+                            backup,
+                        0),
+            0u)
+            << o.err;
+    }
 }
 
 TEST(KvoMapNormalize, WritesTheMapAsTheEditorWouldSaveIt) {
@@ -105,7 +211,8 @@ TEST(KvoMapUsage, HelpSucceedsAndMistakesExitWithTwo) {
     EXPECT_NE(help.out.find("exit status: 0 done, 1 failed"), std::string::npos);
     const RunOutcome verbHelp = runTool({"check", "--help"});
     EXPECT_EQ(verbHelp.status, 0);
-    EXPECT_NE(verbHelp.out.find("usage: kvo-map check [--quiet] FILE"), std::string::npos);
+    EXPECT_NE(verbHelp.out.find("usage: kvo-map check [--quiet] [--joined | --lenient] FILE"),
+              std::string::npos);
     EXPECT_NE(verbHelp.out.find("exit status:"), std::string::npos);
     // --help wins over whatever else is given, for the tool and for every verb alike.
     EXPECT_EQ(runTool({"--help", "check", "x"}).out, help.out);
@@ -122,6 +229,7 @@ TEST(KvoMapUsage, HelpSucceedsAndMistakesExitWithTwo) {
                                                  {"check"},
                                                  {"normalize", "a", "b", "c"},
                                                  {"normalize", "a"},
+                                                 {"retile", "a", "b", "c"},
                                                  {"check", "--quite", "a"},
                                                  {"lines"},
                                                  {"diff", "a"},
@@ -164,18 +272,40 @@ const std::string kBadSlot = "Nome de arquivo ou diretório inválido...\n";
 
 } // namespace
 
-TEST(KvoMapJoin, JoinsTheSlotsInOrderAndReportsEachBadOne) {
+// A slot that names no file or holds no complete map fails the join, naming slot and file; the
+// joined file is written all the same, as the joiner writes it.
+TEST(KvoMapJoin, JoinsTheSlotsInOrderAndFailsForEachBadOne) {
     TempFolder folder;
     const std::string a = folder.write("a.txt", seededMap(1)),
                       b = folder.write("b.txt", seededMap(5));
-    std::filesystem::create_directory(folder.file("dir"));
+    const std::string none = folder.file("none.txt"), dir = folder.file("dir");
+    std::filesystem::create_directory(dir);
     const std::string out = folder.file("joined.txt");
-    const RunOutcome o =
-        runTool({"join", out, a, "", folder.file("none.txt"), b, folder.file("dir")});
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.err, "Arquivo 03: " + kBadSlot + "Arquivo 05: " + kBadSlot);
-    EXPECT_EQ(o.out, "O arquivo: " + out + "\nfoi gravado...\n");
+    const RunOutcome o = runTool({"join", out, a, "", none, b, dir});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, none + ": Arquivo 03: " + kBadSlot + dir + ": Arquivo 05: " + kBadSlot);
+    EXPECT_EQ(o.out, "");
     EXPECT_EQ(readBytes(out), joinedMaps({1, 5}, "*"));
+
+    const std::string empty = folder.write("empty.txt", ""),
+                      lines = folder.write("lines.txt", joinedMaps({2}, "\r\n")),
+                      touched = folder.write("touched.txt", seededMap(3) + "\r\n");
+    const RunOutcome broken = runTool({"join", out, empty, a, lines, touched});
+    EXPECT_EQ(broken.status, 1);
+    const std::string noMap = ": no complete map (ten rows of 50 tiles, each followed by '*'); "
+                              "its first 510 characters were joined as they are\n";
+    EXPECT_EQ(broken.err, empty + ": Arquivo 01" + noMap + lines + ": Arquivo 03" + noMap);
+    // The tiles of the two maps, the 510 characters of the other two, ten row ends.
+    EXPECT_EQ(readBytes(out).size(), 500u + 510 + 510 + 500 + 10);
+
+    // The joiner's success message only when asked for: standard output stays clean.
+    const RunOutcome quiet = runTool({"join", out, a, b});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.out + quiet.err, "");
+    const RunOutcome verbose = runTool({"join", "--verbose", out, a, none});
+    EXPECT_EQ(verbose.status, 1);
+    EXPECT_EQ(verbose.out, "O arquivo: " + out + "\nfoi gravado...\n");
+    EXPECT_EQ(readBytes(out), seededMap(1));
 }
 
 TEST(KvoMapJoin, WritesByteExactJoinedMaps) {
@@ -213,13 +343,26 @@ TEST(KvoMapJoin, FailuresWriteNothing) {
     const std::string a = folder.write("a.txt", seededMap(2));
     const RunOutcome empty = runTool({"join", "", folder.file("x"), a, folder.file("y")});
     EXPECT_EQ(empty.status, 1);
-    EXPECT_EQ(empty.err, "Arquivo 01: " + kBadSlot + "Arquivo 03: " + kBadSlot +
+    EXPECT_EQ(empty.err, folder.file("x") + ": Arquivo 01: " + kBadSlot + folder.file("y") +
+                             ": Arquivo 03: " + kBadSlot +
                              "Verifique o nome do arquivo a ser gravado...\n");
     EXPECT_EQ(empty.out, "");
-    const RunOutcome noFolder = runTool({"join", folder.file("no/out.txt"), a});
-    EXPECT_EQ(noFolder.status, 1);
-    EXPECT_EQ(noFolder.err, "Path not found\n");
-    EXPECT_EQ(noFolder.out, "");
+    // An input/output error names its file, an input or the output.
+    const std::string noFolder = folder.file("no/out.txt"), out = folder.file("out.txt");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } failures[] = {
+        {{"join", noFolder, a}, noFolder + ": Path not found\n"},
+        {{"join", "/dev/full", a}, "/dev/full: Disk full\n"},
+        {{"join", out, a, "/proc/self/mem"}, "/proc/self/mem: Arquivo 02: I/O error 5\n"},
+    };
+    for (const auto& f : failures) {
+        const RunOutcome o = runTool(f.args);
+        EXPECT_EQ(o.status, 1) << f.err;
+        EXPECT_EQ(o.err, f.err);
+        EXPECT_EQ(o.out, "");
+    }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
@@ -231,24 +374,84 @@ TEST(KvoMapJoin, MoreThanTenInputsOrNoOutputOperandIsAUsageError) {
     for (const auto& a : {args, std::vector<std::string>{"join"}, {"join", "--line-breaks"}}) {
         const RunOutcome o = runTool(a);
         EXPECT_EQ(o.status, 2);
-        EXPECT_NE(o.err.find("usage: kvo-map join [--line-breaks] OUT"), std::string::npos);
+        EXPECT_NE(o.err.find("usage: kvo-map join [--line-breaks] [--verbose] OUT"),
+                  std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt")));
 }
 
-namespace {
-
-// Map `seed`: cell n holds tile (seed + n) mod 17, so neighbouring cells differ.
-std::string cellSeededMap(int seed) {
-    static const char tiles[] = "0123456789ABCDEFG";
-    std::string s;
-    for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 50; ++column)
-            s += tiles[(seed + 50 * row + column) % 17];
-        s += '*';
+TEST(KvoMapSplit, WritesEachMapAndJoiningThemAgainGivesTheSameBytes) {
+    TempFolder folder;
+    for (const std::string& end : {std::string("*"), std::string("\r\n")}) {
+        SCOPED_TRACE(end.size());
+        const std::string joined = folder.write("world.txt", joinedSeededText({1, 5, 9}, end));
+        const std::string prefix = folder.file("level");
+        const RunOutcome o = runTool({"split", joined, prefix});
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out + o.err, "");
+        EXPECT_EQ(readBytes(prefix + "-1.txt"), seededMapText(1));
+        EXPECT_EQ(readBytes(prefix + "-2.txt"), seededMapText(5));
+        EXPECT_EQ(readBytes(prefix + "-3.txt"), seededMapText(9));
+        const std::string again = folder.file("again.txt");
+        std::vector<std::string> join{"join", again, prefix + "-1.txt", prefix + "-2.txt",
+                                      prefix + "-3.txt"};
+        if (end != "*") join.insert(join.begin() + 1, "--line-breaks");
+        ASSERT_EQ(runTool(join).status, 0);
+        EXPECT_EQ(readBytes(again), readBytes(joined));
     }
-    return s;
+    // An output that is the joined file is refused before anything is written.
+    const std::string named = folder.write("p-2.txt", joinedSeededText({1, 2, 3}, "*"));
+    const RunOutcome over = runTool({"split", named, folder.file("p")});
+    EXPECT_EQ(over.status, 1);
+    EXPECT_NE(over.err.find("the output is also an input"), std::string::npos) << over.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("p-1.txt")));
+    EXPECT_EQ(readBytes(named), joinedSeededText({1, 2, 3}, "*"));
+    const std::string broken = folder.write("broken.txt", seededMapText(1) + "0");
+    const RunOutcome bad = runTool({"split", broken, folder.file("b")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, broken + ": row 11, column 1: a joined map ends after its tenth row\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("b-1.txt")));
 }
+
+// The verbs that read a map take a joined map for what it is: as --joined does where they draw
+// or list it, refused where a single map is needed.
+TEST(KvoMapJoinedMaps, EachVerbTakesThemForWhatTheyAre) {
+    TempFolder folder;
+    const std::string joined = folder.write("j.txt", joinedSeededText({1, 2}, "\r\n"));
+    const std::string lines = joinedSeededText({1, 2}, "\n");
+    EXPECT_EQ(runTool({"lines", joined}).out, lines);
+    EXPECT_EQ(runTool({"lines", "--joined", joined}).out, lines);
+
+    std::vector<std::string> maps{seededMapText(1), seededMapText(2)};
+    maps[1][2 * 51 + 16] = maps[1][2 * 51 + 16] == 'G' ? '0' : 'G'; // map 2, row 3, column 17
+    const std::string changed = folder.write("k.txt", joinedText(maps, "*"));
+    const RunOutcome diff = runTool({"diff", joined, changed});
+    EXPECT_EQ(diff.status, 1);
+    EXPECT_EQ(diff.out, std::string("map 2, row 3, column 17 (cell 117): ") +
+                            seededMapText(2)[2 * 51 + 16] + " \u2192 " + maps[1][2 * 51 + 16] +
+                            "\n");
+    const std::string single = folder.write("m.txt", seededMapText(1));
+    const RunOutcome sizes = runTool({"diff", joined, single});
+    EXPECT_EQ(sizes.status, 1);
+    EXPECT_EQ(sizes.out, joined + " holds 2 maps, " + single + " 1\n");
+    EXPECT_EQ(runTool({"diff", "--joined", single, folder.write("n.txt", seededMapText(1))}).status,
+              0);
+
+    const std::string refused =
+        ": a joined map of 2 maps, not a single map; 'kvo-map split' writes its maps as files\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"normalize", joined, folder.file("out.txt")},
+          {"normalize", "--repair", joined, folder.file("out.txt")},
+          {"retile", joined, folder.file("out.txt")},
+          {"export-world", folder.file("out.world"), single, joined}}) {
+        const RunOutcome o = runTool(args);
+        EXPECT_EQ(o.status, 1) << args[0];
+        EXPECT_EQ(o.err, joined + refused) << args[0];
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 4);
+}
+
+namespace {
 
 std::string linesOf(const std::string& map) {
     std::string lines;
@@ -261,7 +464,7 @@ std::string linesOf(const std::string& map) {
 
 TEST(KvoMapNormalize, RepairDropsLineBreaksAndTheEndOfTextByte) {
     TempFolder folder;
-    const std::string map = cellSeededMap(4);
+    const std::string map = seededMapText(4);
     std::string touched;
     for (int row = 0; row < 10; ++row)
         touched += map.substr(static_cast<std::size_t>(51 * row), 51) + (row % 2 ? "\n" : "\r\n");
@@ -287,7 +490,7 @@ TEST(KvoMapNormalize, RepairDropsLineBreaksAndTheEndOfTextByte) {
 
 TEST(KvoMapLines, PrintsTheMapAsTheEditorHoldsIt) {
     TempFolder folder;
-    const std::string map = cellSeededMap(2);
+    const std::string map = seededMapText(2);
     const RunOutcome o = runTool({"lines", folder.write("m.txt", map)});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, linesOf(map));
@@ -325,40 +528,123 @@ TEST(KvoMapDiff, ListsTheDifferingCellsAndAnswersLikeDiff) {
 
 TEST(KvoMapOutputs, StandardOutputPipesAndTerminalsGivenAsPaths) {
     TempFolder folder;
-    const std::string map = folder.write("m.txt", cellSeededMap(7));
+    const std::string map = folder.write("m.txt", seededMapText(7));
     // Standard output is a file of the test here; through a pipe below.
-    EXPECT_EQ(runTool({"normalize", map, "/dev/stdout"}).out, cellSeededMap(7));
+    EXPECT_EQ(runTool({"normalize", map, "/dev/stdout"}).out, seededMapText(7));
     const RunOutcome piped =
         runProgram("/bin/sh", {"-c", std::string("\"$0\" normalize \"$1\" /dev/stdout | cat"),
                                KVO_MAP_TOOL, map});
     EXPECT_EQ(piped.status, 0) << piped.err;
-    EXPECT_EQ(piped.out, cellSeededMap(7));
+    EXPECT_EQ(piped.out, seededMapText(7));
     const RunOutcome lines =
         runProgram("/bin/sh", {"-c", "\"$0\" lines \"$1\" - | wc -l", KVO_MAP_TOOL, map});
     EXPECT_EQ(lines.out, "10\n");
 }
 
+// Every file a verb reads counts: the map, a TMX map's tileset and its picture, the settings
+// file and the pictures it names, whatever name, hard link or symbolic link the output has.
 TEST(KvoMapOutputs, AnOutputThatIsAnInputIsRefused) {
     TempFolder folder;
-    const std::string map = folder.write("m.txt", cellSeededMap(1));
-    std::filesystem::create_symlink(map, folder.file("link.txt"));
+    const std::string map = folder.write("m.txt", seededMapText(1));
+    const std::string tmx = folder.file("t.tmx"), tileset = folder.file("t-tiles.tsx"),
+                      strip = folder.file("t-tiles.png");
+    ASSERT_EQ(runTool({"export-tmx", map, tmx}).status, 0);
+    const std::string picture = folder.file("p.bmp");
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(picture), "BMP"));
+    const std::string settings = folder.write("config", "[FIGURAS]\r\n3=" + picture + "\r\n");
+    const auto link = [&](const std::string& name, const std::string& to, bool hard) {
+        hard ? std::filesystem::create_hard_link(to, folder.file(name))
+             : std::filesystem::create_symlink(to, folder.file(name));
+        return folder.file(name);
+    };
     const std::vector<std::vector<std::string>> cases{
         {"render", map, map},
-        {"render", map, folder.file("link.txt")},
+        {"render", map, link("link.txt", map, false)},
+        {"render", map, link("hard.txt", map, true)},
         {"render", map, folder.path().string() + "/./m.txt"},
+        {"render", "--settings", settings, map, settings},
+        {"render", "--settings", settings, map, link("hard.bmp", picture, true)},
         {"export-tmx", map, map},
-        {"import-tmx", map, map},
+        {"export-tmx", "--settings", settings, map, link("o-tiles.png", picture, false)},
+        {"import-tmx", tmx, tmx},
+        {"import-tmx", tmx, tileset},
+        {"import-tmx", tmx, strip},
+        {"import-tmx", tmx, link("hard.tsx", tileset, true)},
+        {"import-tmx", tmx, link("link.png", strip, false)},
         {"export-world", map, map},
     };
+    const auto snapshot = [&] {
+        std::vector<std::string> contents;
+        for (const std::string& file : {map, tmx, tileset, strip, picture, settings})
+            contents.push_back(readBytes(file));
+        return contents;
+    };
+    const std::vector<std::string> before = snapshot();
+    const std::size_t files = std::distance(std::filesystem::directory_iterator(folder.path()), {});
     for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args.back());
         const RunOutcome o = runTool(args);
-        EXPECT_EQ(o.status, 1) << args[0];
+        EXPECT_EQ(o.status, 1);
         EXPECT_NE(o.err.find("the output is also an input"), std::string::npos) << o.err;
-        EXPECT_EQ(readBytes(map), cellSeededMap(1)) << args[0];
+        EXPECT_EQ(snapshot(), before);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), files);
     // Normalizing a map in place loses nothing: it is read whole before it is replaced.
     EXPECT_EQ(runTool({"normalize", map, map}).status, 0);
+}
+
+// A name holding a line break would otherwise forge a line of output ("FILE: ok" in check).
+TEST(KvoMapNames, AreShownWithVisibleEscapesInEveryMessage) {
+    TempFolder folder;
+    const std::string at = folder.path().string() + "/";
+    const std::string forger = folder.write("a.txt: ok\nforged.txt", seededMapText(3));
+    const std::string bad = folder.write("bad\r\n.txt", "1x");
+    const std::string badTmx = folder.write("bad\n.tmx", "<map/>");
+    const struct {
+        std::vector<std::string> args;
+        std::string out, err;
+    } cases[] = {
+        {{"check", forger}, at + "a.txt: ok\\nforged.txt: ok\n", ""},
+        {{"check", bad},
+         "",
+         at + "bad\\r\\n.txt: row 1, column 2 (cell 2): 'x' is not a valid integer value\n"},
+        {{"check", at + "no\tne"}, "", at + "no\\tne: File not found\n"},
+        {{"join", "--verbose", at + "out\n.txt", forger},
+         "O arquivo: " + at + "out\\n.txt\nfoi gravado...\n",
+         ""},
+        {{"render", forger, forger},
+         "",
+         at + "a.txt: ok\\nforged.txt: the output is also an input (" + at +
+             "a.txt: ok\\nforged.txt); nothing was written\n"},
+        {{"import-tmx", badTmx, folder.file("out.txt")},
+         "",
+         at + "bad\\n.tmx: the map is , not orthogonal\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const RunOutcome o = runTool(c.args);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+    EXPECT_EQ(
+        runTool({"check", "--x\ny"}).err.rfind("kvo-map check: unknown option '--x\\ny'\n", 0), 0u);
+}
+
+// A picture that the settings file names is read only when it is a regular file, as the
+// editor reads it: a named pipe would make the tool wait for ever.
+TEST(KvoMapSettings, APictureThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", seededMapText(1)), pipe = folder.file("p.bmp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string settings = folder.write("config", "[FIGURAS]\r\n0=" + pipe + "\r\n");
+    for (const char* verb : {"render", "export-tmx"}) {
+        const RunOutcome o =
+            runToolWithin(20, {verb, "--settings", settings, map, folder.file("out")});
+        EXPECT_EQ(o.status, 1) << verb;
+        EXPECT_EQ(o.err, pipe + ": Cannot open file " + pipe + "\n") << verb;
+    }
 }
 
 TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
@@ -367,8 +653,8 @@ TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
     const std::string help = runTool({"--help"}).out;
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(completion.empty());
-    for (const char* verb : {"check", "normalize", "lines", "diff", "render", "join", "export-tmx",
-                             "export-world", "import-tmx"}) {
+    for (const char* verb : {"check", "normalize", "retile", "lines", "diff", "render", "join",
+                             "split", "export-tmx", "export-world", "import-tmx"}) {
         EXPECT_NE(help.find(std::string("  ") + verb + " "), std::string::npos) << verb;
         std::string inTroff = ".B "; // troff writes a hyphen as "\-"
         for (const char* c = verb; *c; ++c) {
@@ -383,8 +669,8 @@ TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
 // As the README shows them: a shell loop over maps, and git diff through the textconv driver.
 TEST(KvoMapInScripts, AShellLoopAndGitDiff) {
     TempFolder folder;
-    folder.write("a.txt", cellSeededMap(0));
-    folder.write("b.txt", cellSeededMap(0) + "\r\n");
+    folder.write("a.txt", seededMapText(0));
+    folder.write("b.txt", seededMapText(0) + "\r\n");
     folder.write("c.txt", "1x");
     const RunOutcome loop =
         runProgram("/bin/sh", {"-c",
@@ -401,13 +687,13 @@ TEST(KvoMapInScripts, AShellLoopAndGitDiff) {
         "echo 'a.txt diff=kvo-map' > .gitattributes;"
         "git add a.txt .gitattributes; git commit -qm map;"
         "\"$0\" normalize d.txt a.txt; git diff --no-color -U0 a.txt";
-    std::string changed = cellSeededMap(0);
+    std::string changed = seededMapText(0);
     changed[static_cast<std::size_t>(51 * 2 + 16)] = 'G'; // row 3, column 17 held 'E'
     folder.write("d.txt", changed);
     const RunOutcome diff =
         runProgram("/bin/sh", {"-c", script, KVO_MAP_TOOL, folder.path().string()});
     ASSERT_EQ(diff.status, 0) << diff.err;
-    const std::string before = linesOf(cellSeededMap(0)).substr(102, 50),
+    const std::string before = linesOf(seededMapText(0)).substr(102, 50),
                       after = linesOf(changed).substr(102, 50);
     EXPECT_NE(diff.out.find("\n-" + before + "\n+" + after + "\n"), std::string::npos) << diff.out;
 }

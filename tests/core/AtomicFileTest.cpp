@@ -141,18 +141,18 @@ TEST(AtomicWrite, AFailedWriteLeavesTheEarlierFileIntact) {
     EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
-TEST(AtomicWrite, WritesInPlaceWhereTheFolderTakesNoNewFile) {
+// Without a new file or a backup beside it, a rewrite in place would not outlive a killed save.
+TEST(AtomicWrite, AFolderThatTakesNoNewFileRefusesTheSaveOfAWritableFile) {
     TempFolder folder;
     fs::create_directory(folder.file("locked"));
     const std::string path = folder.write("locked/map.txt", "old");
     fs::permissions(path, fs::perms(0666));
     fs::permissions(folder.path(), fs::perms(0755));
     fs::permissions(folder.file("locked"), fs::perms(0555));
-    const ino_t inode = statOf(path).st_ino;
-    const int status = inChild([&] { return writeError(mapOf(9), path).empty() ? 0 : 1; }, kNobody);
+    const int status = inChild(
+        [&] { return writeError(mapOf(9), path) == "File access denied" ? 0 : 1; }, kNobody);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(readBytes(path), mapFileText(mapOf(9)));
-    EXPECT_EQ(statOf(path).st_ino, inode);
+    EXPECT_EQ(readBytes(path), "old");
     fs::permissions(folder.file("locked"), fs::perms(0755));
 }
 
@@ -250,71 +250,34 @@ INSTANTIATE_TEST_SUITE_P(Contents, AtomicWriteHardLink,
                              return std::string(info.param.name);
                          });
 
-// The in-place rewrite under a file-size limit between the earlier and the new length: the
-// write fails midway and the earlier content is written back.
-struct InPlaceCase {
-    const char* name;
-    bool hardLinked; // else the only name in a folder that takes no new file
-};
-
-class AtomicWriteInPlaceFailure : public testing::TestWithParam<InPlaceCase> {};
-
-TEST_P(AtomicWriteInPlaceFailure, LeavesTheEarlierContentByteForByte) {
-    const InPlaceCase& c = GetParam();
+// The in-place rewrite of a hard-linked file under a file-size limit between the earlier and
+// the new length: the write fails midway and the earlier content is written back.
+TEST(AtomicWrite, AFailedRewriteInPlaceLeavesTheEarlierContentByteForByte) {
     TempFolder folder;
-    fs::create_directory(folder.file("maps"));
     std::string earlier;
     for (int i = 0; i < 20; ++i)
         earlier += "earlier " + std::to_string(i) + "\r\n";
-    const std::string replacement = mapFileText(mapOf(1));
     ASSERT_LT(earlier.size(), 300u);
-    const std::string path = folder.write("maps/map.txt", earlier);
-    if (c.hardLinked) fs::create_hard_link(path, folder.file("maps/other.txt"));
-    const std::size_t entries = entriesIn(folder.file("maps"));
-    fs::permissions(path, fs::perms(0666));
-    fs::permissions(folder.path(), fs::perms(0755));
-    if (!c.hardLinked) fs::permissions(folder.file("maps"), fs::perms(0555));
+    const std::string path = folder.write("map.txt", earlier);
+    fs::create_hard_link(path, folder.file("other.txt"));
     const ino_t inode = statOf(path).st_ino;
-    const int status = inChild([&] { return replaceUnderSizeLimit(path, replacement, 300); },
-                               c.hardLinked ? std::nullopt : std::optional(kNobody));
+    const int status =
+        inChild([&] { return replaceUnderSizeLimit(path, mapFileText(mapOf(1)), 300); });
     EXPECT_EQ(status, 0) << "the write did not fail with Disk full";
     EXPECT_EQ(readBytes(path), earlier);
     EXPECT_EQ(statOf(path).st_ino, inode);
-    EXPECT_EQ(entriesIn(folder.file("maps")), entries);
-    fs::permissions(folder.file("maps"), fs::perms(0755));
+    EXPECT_EQ(entriesIn(folder.path()), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reasons, AtomicWriteInPlaceFailure,
-                         testing::Values(InPlaceCase{"HardLinked", true},
-                                         InPlaceCase{"FolderTakesNoNewFile", false}),
-                         [](const testing::TestParamInfo<InPlaceCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
 // Past the 4 MiB the writer keeps in memory, the earlier content cannot be put back.
-std::string tooLargeToKeep() { return std::string((4u << 20) + 1, 'x'); }
-
 TEST(AtomicWrite, AHardLinkedFileTooLargeToKeepIsRenamedOver) {
     TempFolder folder;
-    const std::string path = folder.write("map.txt", tooLargeToKeep());
+    const std::string tooLargeToKeep((4u << 20) + 1, 'x');
+    const std::string path = folder.write("map.txt", tooLargeToKeep);
     const std::string other = folder.file("other.txt");
     fs::create_hard_link(path, other);
     replaceFileContent(path, "new");
     EXPECT_EQ(readBytes(path), "new");
-    EXPECT_EQ(readBytes(other), tooLargeToKeep());
+    EXPECT_EQ(readBytes(other), tooLargeToKeep);
     EXPECT_EQ(entriesIn(folder.path()), 2u);
-}
-
-TEST(AtomicWrite, AFileTooLargeToKeepIsRefusedWhereTheFolderTakesNoNewFile) {
-    TempFolder folder;
-    fs::create_directory(folder.file("locked"));
-    const std::string path = folder.write("locked/map.txt", tooLargeToKeep());
-    fs::permissions(path, fs::perms(0666));
-    fs::permissions(folder.path(), fs::perms(0755));
-    fs::permissions(folder.file("locked"), fs::perms(0555));
-    const int status =
-        inChild([&] { return replaceError(path, "new") == "File access denied" ? 0 : 1; }, kNobody);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(readBytes(path), tooLargeToKeep());
-    fs::permissions(folder.file("locked"), fs::perms(0755));
 }

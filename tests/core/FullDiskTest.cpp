@@ -2,6 +2,7 @@
 // fault of the file system midway: a small file system that is full, and a file-size limit.
 // It gives its message and the earlier file stays byte for byte, with nothing left beside it.
 
+#include "ChildProcess.h"
 #include "ErrorText.h"
 #include "PaintedMaps.h"
 #include "TempFolder.h"
@@ -16,7 +17,6 @@
 
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -62,16 +62,6 @@ const Writer kWriters[] = {
 
 std::string expectedMessage(const Writer& writer, const std::string& target) {
     return writer.settingsText ? "Unable to write to " + target : "Disk full";
-}
-
-// Runs `body` in a child process and gives its exit status.
-template <typename Body>
-int inChild(Body body) {
-    const pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }

@@ -44,7 +44,6 @@ TEST_P(MapFileReading, LeavesBothStoresAsExpected) {
     const ReadCase& c = GetParam();
     TempFolder folder;
     MapGrid grid = previousMap();
-    grid.selectTool(3);
     std::string error;
     try {
         readMapFile(grid, folder.write("map.txt", c.bytes));
@@ -58,8 +57,6 @@ TEST_P(MapFileReading, LeavesBothStoresAsExpected) {
         ASSERT_EQ(grid.cellChars()[slot], expected) << "slot " << slot;
         ASSERT_EQ(grid.cellCodes()[slot], tileIndexOfCharacter(expected)) << "slot " << slot;
     }
-    EXPECT_FALSE(grid.mapModified());
-    EXPECT_EQ(grid.currentTool(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,11 +94,9 @@ TEST(MapFile, AMissingFileChangesNothing) {
 
 TEST(MapFile, WritesTheFixedLayout) {
     MapGrid grid;
-    grid.selectTool(1);
-    grid.paintCell(1);
-    grid.paintCell(2);
-    grid.selectTool(10);
-    grid.paintCell(3);
+    grid.setTile(1, 1);
+    grid.setTile(2, 1);
+    grid.setTile(3, 10);
     const std::string text = mapFileText(grid);
     ASSERT_EQ(text.size(), 510u);
     EXPECT_EQ(text.substr(0, 51), "11A" + std::string(47, '0') + "*");
@@ -113,10 +108,8 @@ TEST(MapFile, WritesTheFixedLayout) {
 TEST(MapFile, RoundTripKeepsEveryCellAndTheBytes) {
     TempFolder folder;
     MapGrid painted;
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
-        painted.selectTool((cell * 7) % kTileKindCount);
-        painted.paintCell(cell);
-    }
+    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
+        painted.setTile(cell, (cell * 7) % kTileKindCount);
     const std::string first = folder.file("first.txt");
     writeMapFile(painted, first);
     MapGrid reread;

@@ -10,41 +10,26 @@ TEST(MapGrid, StartsAsTheEditorAfterStartUp) {
         ASSERT_EQ(grid.cellChars()[slot], '0');
         ASSERT_EQ(grid.cellCodes()[slot], 0);
     }
-    EXPECT_EQ(grid.currentTool(), 0);
-    EXPECT_EQ(grid.currentToolChar(), '0');
-    EXPECT_FALSE(grid.mapModified());
 }
 
-TEST(MapGrid, SelectingAToolKeepsItsCharacterAndTouchesNothingElse) {
+TEST(MapGrid, SettingATileStoresBothAndTouchesNoOtherSlot) {
     MapGrid grid;
-    grid.selectTool(11);
-    EXPECT_EQ(grid.currentTool(), 11);
-    EXPECT_EQ(grid.currentToolChar(), 'B');
-    EXPECT_FALSE(grid.mapModified());
-    EXPECT_EQ(grid.cellChars()[1], '0');
-    EXPECT_THROW(grid.selectTool(17), std::out_of_range);
-    EXPECT_EQ(grid.currentTool(), 11);
-    EXPECT_EQ(grid.currentToolChar(), 'B');
-}
-
-TEST(MapGrid, PaintingStoresBothAndMarksModifiedEvenWithTheSameTile) {
-    MapGrid grid;
-    grid.paintCell(7); // tool 0 on a cell that already holds 0
-    EXPECT_TRUE(grid.mapModified());
-    grid.selectTool(16);
-    grid.paintCell(500);
+    grid.setTile(500, 16);
     EXPECT_EQ(grid.cellChars()[500], 'G');
     EXPECT_EQ(grid.cellCodes()[500], 16);
+    EXPECT_EQ(grid.tileAt(500), 16);
     EXPECT_EQ(grid.cellChars()[499], '0');
     EXPECT_EQ(grid.cellChars()[501], '0');
 }
 
-TEST(MapGrid, CellNumbersOutsideTheMapAreRefused) {
+TEST(MapGrid, CellNumbersOutsideTheMapAndIndicesWithoutAKindAreRefused) {
     MapGrid grid;
-    grid.selectTool(1);
     for (int cell : {0, -1, 501, 550, 551})
-        EXPECT_THROW(grid.paintCell(cell), std::out_of_range) << cell;
-    EXPECT_FALSE(grid.mapModified());
+        EXPECT_THROW(grid.setTile(cell, 1), std::out_of_range) << cell;
+    EXPECT_THROW(grid.setTile(1, 17), std::out_of_range);
+    EXPECT_THROW(grid.setTile(1, -1), std::out_of_range);
+    EXPECT_EQ(grid.cellChars()[1], '0');
+    EXPECT_EQ(grid.cellCodes()[1], 0);
     EXPECT_THROW((void)grid.cellChars()[0], std::out_of_range);
     EXPECT_THROW((void)grid.cellCodes()[551], std::out_of_range);
     EXPECT_THROW(grid.storeReadTile(551, '1', 1), std::out_of_range);
@@ -60,15 +45,11 @@ TEST(MapGrid, RowsAndColumnsNumberCellsRowByRow) {
 
 TEST(MapGrid, ResetTouchesOnlyTheCharactersOfEverySlot) {
     MapGrid grid;
-    grid.selectTool(13);
-    grid.paintCell(1);
+    grid.setTile(1, 13);
     grid.storeReadTile(550, 'B', 11);
     grid.resetMap();
     for (int slot = 1; slot <= MapGrid::kSlots; ++slot)
         ASSERT_EQ(grid.cellChars()[slot], '0');
     EXPECT_EQ(grid.cellCodes()[1], 13);
     EXPECT_EQ(grid.cellCodes()[550], 11);
-    EXPECT_EQ(grid.currentTool(), 13);
-    EXPECT_EQ(grid.currentToolChar(), 'D');
-    EXPECT_TRUE(grid.mapModified());
 }

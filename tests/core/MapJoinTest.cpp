@@ -52,6 +52,7 @@ struct JoinCase {
     RowEnding rowEnding;
     std::string output;
     std::vector<int> rejected;
+    std::vector<int> incomplete; // slots whose 510 characters are no complete map
 };
 
 void PrintTo(const JoinCase& c, std::ostream* out) { *out << c.name; }
@@ -141,9 +142,13 @@ TEST_P(MapJoining, WritesTheRowsOfEveryUsableSlotSideBySide) {
     const JoinCase& c = GetParam();
     TempFolder folder;
     const JoinRequest request = requestFor(folder, c.slots, c.rowEnding);
-    std::vector<int> rejected;
-    EXPECT_EQ(joinMaps(request, [&](int slot) { rejected.push_back(slot); }), JoinOutcome::Written);
+    std::vector<int> rejected, incomplete;
+    EXPECT_EQ(joinMaps(
+                  request, [&](int slot) { rejected.push_back(slot); },
+                  [&](int slot) { incomplete.push_back(slot); }),
+              JoinOutcome::Written);
     EXPECT_EQ(rejected, c.rejected);
+    EXPECT_EQ(incomplete, c.incomplete);
     EXPECT_EQ(readBytes(request.output), c.output);
 }
 
@@ -173,26 +178,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {{file(kLineBreakMap), file(map(6))}},
                  RowEnding::Star,
                  lineBreakInputOutput(),
-                 {}},
+                 {},
+                 {1}},
         JoinCase{"ShortInputEndsInEndOfText",
                  {{file(map(7).substr(0, 255))}},
                  RowEnding::Star,
                  shortInputOutput(),
-                 {}},
+                 {},
+                 {1}},
         JoinCase{"EmptyInput",
                  {{file("")}},
                  RowEnding::Star,
                  std::string(510, kEndOfText) + "**********",
-                 {}},
+                 {},
+                 {1}},
         JoinCase{"EndOfTextInside",
                  {{file(mapWithEndOfText())}},
                  RowEnding::Star,
                  endOfTextOutput(),
-                 {}},
+                 {},
+                 {1}},
         JoinCase{"CharactersAfterTheTenthStarAreDropped",
                  {{file(extraStars()), file(map(9))}},
                  RowEnding::Star,
                  extraStarsOutput(),
+                 {},
+                 {1}},
+        JoinCase{"AMapFollowedByALineBreakIsComplete",
+                 {{file(map(2) + "\r\n"), file(map(3))}},
+                 RowEnding::Star,
+                 joined({2, 3}, "*"),
                  {}},
         JoinCase{"NoUsableInput", {{kMissing}}, RowEnding::Star, "**********", {1}},
         JoinCase{"NoUsableInputWithLineBreaks", {}, RowEnding::LineBreak, joined({}, "\r\n"), {}}),

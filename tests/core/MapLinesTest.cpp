@@ -1,4 +1,5 @@
 #include "kvo/MapLines.h"
+#include "JoinedMaps.h"
 #include "TempFolder.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
@@ -9,38 +10,52 @@ using namespace kvo;
 
 namespace {
 
-MapGrid paintedWith(int tool, std::initializer_list<std::pair<int, int>> cells = {}) {
-    MapGrid grid;
-    grid.selectTool(tool);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
-        grid.paintCell(cell);
-    for (const auto& [cell, other] : cells) {
-        grid.selectTool(other);
-        grid.paintCell(cell);
-    }
-    return grid;
+// Map `seed` with the tiles of `cells` (cell, tile index) put into it.
+std::string changed(int seed, std::initializer_list<std::pair<int, char>> cells) {
+    std::string text = seededMapText(seed);
+    for (const auto& [cell, tile] : cells)
+        text[static_cast<std::size_t>(cell - 1 + (cell - 1) / 50)] = tile;
+    return text;
+}
+
+JoinedMap joinedOf(const std::vector<std::string>& maps) {
+    return joinedMapOfText(joinedText(maps, "*"));
 }
 
 } // namespace
 
-TEST(MapLines, TenLinesOfFiftyInCellOrder) {
-    const std::string lines = mapLines(paintedWith(1, {{1, 10}, {50, 16}, {51, 0}, {500, 9}}));
+TEST(MapLines, TenLinesOfEveryMapsRowsSideBySide) {
+    const std::string map = changed(1, {{1, 'A'}, {50, 'G'}, {51, '0'}, {500, '9'}});
+    const std::string lines = mapLines(joinedOf({map}));
     ASSERT_EQ(lines.size(), 510u);
-    EXPECT_EQ(lines.substr(0, 51), "A" + std::string(48, '1') + "G\n");
-    EXPECT_EQ(lines.substr(51, 2), "01");
-    EXPECT_EQ(lines.substr(459), std::string(49, '1') + "9\n");
+    EXPECT_EQ(lines.substr(0, 51), map.substr(0, 50) + "\n");
+    EXPECT_EQ(lines[49], 'G');
+    EXPECT_EQ(lines.substr(459), map.substr(459, 50) + "\n");
+    const std::string wide = mapLines(joinedOf({seededMapText(2), seededMapText(3)}));
+    ASSERT_EQ(wide.size(), 1010u);
+    EXPECT_EQ(wide.substr(101, 101),
+              seededMapText(2).substr(51, 50) + seededMapText(3).substr(51, 50) + "\n");
 }
 
-TEST(MapLines, DifferingCellsInOrderWithBothCharacters) {
-    const MapGrid before = paintedWith(1);
-    const auto differences = differingCells(before, paintedWith(1, {{117, 11}, {3, 0}, {500, 16}}));
-    ASSERT_EQ(differences.size(), 3u);
-    EXPECT_EQ(differences[0].cell, 3);
-    EXPECT_EQ(differences[1].cell, 117);
-    EXPECT_EQ(differences[1].before, '1');
-    EXPECT_EQ(differences[1].after, 'B');
-    EXPECT_EQ(differences[2].cell, 500);
-    EXPECT_TRUE(differingCells(before, before).empty());
+TEST(MapLines, DifferingCellsMapByMapInOrderWithBothCharacters) {
+    const std::string a = seededMapText(1), b = seededMapText(5);
+    const auto single =
+        differingCells(joinedOf({a}), joinedOf({changed(1, {{117, 'B'}, {3, '0'}})}));
+    ASSERT_EQ(single.size(), 2u);
+    EXPECT_EQ(single[0].cell, 3);
+    EXPECT_EQ(single[1].map, 1);
+    EXPECT_EQ(single[1].cell, 117);
+    EXPECT_EQ(single[1].before, a[118]);
+    EXPECT_EQ(single[1].after, 'B');
+    const auto joined = differingCells(
+        joinedOf({a, b}), joinedOf({changed(1, {{500, 'G'}}), changed(5, {{1, 'G'}})}));
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(joined[0].map, 1);
+    EXPECT_EQ(joined[0].cell, 500);
+    EXPECT_EQ(joined[1].map, 2);
+    EXPECT_EQ(joined[1].cell, 1);
+    EXPECT_TRUE(differingCells(joinedOf({a, b}), joinedOf({a, b})).empty());
+    EXPECT_THROW(differingCells(joinedOf({a}), joinedOf({a, b})), std::invalid_argument);
 }
 
 TEST(MapFileReading, TheConversionErrorTellsTheSlotItWasMeantFor) {
@@ -70,13 +85,14 @@ TEST(MapFileReading, TheConversionErrorTellsTheSlotItWasMeantFor) {
 
 TEST(MapFileReading, DroppingLineBreaksReadsATouchedMapAsTheWrittenOne) {
     TempFolder folder;
+    const std::string map = seededMapText(12);
     std::string touched;
-    for (int row = 0; row < 10; ++row)
-        touched += std::string(50, 'C') + "*\r\n";
+    for (std::size_t row = 0; row < 10; ++row)
+        touched += map.substr(51 * row, 51) + "\r\n";
     MapGrid grid;
     readMapFile(grid,
                 folder.write("m.txt", touched + "\x1a"
                                                 "junk"),
                 MapReading::DropLineBreaks);
-    EXPECT_EQ(mapFileText(grid), mapFileText(paintedWith(12)));
+    EXPECT_EQ(mapFileText(grid), map);
 }

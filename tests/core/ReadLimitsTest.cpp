@@ -69,6 +69,21 @@ TEST(ReadLimits, AMapFileOfAGigabyteIsReadNoFurtherThanItsTiles) {
     EXPECT_EQ(readBytes(request.output), mapLayout('7'));
 }
 
+// Row ends fill no cell, so a file of them is read up to a bound of bytes far above any map.
+TEST(ReadLimits, AMapFileOfRowEndsIsReadNoFurtherThanTheReadLimit) {
+    TempFolder folder;
+    MapGrid grid;
+    const std::string stars = folder.write("stars.txt", std::string(kMapReadLimit, '*') + "1");
+    EXPECT_EQ(errorText<MapLengthError>([&] { readMapFile(grid, stars); }),
+              "Reading stopped after 64 KiB, far more than a map file holds (510 bytes)");
+    EXPECT_EQ(mapFileText(grid), mapFileText(MapGrid()));
+    // Within the bound the stars are skipped as ever.
+    const std::string map = mapLayout('4');
+    const std::string within = std::string(kMapReadLimit - map.size(), '*') + map;
+    readMapFile(grid, folder.write("within.txt", within));
+    EXPECT_EQ(mapFileText(grid), map);
+}
+
 TEST(ReadLimits, AJoinedMapFileOfAGigabyteStopsAtItsFirstFault) {
     TempFolder folder;
     const std::string joined = sparseFile(folder, "joined.txt", mapLayout('3'), kOneGigabyte);
@@ -89,7 +104,7 @@ void PrintTo(const HugeSettings& c, std::ostream* out) { *out << c.name; }
 class HugeSettingsFile : public testing::TestWithParam<HugeSettings> {};
 
 // A settings file past 1 MiB reads as an unreadable one (the empty text) and is not
-// rewritten: the write fails with its message and leaves the file as it was.
+// rewritten: the write fails with its message and the reason, and leaves the file as it was.
 TEST_P(HugeSettingsFile, ReadsAsEmptyAndRefusesWrites) {
     TempFolder folder;
     const std::string path = GetParam().make(folder);
@@ -100,7 +115,9 @@ TEST_P(HugeSettingsFile, ReadsAsEmptyAndRefusesWrites) {
         settings.write("RECENTES", "0", "/m.txt");
         FAIL() << "the write went through";
     } catch (const SettingsError& error) {
-        EXPECT_EQ(error.what(), "Unable to write to " + path);
+        EXPECT_EQ(error.what(), "Unable to write to " + path +
+                                    ": the file is larger than 1 MiB, far more than settings "
+                                    "need, and was left as it is");
     }
     EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
 }
@@ -127,7 +144,9 @@ TEST(ReadLimits, ASettingsFileThatIsAnEndlessDeviceIsReadNoFurtherThanTheBound) 
     std::filesystem::create_symlink("/dev/zero", folder.file("config"));
     SettingsFile settings(folder.file("config"));
     EXPECT_EQ(settings.read("RECENTES", "0"), "");
-    EXPECT_THROW(settings.write("RECENTES", "0", "/m.txt"), SettingsError);
+    EXPECT_EQ(errorText<SettingsError>([&] { settings.write("RECENTES", "0", "/m.txt"); }),
+              "Unable to write to " + settings.path() +
+                  ": it is a pipe or a device, not a regular file");
 }
 
 } // namespace

@@ -129,6 +129,29 @@ TEST(SettingsFileTest, AValueWithALineBreakIsRefusedAndNothingIsWritten) {
     }
 }
 
+// A save of the settings file killed while it rewrote the file in place (it has another hard
+// link) left the earlier content beside it; writes say so until it is deleted.
+TEST(SettingsFileTest, TheBackupOfAnInterruptedSaveStopsWritesAndSaysWhere) {
+    TempFolder folder;
+    const std::string content = "[RECENTES]\r\n0=/a.txt\r\n";
+    const std::string path = folder.write("config", content);
+    const std::string backup = folder.write(".config.kvo-backup", "[RECENTES]\r\n");
+    SettingsFile settings(path);
+    try {
+        settings.write("RECENTES", "1", "/b.txt");
+        FAIL() << "the write went through";
+    } catch (const kvo::SettingsError& error) {
+        EXPECT_EQ(error.what(), "Unable to write to " + path +
+                                    ": an interrupted save left its earlier content in " + backup +
+                                    "; delete that copy once it is no longer needed");
+    }
+    EXPECT_EQ(readBytes(path), content);
+    EXPECT_EQ(settings.read("RECENTES", "0"), "/a.txt");
+    std::filesystem::remove(backup);
+    settings.write("RECENTES", "1", "/b.txt");
+    EXPECT_EQ(settings.read("RECENTES", "1"), "/b.txt");
+}
+
 TEST(SettingsFileTest, AnUnreadableFileReadsAsEmptyAndIsLeftAsItWas) {
     TempFolder folder;
     const std::string content = "[RECENTES]\r\n0=/a.txt\r\n";

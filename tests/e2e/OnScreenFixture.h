@@ -84,13 +84,14 @@ protected:
         if (origin) *origin += window.area.topLeft();
         return origin;
     }
-    // The main window (titled `title`) once its outer size is `size`, or as it is at the
-    // deadline.
+    // The main window (titled `title`) once the window manager has framed it and its outer size
+    // is `size`, or as it is at the deadline. Before it is framed its outer edge is its own,
+    // which may already have the size asked for.
     std::optional<ScreenWindow> waitForOuterSize(QSize size, const QString& title = kMainTitle) {
         std::optional<ScreenWindow> window;
         eventually([&] {
             window = x.findWindow(title);
-            return window && window->outer.size() == size;
+            return window && window->outer != window->area && window->outer.size() == size;
         });
         return window;
     }

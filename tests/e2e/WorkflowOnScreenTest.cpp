@@ -4,6 +4,7 @@
 
 #include "OnScreenFixture.h"
 
+#include "JoinedMaps.h"
 #include "TempFolder.h"
 
 #include <QFile>
@@ -26,8 +27,9 @@ using kvo::xdriver::paletteEntryCentre;
 
 const QString kMessageTitle = QStringLiteral("KVO - Map Editor 1.0");
 const QString kConfirmTitle = QStringLiteral("Confirm");
-const QString kOpenTitle = QStringLiteral("Open");
-const QString kSaveAsTitle = QStringLiteral("Save As");
+// Qt's file dialogs speak the editor's Portuguese.
+const QString kOpenTitle = QStringLiteral("Abrir");
+const QString kSaveAsTitle = QStringLiteral("Salvar como");
 constexpr int kWater = 11;
 const QRgb kWaterBlue = qRgb(0, 144, 224);
 // A free place in the palette panel, relative to the map: no cell there is outlined.
@@ -136,12 +138,17 @@ protected:
         x.pressKey(XK_Return);
     }
 
-    // Opens "Arquivos recentes" and chooses its item in `slot` (0 the newest).
-    void chooseRecentFile(int slot) {
+    // Opens "Arquivo" and in it "Arquivos recentes".
+    void pointAtRecentFiles() {
         ASSERT_TRUE(openFileMenu(x, *window, *map)) << "the menu did not open";
         x.pressKey(XK_Up); // wraps to "Sair"
         x.pressKey(XK_Up); // "Arquivos recentes"
         x.pressKey(XK_Right);
+    }
+
+    // Opens "Arquivos recentes" and chooses its item in `slot` (0 the newest).
+    void chooseRecentFile(int slot) {
+        ASSERT_NO_FATAL_FAILURE(pointAtRecentFiles());
         ASSERT_TRUE(eventually([&] { return x.findPopups().size() == 2; }))
             << "the recent files did not open";
         for (int k = 0; k < slot; ++k)
@@ -210,10 +217,11 @@ protected:
         });
     }
 
-    // Opens "Ajuda" (from "Arquivo", one menu to the right), presses `keys` in it, then Return.
+    // Opens "Ajuda" (from "Arquivo", past "Editar"), presses `keys` in it, then Return.
     void chooseInHelpMenu(std::initializer_list<unsigned long> keys) {
         const auto fileMenu = openFileMenu(x, *window, *map);
         ASSERT_TRUE(fileMenu) << "the menu did not open";
+        x.pressKey(XK_Right);
         x.pressKey(XK_Right);
         ASSERT_TRUE(eventually([&] {
             const auto menu = x.findPopup();
@@ -254,14 +262,14 @@ TEST_F(WorkflowOnScreenTest, FilesOpenSaveSaveAsReopenAndQuit) {
     const std::set<int> watched{53, 54, 55, 56};
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down})); // "Abrir"
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
     EXPECT_TRUE(mapShowsWater(watched, {53})) << "the opened map is not on the screen";
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Salvar", now enabled
-    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                 // written
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar", enabled
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                          // written
     EXPECT_EQ(readBytes(first), mapText({53, 54}));
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 55));
@@ -305,6 +313,63 @@ TEST_F(WorkflowOnScreenTest, FilesOpenSaveSaveAsReopenAndQuit) {
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
     EXPECT_EQ(readBytes(second), mapText({53, 54, 55})) << "the unsaved edit was written";
+}
+
+// "Arquivos recentes" looked into before any map was opened, while it holds nothing, opens
+// with its entries once maps have been opened.
+TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
+    const std::string first = folder.write("mapa1.txt", mapText({53}));
+    folder.write("mapa2.txt", mapText({54}));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(pointAtRecentFiles());
+    x.pressKey(XK_Escape); // the empty submenu
+    x.pressKey(XK_Escape); // "Arquivo"
+    ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "a menu is still open";
+
+    for (const char* name : {"mapa1.txt", "mapa2.txt"}) {
+        ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+        ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QString::fromLatin1(name)));
+        ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(folder.file(name))));
+    }
+    ASSERT_NO_FATAL_FAILURE(chooseRecentFile(1)); // the first map, below the second
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
+    EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the reopened map is not on the screen";
+}
+
+// A joined map of three made here, its rows ended by line breaks: Abrir asks which map, the
+// second is chosen with the keys, edited and saved, and every other map and row end stays byte
+// for byte. Reopening it from the recent list asks again; Escape there changes nothing.
+TEST_F(WorkflowOnScreenTest, AJoinedMapOpensOneChosenMapAndSalvarPutsItBack) {
+    const auto joined = [](const std::set<int>& secondMapWater) {
+        return joinedText({mapText({53}), mapText(secondMapWater), mapText({55})}, "\r\n");
+    };
+    const std::string path = folder.write("unido.txt", joined({54, 57}));
+    const QString chooserTitle = QStringLiteral("Abrir mapa unido");
+    const std::string secondMapTitle = mainTitleFor(path) + " (mapa 2 de 3)";
+    const std::set<int> watched{53, 54, 55, 56, 57};
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("unido.txt")));
+    ASSERT_TRUE(waitForFocused(chooserTitle)) << "no question which map to open";
+    x.pressKey(XK_Down); // from map 1 to map 2
+    x.pressKey(XK_Return);
+    ASSERT_NO_FATAL_FAILURE(waitGone(chooserTitle));
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(secondMapTitle));
+    EXPECT_TRUE(mapShowsWater(watched, {54, 57})) << "the second map is not on the screen";
+
+    ASSERT_NO_FATAL_FAILURE(paint(kWater, 56));
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar"
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                          // written
+    EXPECT_EQ(readBytes(path), joined({54, 56, 57}));
+
+    ASSERT_NO_FATAL_FAILURE(chooseRecentFile(0));
+    ASSERT_TRUE(waitForFocused(chooserTitle)) << "reopening asks nothing";
+    x.pressKey(XK_Escape);
+    ASSERT_NO_FATAL_FAILURE(waitGone(chooserTitle));
+    EXPECT_TRUE(x.findWindowTitled(qt(secondMapTitle))) << "the caption changed";
+    EXPECT_TRUE(mapShowsWater(watched, {54, 56, 57})) << "the map changed";
+    EXPECT_EQ(readBytes(path), joined({54, 56, 57}));
 }
 
 // Pictures of the test's own making in the real open-picture dialog: a bitmap and a JPEG

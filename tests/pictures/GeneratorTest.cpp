@@ -27,7 +27,7 @@ TEST(Generator, RegeneratesTheCommittedPicturesByteForByte) {
 
     const QString committed = QStringLiteral(KVO_ASSETS_DIR);
     const QStringList files = pictureFiles(committed);
-    EXPECT_EQ(files.size(), 57);
+    EXPECT_EQ(files.size(), 63);
     ASSERT_EQ(pictureFiles(out.path()), files);
     for (const QString& name : files) {
         const QByteArray expected = contents(committed + '/' + name);

@@ -1,5 +1,6 @@
 // kvo-map render, checked from outside: the PNG shows each cell's palette picture over the
-// grid lines and the sky blue window, as the map view does right after opening the map.
+// grid lines and the sky blue window, as the map view does right after opening the map, or
+// with --no-grid the level as the game shows it, tile 0 as plain sky.
 #include "ToolRun.h"
 #include "kvo/BuiltinPictures.h"
 
@@ -119,7 +120,7 @@ QByteArray joinedRows(const std::vector<QByteArray>& maps, const QByteArray& end
     return text;
 }
 
-TEST_F(RenderVerb, AJoinedMapIsTheSingleRendersSideBySide) {
+TEST_F(RenderVerb, AJoinedMapIsTheSingleRendersSideBySideWithOrWithoutTheOption) {
     const std::vector<QByteArray> maps = {seededMap(0), seededMap(5), everyKindMap()};
     QImage singles[3];
     for (int k = 0; k < 3; ++k) {
@@ -136,6 +137,9 @@ TEST_F(RenderVerb, AJoinedMapIsTheSingleRendersSideBySide) {
         ASSERT_EQ(joined.size(), QSize(4800, 320));
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(joined.copy(1600 * k, 0, 1600, 320), singles[k]) << "map " << k << end.size();
+        // A joined map is told apart without the option, as the editor tells it apart.
+        ASSERT_EQ(render({path("joined.txt"), path("told.png")}).exitCode, 0);
+        EXPECT_EQ(QImage(path("told.png")), joined);
     }
 }
 
@@ -176,6 +180,13 @@ TEST_F(RenderVerb, WrongNumberOfOperandsIsAUsageError) {
         render({path("map.txt"), path("out.png"), "--settings", path("a"), "--settings", path("b")})
             .exitCode,
         2);
+}
+
+// A picture of `width` x `height` all sky blue.
+QImage sky(int width, int height) {
+    QImage plain(width, height, QImage::Format_RGB32);
+    plain.fill(kSky);
+    return plain;
 }
 
 // A picture in `colour` with a magenta bottom row, 40 x 40 so that only its top-left part shows.
@@ -260,6 +271,7 @@ TEST_F(RenderVerb, WithoutTheGridAndEnlargedWithoutSmoothing) {
             }
     }
     EXPECT_EQ(grid.pixel(32 * 16 + 31, 1), kGridLine);
+    EXPECT_EQ(plain.copy(0, 0, 32, 32), sky(32, 32)); // cell 1 holds tile 0: no frame
     for (int kind = 1; kind < 17;
          ++kind) // pictures that cover their cell's grid line look the same
         EXPECT_EQ(plain.pixel(32 * kind + 10, 10), grid.pixel(32 * kind + 10, 10)) << kind;
@@ -274,6 +286,27 @@ TEST_F(RenderVerb, WithoutTheGridAndEnlargedWithoutSmoothing) {
                   grid.scaled(grid.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                       .convertToFormat(QImage::Format_RGB32))
             << scale;
+    }
+}
+
+TEST_F(RenderVerb, WithoutTheGridTileZeroIsPlainSkyAsInTheGame) {
+    writeFile(path("empty.txt"), QByteArray(510, '0'));
+    writePicture(path("red.bmp"), qRgb(200, 0, 0));
+    writeFile(path("config"), "[FIGURAS]\r\n0=" + path("red.bmp").toUtf8() + "\r\n");
+    for (const bool ownPicture : {false, true}) {
+        SCOPED_TRACE(ownPicture);
+        QStringList settings;
+        if (ownPicture) settings = QStringList{QStringLiteral("--settings"), path("config")};
+        ASSERT_EQ(render(QStringList{QStringLiteral("--no-grid"), QStringLiteral("--scale"),
+                                     QStringLiteral("2"), path("empty.txt"), path("plain.png")} +
+                         settings)
+                      .exitCode,
+                  0);
+        EXPECT_EQ(QImage(path("plain.png")).convertToFormat(QImage::Format_RGB32), sky(3200, 640));
+        // With the grid the map stays as the editor shows it, tile 0's picture and all.
+        ASSERT_EQ(render(QStringList{path("empty.txt"), path("grid.png")} + settings).exitCode, 0);
+        EXPECT_EQ(QImage(path("grid.png")).pixel(5, 0),
+                  ownPicture ? qRgb(200, 0, 0) : qRgb(96, 96, 96));
     }
 }
 

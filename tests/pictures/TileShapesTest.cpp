@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,20 +39,43 @@ TEST(TileShapes, CheckerboardsStartWithTheLightSquareAtTheTopLeft) {
     }
 }
 
-TEST(TileShapes, EdgeLinesSwapTheTwoOuterColumnsOrRows) {
+TEST(TileShapes, SidePiecesShowTheirEdgeAtAGlance) {
+    // The row of squares along the edge faces the light (left) or turns away from it (right,
+    // bottom), and on it the edge line swaps the two checker colours; the rest is block 1.
     const struct {
         int index;
-        bool left, right, bottom;
-    } cases[] = {{5, true, false, false}, {6, false, true, false}, {8, false, false, true}};
+        QRect squares, line;
+        QPoint inward;
+        bool lit;
+    } cases[] = {
+        {5, {0, 0, 8, 32}, {0, 0, 2, 32}, {1, 0}, true},
+        {6, {24, 0, 8, 32}, {30, 0, 2, 32}, {-1, 0}, false},
+        {8, {0, 24, 32, 8}, {0, 30, 32, 2}, {0, -1}, false},
+    };
+    const QImage block = defaultTilePicture(1);
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
         const QImage tile = defaultTilePicture(c.index);
+        int greyChange = 0;
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
-                const bool edge = (c.left && x < 2) || (c.right && x > 29) || (c.bottom && y > 29);
-                ASSERT_EQ(tile.pixel(x, y), checker(x, y, kOrange, kBrown, edge))
-                    << c.index << " at " << x << "," << y;
+                const QPoint at(x, y);
+                if (!c.squares.contains(at)) {
+                    ASSERT_EQ(tile.pixel(at), block.pixel(at)) << x << "," << y;
+                    continue;
+                }
+                const QRgb plain = checker(x, y, kOrange, kBrown, c.line.contains(at));
+                const int change = qGray(tile.pixel(at)) - qGray(plain);
+                EXPECT_TRUE(c.lit ? change > 0 : change < 0) << x << "," << y;
+                greyChange += change;
+                if (c.line.contains(at) && !c.line.contains(at + c.inward)) {
+                    EXPECT_NE(tile.pixel(at), tile.pixel(at + c.inward))
+                        << "the edge line does not stand out at " << x << "," << y;
+                }
             }
         }
+        const int squarePixels = c.squares.width() * c.squares.height();
+        EXPECT_GE(std::abs(greyChange) / squarePixels, 24) << "an edge too faint to see";
     }
 }
 
@@ -71,22 +95,24 @@ TEST(TileShapes, EmptyTileIsASunkenFrameAroundTheTransparencyColour) {
 }
 
 TEST(TileShapes, PalettePicturesOfTheGrassEndsLackOnlyTheEdgeLine) {
-    // Mirror images: tile 2's edge is on the left, tile 4's on the right.
-    for (const auto& [index, edgeColumns] : {std::pair{2, 0}, std::pair{4, 30}}) {
-        const QImage builtin = defaultTilePicture(index);
-        const QImage palette = paletteTilePicture(index);
+    // Below the grass the built-in 2 and 4 carry the edge of the side pieces 5 and 6 (mirror
+    // images: 2's on the left, 4's on the right); the palette's show the plain block there.
+    const struct { int index, side, squaresLeft; } cases[] = {{2, 5, 0}, {4, 6, 24}};
+    for (const auto& c : cases) {
+        const QImage builtin = defaultTilePicture(c.index);
+        const QImage palette = paletteTilePicture(c.index);
         for (int y = 0; y < 33; ++y) {
             for (int x = 0; x < 32; ++x) {
-                if (x < edgeColumns || x >= edgeColumns + 2) {
+                if (x < c.squaresLeft || x >= c.squaresLeft + 8) {
                     ASSERT_EQ(builtin.pixel(x, y), palette.pixel(x, y))
-                        << index << " at " << x << "," << y;
+                        << c.index << " at " << x << "," << y;
                     continue;
                 }
                 if (y < 22 || y > 31) continue; // grass blades hang down to row 21
                 EXPECT_EQ(palette.pixel(x, y), checker(x, y, kOrange, kBrown))
-                    << index << " at " << x << "," << y;
-                EXPECT_EQ(builtin.pixel(x, y), checker(x, y, kOrange, kBrown, true))
-                    << index << " at " << x << "," << y;
+                    << c.index << " at " << x << "," << y;
+                EXPECT_EQ(builtin.pixel(x, y), defaultTilePicture(c.side).pixel(x, y))
+                    << c.index << " at " << x << "," << y;
             }
         }
     }

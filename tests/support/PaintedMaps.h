@@ -3,21 +3,18 @@
 
 #include "kvo/MapGrid.h"
 
-// Every cell painted with `tool`.
-inline kvo::MapGrid mapOf(int tool) {
+// Every cell holding `tile`.
+inline kvo::MapGrid mapOf(int tile) {
     kvo::MapGrid grid;
-    grid.selectTool(tool);
     for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-        grid.paintCell(cell);
+        grid.setTile(cell, tile);
     return grid;
 }
 
 // Cell n painted with tile n mod 17, so every kind appears.
 inline kvo::MapGrid paintedMap() {
     kvo::MapGrid grid;
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell) {
-        grid.selectTool(cell % 17);
-        grid.paintCell(cell);
-    }
+    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        grid.setTile(cell, cell % 17);
     return grid;
 }

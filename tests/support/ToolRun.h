@@ -62,4 +62,12 @@ inline RunOutcome runTool(const std::vector<std::string>& args, const std::strin
     return runProgram(KVO_MAP_TOOL, args,
                       {input, {}, {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}});
 }
+
+// kvo-map with a time limit: a read that never ends fails the test (status 124), not the run.
+inline RunOutcome runToolWithin(int seconds, const std::vector<std::string>& args) {
+    std::vector<std::string> all{std::to_string(seconds), KVO_MAP_TOOL};
+    all.insert(all.end(), args.begin(), args.end());
+    return runProgram("/usr/bin/timeout", all,
+                      {"", {}, {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}});
+}
 #endif

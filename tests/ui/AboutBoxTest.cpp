@@ -38,18 +38,13 @@ protected:
 struct EditorState {
     std::string chars;
     std::vector<int> codes;
-    int tool;
-    char toolChar;
+    int tile;
     bool modified;
     QString caption;
 
-    static EditorState of(const kvo::MapGrid& grid, const QWidget& window) {
-        EditorState s{{},
-                      {},
-                      grid.currentTool(),
-                      grid.currentToolChar(),
-                      grid.mapModified(),
-                      window.windowTitle()};
+    static EditorState of(const kvo::ui::MapDocument& document, const QWidget& window) {
+        EditorState s{{}, {}, document.currentTile(), document.isModified(), window.windowTitle()};
+        const kvo::MapGrid& grid = document.grid();
         for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot) {
             s.chars += grid.cellChars()[slot];
             s.codes.push_back(grid.cellCodes()[slot]);
@@ -79,15 +74,15 @@ TEST_F(AboutBoxTest, TutorialChangesNothingInTheEditorWithOrWithoutTheAboutBox) 
     for (const bool aboutOpen : {false, true}) {
         SCOPED_TRACE(aboutOpen);
         if (aboutOpen) chooseAbout();
-        const EditorState before = EditorState::of(grid(), mainWindow());
+        const EditorState before = EditorState::of(document(), mainWindow());
         const kvo::TilePicture cell = cellPicture(7);
         choose("Ajudadoprograma1");
-        EXPECT_TRUE(EditorState::of(grid(), mainWindow()) == before);
+        EXPECT_TRUE(EditorState::of(document(), mainWindow()) == before);
         EXPECT_EQ(cellPicture(7), cell);
         EXPECT_EQ(aboutBox().isVisible(), aboutOpen);
     }
-    EXPECT_TRUE(grid().mapModified());
-    EXPECT_EQ(grid().currentTool(), 12);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(document().currentTile(), 12);
     EXPECT_EQ(urlOpener.opened, QStringList({kTutorial, kTutorial}));
     EXPECT_TRUE(prompts.shown().empty());
 }

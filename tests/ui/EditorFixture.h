@@ -40,7 +40,15 @@ protected:
                            QString::fromStdString(programDir.path().string() + "/")};
 
     kvo::ui::MainWindow& mainWindow() { return editor.mainWindow(); }
-    kvo::MapGrid& grid() { return editor.session().grid(); }
+    kvo::ui::MapDocument& document() { return editor.session().document(); }
+    const kvo::MapGrid& grid() { return editor.session().grid(); }
+    // The tile characters of cells 1 ... 500, cell n at n - 1.
+    std::string gridCells() {
+        std::string cells;
+        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+            cells += grid().cellChars()[cell];
+        return cells;
+    }
     void runCommand(kvo::ui::Command id) { editor.session().commands().run(id); }
 
     // An error box that the test did not look at fails it.

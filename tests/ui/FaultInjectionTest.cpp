@@ -72,7 +72,7 @@ TEST_P(SaveFaultTest, SalvarComoThenSalvarGiveTheErrorAndKeepTheEditsFlagged) {
                                      .arg(QString::fromStdString(target))
                                : "error: " + fault.error;
     EXPECT_EQ(shownLog(), QStringList({kImportant, "save", "error: " + fault.error, salvar}));
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(earlier(), before);
     EXPECT_FALSE(settingsExist()); // nothing was pushed to the recent files
 
@@ -81,7 +81,7 @@ TEST_P(SaveFaultTest, SalvarComoThenSalvarGiveTheErrorAndKeepTheEditsFlagged) {
     prompts.answerFileDialog(QString::fromStdString(elsewhere));
     trigger("Salvarcomo1");
     EXPECT_EQ(shownLog().constLast(), kSaved);
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(readBytes(elsewhere)[0], '4');
 }
 
@@ -132,7 +132,7 @@ TEST_F(FileFlowFixture,
                                            QString::fromStdString(settingsPath()) + "."}));
     EXPECT_EQ(settingsText(), settings);
     EXPECT_EQ(readBytes(path)[0], '4');
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
 }
 
 } // namespace

@@ -39,9 +39,9 @@ TEST_F(FileCommandsTest, AbrirReadsTheFilePushesItAndNamesItInTheCaption) {
     EXPECT_EQ(dialog.initialDir, QString::fromStdString(programDir.path().string() + "/"));
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(path)));
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, path);
-    EXPECT_EQ(document().captionFileName, path);
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(files().currentFileName, path);
+    EXPECT_EQ(files().captionFileName, path);
     EXPECT_TRUE(gridHoldsEveryCellAs('5'));
     EXPECT_TRUE(viewShowsEveryCellAs('5'));
     EXPECT_EQ(settingsText(), recentSection({path}));
@@ -59,8 +59,8 @@ TEST_F(FileCommandsTest, AMapNamedOnTheCommandLineOpensAsAbrirWould) {
     EXPECT_EQ(shownLog(), QStringList{"open"});
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(named)));
     EXPECT_TRUE(saveEnabled());
-    EXPECT_EQ(document().currentFileName, named);
-    EXPECT_EQ(document().captionFileName, named);
+    EXPECT_EQ(files().currentFileName, named);
+    EXPECT_EQ(files().captionFileName, named);
     EXPECT_TRUE(gridHoldsEveryCellAs('B'));
     EXPECT_TRUE(viewShowsEveryCellAs('B'));
     EXPECT_EQ(settingsText(), recentSection({named, first}));
@@ -74,7 +74,7 @@ TEST_F(FileCommandsTest, AMissingOrEmptyNameOnTheCommandLineGivesAbrirsMessage) 
     EXPECT_EQ(shownLog().size(), 2);
     EXPECT_EQ(caption(), kStartCaption);
     EXPECT_FALSE(saveEnabled());
-    EXPECT_TRUE(document().currentFileName.empty());
+    EXPECT_TRUE(files().currentFileName.empty());
     EXPECT_FALSE(settingsExist());
 }
 
@@ -84,7 +84,7 @@ TEST_F(FileCommandsTest, AbrirWithChangesAnsweredNoOrClosedShowsNoDialogAndChang
         prompts.answerConfirmation(answer);
         trigger("Abrir1");
         EXPECT_EQ(shownLog().constLast(), kAskOpen);
-        EXPECT_TRUE(grid().mapModified());
+        EXPECT_TRUE(document().isModified());
         EXPECT_EQ(grid().cellChars()[1], '3');
         EXPECT_EQ(caption(), kStartCaption);
     }
@@ -108,9 +108,9 @@ TEST_F(FileCommandsTest, AbrirCancelledOrAMissingFileTypedGivesTheMessageAndRead
     trigger("Abrir1");
     EXPECT_EQ(shownLog(), QStringList({"open", kAskOpen, "open", kNoFileOpened, kAskOpen, "open",
                                        kNoFileOpened, kAskOpen, "open", kNoFileOpened}));
-    EXPECT_TRUE(grid().mapModified()); // Yes to the guard does not count as saved
+    EXPECT_TRUE(document().isModified()); // Yes to the guard does not count as saved
     EXPECT_EQ(grid().cellChars()[7], '2');
-    EXPECT_EQ(document().currentFileName, first);
+    EXPECT_EQ(files().currentFileName, first);
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(first)));
     EXPECT_EQ(settingsText(), recentSection({first}));
 }
@@ -128,7 +128,7 @@ TEST_F(FileCommandsTest, AShorterFileAfterEditsKeepsTheOldTailAndCountsAsSaved) 
         "ABC044");
     EXPECT_EQ(grid().cellCodes()[3], 12);
     EXPECT_EQ(grid().cellCodes()[500], 4);
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(cellPicture(1), picture("feA").picture());
     EXPECT_EQ(cellPicture(500), picture("fe4").picture());
 }
@@ -142,7 +142,7 @@ TEST_F(FileCommandsTest, AFileWithATrailingLineBreakLoadsAllCellsShowsTheErrorAn
     EXPECT_TRUE(viewShowsEveryCellAs('9')); // the screen shows what Salvar would write
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(path)));
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(settingsText(), recentSection({path}));
 }
 
@@ -158,11 +158,45 @@ TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenStopsAbrirBeforeTheRead
                                            .arg(QString::fromStdString(settingsPath()))}));
     EXPECT_EQ(grid().cellChars()[10], '6');
     EXPECT_EQ(grid().cellChars()[1], '0');
-    EXPECT_TRUE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, "");
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(files().currentFileName, "");
     EXPECT_EQ(caption(), kStartCaption);
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(shownRecentItems().constFirst(), "(hidden)"); // the menu was not refreshed
+}
+
+// The settings file cannot hold a line break, so a map named with one stays out of the recent
+// files list; Abrir, Salvar and Salvar como do all the rest.
+TEST_F(FileCommandsTest, AMapNamedWithALineBreakOpensSavesAndStaysOutOfTheRecentFiles) {
+    const std::string listed = writeMap("listed.txt", '1');
+    writeRecent({listed});
+    runCommand(kvo::ui::Command::LoadRecentFiles);
+    backdateSettings();
+    const std::string opened = writeMap("linha\nquebrada.txt", 'C');
+    const std::string savedAs = maps.file("outra\rlinha.txt");
+    paint(6, {10});
+    prompts.answerConfirmation(kvo::ui::Confirmation::Yes);
+    prompts.answerFileDialog(QString::fromStdString(opened));
+    trigger("Abrir1");
+    EXPECT_TRUE(gridHoldsEveryCellAs('C'));
+    EXPECT_TRUE(viewShowsEveryCellAs('C'));
+    EXPECT_EQ(caption(), captionFor(QString::fromStdString(opened)));
+    EXPECT_EQ(files().currentFileName, opened);
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_FALSE(document().isModified());
+
+    paint(2, {3});
+    trigger("menusave");
+    EXPECT_EQ(readBytes(opened), kvo::mapFileText(grid()));
+    prompts.answerFileDialog(QString::fromStdString(savedAs));
+    trigger("Salvarcomo1");
+    EXPECT_EQ(readBytes(savedAs), kvo::mapFileText(grid()));
+    EXPECT_EQ(files().currentFileName, savedAs);
+
+    EXPECT_EQ(shownLog(), QStringList({kAskOpen, "open", kSaved, kImportant, "save", kSaved}));
+    EXPECT_FALSE(settingsWrittenSinceBackdated());
+    EXPECT_EQ(shownRecentItems(), QStringList({QString::fromStdString(listed), "(hidden)",
+                                               "(hidden)", "(hidden)", "(hidden)"}));
 }
 
 TEST_F(FileCommandsTest, SalvarComoWarnsFirstWritesNamesAndPushesTheFile) {
@@ -178,9 +212,9 @@ TEST_F(FileCommandsTest, SalvarComoWarnsFirstWritesNamesAndPushesTheFile) {
     EXPECT_EQ(readBytes(existing)[0], '7');
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(existing)));
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, existing);
-    EXPECT_EQ(document().captionFileName, ""); // only Abrir sets it
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(files().currentFileName, existing);
+    EXPECT_EQ(files().captionFileName, ""); // only Abrir sets it
     EXPECT_EQ(settingsText(), recentSection({existing}));
 
     // Salvar now writes there without a dialog and without the warning, and pushes nothing.
@@ -189,7 +223,7 @@ TEST_F(FileCommandsTest, SalvarComoWarnsFirstWritesNamesAndPushesTheFile) {
     trigger("menusave");
     EXPECT_EQ(shownLog(), QStringList({kImportant, "save", kSaved, kSaved}));
     EXPECT_EQ(readBytes(existing), kvo::mapFileText(grid()));
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_FALSE(settingsWrittenSinceBackdated());
 }
 
@@ -201,7 +235,7 @@ TEST_F(FileCommandsTest, SalvarComoCancelledWritesNothingAndChangesNothing) {
     trigger("Salvarcomo1");
     EXPECT_EQ(shownLog(),
               QStringList({kImportant, "save", kNoFileSaved, kImportant, "save", kNoFileSaved}));
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(caption(), kStartCaption);
     EXPECT_FALSE(settingsExist());
@@ -219,7 +253,7 @@ TEST_F(FileCommandsTest, SalvarAfterTheFileVanishedShowsThePathAndGreysSalvar) {
                                            QString::fromStdString(path) +
                                            QString::fromUtf8(" não foi encontrado...")}));
     EXPECT_FALSE(saveEnabled());
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -233,7 +267,7 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheEditsFlaggedAndTheOldFileIntact) {
         trigger("menusave");
     }
     EXPECT_EQ(shownLog(), QStringList({"open", "error: Disk full."}));
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(readBytes(path), mapText('B'));
 
     const std::string other = writeMap("other.txt", 'C');
@@ -244,10 +278,10 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheEditsFlaggedAndTheOldFileIntact) {
     }
     EXPECT_EQ(shownLog(),
               QStringList({"open", "error: Disk full.", kImportant, "save", "error: Disk full."}));
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     EXPECT_EQ(readBytes(other), mapText('C'));
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(other)));
-    EXPECT_EQ(document().currentFileName, other);
+    EXPECT_EQ(files().currentFileName, other);
     EXPECT_EQ(settingsText(), recentSection({path})); // no push after a failed write
 
     // So closing still asks before the edits are lost.
@@ -284,7 +318,7 @@ TEST_P(CloseRequestTest, AsksOnlyWithChangesAndStoresTheListOnYes) {
     EXPECT_EQ(shownLog(), c.answer ? QStringList({"open", kAskClose}) : QStringList{"open"});
     EXPECT_EQ(mainWindow().isVisible(), !c.closes);
     EXPECT_EQ(closedSignals, c.closes ? 1 : 0);
-    EXPECT_EQ(grid().mapModified(), c.modified);
+    EXPECT_EQ(document().isModified(), c.modified);
     const bool stored = c.answer == kvo::ui::Confirmation::Yes;
     EXPECT_EQ(settingsWrittenSinceBackdated(), stored);
     EXPECT_EQ(settingsText(), recentSection({stored ? path : "/elsewhere.txt"}));

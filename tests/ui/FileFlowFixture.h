@@ -17,7 +17,7 @@ protected:
 
     using Kind = kvo::ui::ShownPrompt::Kind;
 
-    kvo::MapDocument& document() { return editor.session().document(); }
+    kvo::ui::FileNames& files() { return editor.session().files(); }
     QAction& item(const QString& name) { return child<QAction>(name); }
     void trigger(const QString& name) { item(name).trigger(); }
     bool saveEnabled() { return item("menusave").isEnabled(); }
@@ -26,7 +26,8 @@ protected:
         return QString::fromUtf8("Map Editor   Arquivo atual: ") + path;
     }
 
-    // Every prompt in order: "message: text", "confirm: text", "error: text", "open" or "save".
+    // Every prompt in order: "message: text", "confirm: text", "error: text", "open", "save" or
+    // "choose 1 of n: file" (the question which map of a joined map file to open).
     QStringList shownLog() {
         QStringList log;
         for (const kvo::ui::ShownPrompt& p : prompts.shown()) {
@@ -43,6 +44,9 @@ protected:
             case Kind::FileDialog:
                 log << (p.dialog.mode == kvo::ui::FileDialog::Mode::Open ? "open" : "save");
                 break;
+            case Kind::JoinedMapChoice:
+                log << QString("choose 1 of %1: %2").arg(p.maps.size()).arg(p.text);
+                break;
             }
         }
         return log;
@@ -57,9 +61,8 @@ protected:
     }
     static std::string mapText(char tile) {
         kvo::MapGrid grid;
-        grid.selectTool(kvo::tileIndexOfCharacter(tile));
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            grid.paintCell(cell);
+            grid.setTile(cell, kvo::tileIndexOfCharacter(tile));
         return kvo::mapFileText(grid);
     }
     // Paints `cells` with tile `tool`, which marks the map modified.

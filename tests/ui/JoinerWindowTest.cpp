@@ -209,7 +209,7 @@ TEST_F(JoinerWindowTest, EnteringAsksFirstWhenTheMapHasUnsavedChanges) {
                   "Deseja prosseguir e perder as alterações que não foram salvas?")});
     EXPECT_EQ(prompts.shown().size(), 1u);
     EXPECT_TRUE(mainWindow().isVisible());
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     EXPECT_FALSE(joiner().isVisible());
 }
 
@@ -225,7 +225,7 @@ TEST_P(LeavingTheJoiner, ClosesTheMainWindowWhichEndsTheProgram) {
     mainWindow().menu().join->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), &joiner());
     EXPECT_FALSE(mainWindow().isVisible());
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     const QStringList messages = prompts.texts(Kind::Message);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("L E M B R E T E:\r\r"));

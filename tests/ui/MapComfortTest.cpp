@@ -135,7 +135,7 @@ TEST_F(MapComfortTest, MovingOverCellsPaintsNothingAndAClickStillPaintsTheHovere
     clickPalette(11);
     for (int cell : {1, 2, 52, 53})
         QTest::mouseMove(&mapView(), kvo::ui::MapView::cellRect(cell).center());
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     clickCell(53);
     EXPECT_EQ(grid().cellChars()[53], 'B');
     EXPECT_EQ(cellPicture(53), kvo::TilePicture(kvo::pictures::paletteTilePicture(11)));

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <set>
+
 namespace {
 
 using PaletteTest = EditorFixture;
@@ -24,10 +26,9 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
             toolLabels(),
             QStringList({QString::fromUtf8(kind.toolText), QString::fromUtf8(kind.solidityText),
                          QString::fromUtf8(kind.functionText), QString::fromUtf8(kind.valueText)}));
-        EXPECT_EQ(grid().currentTool(), index);
-        EXPECT_EQ(grid().currentToolChar(), kvo::tileCharacter(index));
+        EXPECT_EQ(document().currentTile(), index);
         EXPECT_EQ(picture("featual").picture(), tileImage(index));
-        EXPECT_FALSE(grid().mapModified());
+        EXPECT_FALSE(document().isModified());
         EXPECT_EQ(cellPicture(1), tileImage(0));
     }
 }
@@ -63,7 +64,7 @@ TEST_P(PaintCellTest, ClickPaintsThatCellOnlyAndMarksTheMap) {
     EXPECT_EQ(changed, QList<QRect>{c.place});
     EXPECT_EQ(grid().cellChars()[c.cell], kvo::tileCharacter(c.tool));
     EXPECT_EQ(grid().cellCodes()[c.cell], c.tool);
-    EXPECT_TRUE(grid().mapModified());
+    EXPECT_TRUE(document().isModified());
     for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
         ASSERT_EQ(cellPicture(cell), tileImage(cell == c.cell ? c.tool : 0)) << "cell " << cell;
     for (int slot = kvo::MapGrid::kCells + 1; slot <= kvo::MapGrid::kSlots; ++slot)
@@ -78,16 +79,21 @@ INSTANTIATE_TEST_SUITE_P(Cells, PaintCellTest,
                                          PaintCase{0, 2, {32, 0, 32, 32}}),
                          [](const auto& info) { return "Cell" + std::to_string(info.param.cell); });
 
-TEST_F(PaintingTest, OnlyAPressAndReleaseOfTheLeftButtonOnOneCellPaints) {
+// The pencil paints where the left button goes down and every cell the pointer passes while it
+// is held, however far one move jumps; the whole stroke is one undo step.
+TEST_F(PaintingTest, APressPaintsAndADragPaintsEveryCellOnTheWay) {
     struct Gesture {
         const char* what;
         Qt::MouseButton button;
         std::vector<int> path; // pressed on the first cell, moved over the rest, released
-        int painted;           // 0: none
+        std::set<int> painted;
     };
-    const Gesture gestures[] = {{"drag back to the start", Qt::LeftButton, {7, 8, 9, 58, 7}, 7},
-                                {"drag to another cell", Qt::LeftButton, {7, 8, 9}, 0},
-                                {"right button", Qt::RightButton, {7, 7}, 0}};
+    const Gesture gestures[] = {
+        {"a click", Qt::LeftButton, {7, 7}, {7}},
+        {"along a row", Qt::LeftButton, {7, 8, 9}, {7, 8, 9}},
+        {"back to the start", Qt::LeftButton, {7, 8, 9, 58, 7}, {7, 8, 9, 58}},
+        {"one long jump", Qt::LeftButton, {1, 105}, {1, 52, 53, 104, 105}},
+        {"right button", Qt::RightButton, {7, 8}, {}}};
     for (const Gesture& g : gestures) {
         SCOPED_TRACE(g.what);
         kvo::ui::ScriptedPrompts ownPrompts;
@@ -101,9 +107,10 @@ TEST_F(PaintingTest, OnlyAPressAndReleaseOfTheLeftButtonOnOneCellPaints) {
             QTest::mouseMove(view, at(cell));
         QTest::mouseRelease(view, g.button, {}, at(g.path.back()));
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            ASSERT_EQ(fresh.session().grid().cellCodes()[cell], cell == g.painted ? 11 : 0)
+            ASSERT_EQ(fresh.session().grid().cellCodes()[cell], g.painted.count(cell) ? 11 : 0)
                 << "cell " << cell;
-        EXPECT_EQ(fresh.session().grid().mapModified(), g.painted != 0);
+        EXPECT_EQ(fresh.session().document().isModified(), !g.painted.empty());
+        EXPECT_EQ(fresh.session().document().history().count(), g.painted.empty() ? 0 : 1);
     }
 }
 
@@ -112,7 +119,7 @@ TEST_F(PaintingTest, CellsKeepTheirCopyUntilTheMapIsRedrawn) {
     clickCell(1);
     QImage replacement(32, 33, QImage::Format_RGB32);
     replacement.fill(qRgb(10, 200, 30));
-    picture("feB").setPicture(kvo::TilePicture(replacement));
+    mainWindow().setPalettePicture(11, kvo::TilePicture(replacement));
     EXPECT_EQ(cellPicture(1), tileImage(11));
     EXPECT_EQ(picture("featual").picture(), tileImage(11));
     clickCell(2);

@@ -5,7 +5,11 @@
 #include "prompts/QtPrompts.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -43,14 +47,72 @@ TEST(ErrorBoxText, AddsAFullStopWhenTheLastCharacterSortsAfterIt) {
             << c.message;
 }
 
-TEST(FileDialogFilters, BecomeQtNameFiltersThatMatchEveryFileForStarDotStar) {
-    EXPECT_EQ(kvo::ui::qtNameFilters("Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
-              QStringList({"Arquivos de texto (*.txt)", "Todos os arquivos (*)"}));
-    EXPECT_EQ(kvo::ui::qtNameFilters("Imagens Bitmaps (*.bmp)|*.bmp"),
-              QStringList({"Imagens Bitmaps (*.bmp)"}));
-    EXPECT_EQ(kvo::ui::qtNameFilters("Pictures|*.bmp;*.jpg"),
-              QStringList({"Pictures (*.bmp *.jpg)"}));
+TEST(FileDialogFilters, ShowTheDescriptionsAsWrittenAndMatchEveryFileForStarDotStar) {
+    using kvo::ui::NameFilter;
+    EXPECT_EQ(kvo::ui::nameFilters("Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
+              QList<NameFilter>({{"Arquivos de texto (*.txt)", "Arquivos de texto (*.txt)"},
+                                 {"Todos os arquivos (*.*)", "Todos os arquivos (*)"}}));
+    EXPECT_EQ(kvo::ui::nameFilters("Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg"),
+              QList<NameFilter>({{"Imagens JPEG (*.jpg;*.jpeg)", "Imagens JPEG (*.jpg *.jpeg)"}}));
+    EXPECT_EQ(kvo::ui::nameFilters("Pictures|*.bmp;*.jpg"),
+              QList<NameFilter>({{"Pictures", "Pictures (*.bmp *.jpg)"}}));
     EXPECT_EQ(kvo::ui::screenText("one\rtwo\r\nthree"), QString("one\ntwo\nthree"));
+}
+
+// The names of the files that `dialog` lists and offers (a file the filter leaves out is not
+// listed, or listed greyed), once its folder has been read.
+QStringList offeredFiles(QFileDialog& dialog, int expected) {
+    auto* view = dialog.findChild<QListView*>("listView");
+    if (!view) return {"(no list)"};
+    QStringList names;
+    QTest::qWaitFor(
+        [&] {
+            names.clear();
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                const QModelIndex entry = view->model()->index(row, 0, root);
+                if (entry.flags() & Qt::ItemIsEnabled) names << entry.data().toString();
+            }
+            return names.size() == expected;
+        },
+        2000);
+    names.sort();
+    return names;
+}
+
+// The map dialogs' "Todos os arquivos (*.*)" shows as written and lists every file, a name
+// without a dot too; the text files' entry lists only those.
+TEST(QtPromptsTest, TheFileTypesShowAsWrittenAndAllFilesMeansEveryName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"mapa.txt", "LEIAME", "fundo.bmp"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    kvo::ui::FileDialog open{kvo::ui::FileDialog::Mode::Open,
+                             "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*",
+                             {},
+                             dir.path(),
+                             {}};
+    QStringList types, textFiles, allFiles;
+    whenModalAppears([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* typeList = modal->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(typeList, nullptr);
+        for (int i = 0; i < typeList->count(); ++i)
+            types << typeList->itemText(i);
+        textFiles = offeredFiles(*dialog, 1);
+        typeList->setFocus();
+        QTest::keyClick(typeList, Qt::Key_Down); // as a user picks the next type
+        allFiles = offeredFiles(*dialog, 3);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    kvo::ui::QtPrompts prompts;
+    EXPECT_FALSE(prompts.runFileDialog(open));
+    EXPECT_EQ(types, QStringList({"Arquivos de texto (*.txt)", "Todos os arquivos (*.*)"}));
+    EXPECT_EQ(textFiles, QStringList({"mapa.txt"}));
+    EXPECT_EQ(allFiles, QStringList({"LEIAME", "fundo.bmp", "mapa.txt"}));
 }
 
 TEST(QtPromptsTest, ConfirmationTellsYesNoAndClosedApart) {

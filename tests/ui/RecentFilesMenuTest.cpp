@@ -1,7 +1,12 @@
-// The recent files items: loaded from the settings file, reopened through the unsaved-changes
-// guard, moved to the front after the read, and paths kept byte for byte.
+// The recent files submenu and its items: opened while empty and later, loaded from the
+// settings file, reopened through the unsaved-changes guard, moved to the front after the
+// read, and paths kept byte for byte.
 
 #include "FileFlowFixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
 
 namespace {
 
@@ -20,7 +25,33 @@ protected:
         runCommand(kvo::ui::Command::LoadRecentFiles);
     }
     static QString q(const std::string& path) { return QString::fromStdString(path); }
+
+    // Opens "Arquivo" from the menu bar and "Arquivos recentes" in it with the Right key, as a
+    // user does; tells whether the submenu's window reached the screen, then closes both.
+    bool recentSubmenuReachesTheScreen() {
+        auto& file = child<QMenu>("Arquivo1");
+        auto& recent = child<QMenu>("Arquivosrecentes1");
+        child<QMenuBar>("MainMenu1").setActiveAction(file.menuAction());
+        if (!QTest::qWaitForWindowExposed(&file)) return false;
+        file.setActiveAction(recent.menuAction());
+        QTest::keyClick(&file, Qt::Key_Right);
+        const bool shown = QTest::qWaitFor(
+            [&] { return recent.windowHandle() && recent.windowHandle()->isExposed(); }, 1000);
+        QTest::keyClick(&recent, Qt::Key_Escape);
+        QTest::keyClick(&file, Qt::Key_Escape);
+        return shown;
+    }
 };
+
+// Looking into the submenu before any map was opened leaves it working for the run.
+TEST_F(RecentFilesMenuTest, TheSubmenuOpenedWhileEmptyShowsItsEntriesLater) {
+    mainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    EXPECT_TRUE(recentSubmenuReachesTheScreen()); // as a window of one pixel
+    startWithRecent({"/m/a.txt", "/m/b.txt"});
+    EXPECT_TRUE(recentSubmenuReachesTheScreen());
+    EXPECT_EQ(shownRecentItems(), QStringList({"/m/a.txt", "/m/b.txt", kHidden, kHidden, kHidden}));
+}
 
 TEST_F(RecentFilesMenuTest, ShowsTheFilledSlotsAndHidesTheEmptyOnes) {
     EXPECT_EQ(shownRecentItems(), QStringList({kHidden, kHidden, kHidden, kHidden, kHidden}));
@@ -45,10 +76,10 @@ TEST_F(RecentFilesMenuTest, ReopeningReadsTheFileThenMovesItToTheFront) {
     EXPECT_TRUE(viewShowsEveryCellAs('A'));
     EXPECT_EQ(caption(), captionFor(q(a)));
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, a);
-    EXPECT_EQ(document().openCandidate, a);
-    EXPECT_EQ(document().captionFileName, ""); // only Abrir sets it
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(files().currentFileName, a);
+    EXPECT_EQ(files().openCandidate, a);
+    EXPECT_EQ(files().captionFileName, ""); // only Abrir sets it
     EXPECT_EQ(settingsText(), recentSection({a, c, b}));
     EXPECT_EQ(shownRecentItems(), QStringList({q(a), q(c), q(b), kHidden, kHidden}));
 
@@ -63,7 +94,7 @@ TEST_F(RecentFilesMenuTest, AnsweredNoLeavesTheMapTheListAndTheCandidate) {
     const std::string a = writeMap("a.txt", 'A');
     const std::string b = writeMap("b.txt", 'B');
     startWithRecent({b, a});
-    document().openCandidate = "/before.txt";
+    files().openCandidate = "/before.txt";
     paint(3, {9});
     for (const auto answer : {kvo::ui::Confirmation::No, kvo::ui::Confirmation::Closed}) {
         prompts.answerConfirmation(answer);
@@ -71,8 +102,8 @@ TEST_F(RecentFilesMenuTest, AnsweredNoLeavesTheMapTheListAndTheCandidate) {
     }
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, kAskOpen}));
     EXPECT_EQ(grid().cellChars()[9], '3');
-    EXPECT_TRUE(grid().mapModified());
-    EXPECT_EQ(document().openCandidate, "/before.txt");
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(files().openCandidate, "/before.txt");
     EXPECT_EQ(settingsText(), recentSection({b, a}));
 }
 
@@ -100,8 +131,8 @@ TEST_F(RecentFilesMenuTest, AVanishedEntryGivesTheMessageEachTimeAndStays) {
     }
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, kVanished, kAskOpen, kVanished}));
     EXPECT_EQ(grid().cellChars()[5], '2');
-    EXPECT_TRUE(grid().mapModified());
-    EXPECT_EQ(document().currentFileName, kept);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(files().currentFileName, kept);
     EXPECT_EQ(shownRecentItems(), QStringList({q(kept), q(gone), kHidden, kHidden, kHidden}));
     EXPECT_EQ(settingsText(), recentSection({kept, gone}));
 }
@@ -115,9 +146,9 @@ TEST_F(RecentFilesMenuTest, AReadErrorShowsTheErrorRedrawsAndDoesNotMoveTheEntry
     EXPECT_TRUE(gridHoldsEveryCellAs('D'));
     EXPECT_TRUE(viewShowsEveryCellAs('D'));
     EXPECT_EQ(caption(), captionFor(q(bad)));
-    EXPECT_EQ(document().currentFileName, bad);
+    EXPECT_EQ(files().currentFileName, bad);
     EXPECT_TRUE(saveEnabled());
-    EXPECT_FALSE(grid().mapModified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_EQ(settingsText(), recentSection({other, bad}));
 }
 
@@ -131,7 +162,7 @@ TEST_F(RecentFilesMenuTest, APathThatIsNoUtf8OpensSavesAndIsStoredByteForByte) {
     trigger("REC1");
     EXPECT_TRUE(gridHoldsEveryCellAs('6'));
     EXPECT_EQ(caption(), captionFor(shown));
-    EXPECT_EQ(document().currentFileName, odd);
+    EXPECT_EQ(files().currentFileName, odd);
     EXPECT_EQ(settingsText(), recentSection({odd, plain}));
     paint(0, {1});
     trigger("menusave");

@@ -3,6 +3,8 @@
 #include "EditorFixture.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,9 +24,8 @@ TEST_F(StartupTest, ShowsTileZeroEverywhereWithAnUnmodifiedMap) {
     EXPECT_EQ(picture("featual").picture(), tile0);
     for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
         ASSERT_EQ(cellPicture(cell), tile0) << "cell " << cell;
-    EXPECT_FALSE(grid().mapModified());
-    EXPECT_EQ(grid().currentTool(), 0);
-    EXPECT_EQ(grid().currentToolChar(), '0');
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(document().currentTile(), 0);
     for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot)
         ASSERT_EQ(grid().cellChars()[slot], '0');
     EXPECT_TRUE(prompts.shown().empty());
@@ -36,8 +37,11 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
         const char* caption;
         bool enabled;
         bool visible;
+        const char* keys = ""; // only the new items have any
+        bool icon = true;
     };
-    const Item file[] = {{"Abrir1", "Abrir", true, true},
+    const Item file[] = {{"Novo1", "Novo", true, true, "Ctrl+N"},
+                         {"Abrir1", "Abrir", true, true},
                          {"menusave", "Salvar", false, true},
                          {"Salvarcomo1", "Salvar como", true, true},
                          {"N1", "", true, true},
@@ -48,6 +52,29 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
                          {"Arquivosrecentes1", "Arquivos recentes", true, true},
                          {"N4", "", true, true},
                          {"Sair1", "Sair", true, true}};
+    QGuiApplication::clipboard()->clear(); // the clipboard is the whole test run's
+    const Item edit[] = {{"Desfazer1", "Desfazer", false, true, "Ctrl+Z", false},
+                         {"Refazer1", "Refazer", false, true, "Ctrl+Shift+Z", false},
+                         {"N5", "", true, true, "", false},
+                         {"Recortar1", "Recortar", false, true, "Ctrl+X", false},
+                         {"Copiar1", "Copiar", false, true, "Ctrl+C", false},
+                         {"Colar1", "Colar", false, true, "Ctrl+V", false},
+                         {"Apagar1", "Apagar", false, true, "Del", false},
+                         {"Selecionartudo1", "Selecionar tudo", true, true, "Ctrl+A", false},
+                         {"N6", "", true, true, "", false},
+                         {"Lapis1", "Lápis", true, true, "B"},
+                         {"Retangulo1", "Retângulo", true, true, "R"},
+                         {"Preencher1", "Preencher", true, true, "F"},
+                         {"Selecao1", "Seleção", true, true, "S"},
+                         {"Pinceldebordas1", "Pincel de bordas", true, true, "E"},
+                         {"N7", "", true, true, "", false},
+                         {"Aumentarzoom1", "Aumentar zoom", true, true, "Ctrl++", false},
+                         {"Diminuirzoom1", "Diminuir zoom", true, true, "Ctrl+-", false},
+                         {"Zoom25", "25 %", true, true, "", false},
+                         {"Zoom50", "50 %", true, true, "", false},
+                         {"Zoom100", "100 %", true, true, "Ctrl+0", false},
+                         {"Zoom200", "200 %", true, true, "", false},
+                         {"Mapainteiro1", "Mapa inteiro", true, true, "", false}};
     const Item help[] = {{"Ajudadoprograma1", "Tutorial on-line", true, true},
                          {"Sobre1", "Sobre", true, true}};
     const Item recent[] = {{"REC0", "1", true, false},
@@ -62,24 +89,29 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
             QAction* action = actions[qsizetype(k)];
             SCOPED_TRACE(items[k].name);
             EXPECT_EQ(action->objectName(), QString(items[k].name));
-            EXPECT_EQ(action->text(), QString(items[k].caption));
+            EXPECT_EQ(action->text(), QString::fromUtf8(items[k].caption));
             EXPECT_EQ(action->isVisible(), items[k].visible);
             if (items[k].visible) {
                 EXPECT_EQ(action->isEnabled(), items[k].enabled);
             }
             EXPECT_EQ(action->isSeparator(), QString(items[k].caption).isEmpty());
-            EXPECT_TRUE(action->shortcut().isEmpty());
+            EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+                      QString(items[k].keys));
             if (!action->isSeparator()) {
-                EXPECT_FALSE(action->icon().isNull());
+                EXPECT_EQ(action->icon().isNull(), !items[k].icon);
             }
         }
     };
     const QList<QAction*> bar = mainWindow().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 2);
+    ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), QString("Arquivo"));
-    EXPECT_EQ(bar[1]->text(), QString("Ajuda"));
+    EXPECT_EQ(bar[1]->text(), QString("Editar"));
+    EXPECT_EQ(bar[2]->text(), QString("Ajuda"));
     check(*bar[0]->menu(), file);
-    check(*bar[1]->menu(), help);
+    check(*bar[1]->menu(), edit);
+    for (const char* checked : {"Lapis1", "Zoom100"})
+        EXPECT_TRUE(child<QAction>(checked).isChecked()) << checked;
+    check(*bar[2]->menu(), help);
     check(child<QMenu>("Arquivosrecentes1"), recent);
 }
 

@@ -232,8 +232,10 @@ TEST_F(TilePictureDialogTest, SairKeepsThePicksForALaterAplicarFromTheMenu) {
         EXPECT_TRUE(appeared);
         EXPECT_FALSE(dialog().isVisible());
     };
-    openFromMenu([&](QWidget*) {
+    openFromMenu([&](QWidget* modal) {
         pick(5, green);
+        QTest::keyClick(modal, Qt::Key_Escape); // only the buttons close the dialog
+        EXPECT_TRUE(dialog().isVisible());
         button("BitBtn1").click();
     });
     EXPECT_EQ(palette(5), startPalette(5));

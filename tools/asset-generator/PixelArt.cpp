@@ -2,6 +2,7 @@
 #include "Palette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,6 +47,14 @@ void drawOver(QImage& target, const QImage& picture, int left, int top) {
         for (int x = 0; x < picture.width(); ++x)
             if (target.rect().contains(left + x, top + y) && picture.pixel(x, y) != kMagenta)
                 target.setPixel(left + x, top + y, picture.pixel(x, y));
+}
+
+QRgb mix(QRgb a, QRgb b, double t) {
+    const auto channel = [t](int x, int y) {
+        return static_cast<int>(std::lround(x + (y - x) * t));
+    };
+    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+                channel(qBlue(a), qBlue(b)));
 }
 
 } // namespace kvo::art

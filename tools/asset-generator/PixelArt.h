@@ -25,4 +25,7 @@ namespace kvo::art {
 // Copies every pixel of `picture` that is not magenta onto `target` at (left, top), clipped.
 void drawOver(QImage& target, const QImage& picture, int left, int top);
 
+// The colour a fraction `t` of the way from `a` to `b`, each channel rounded.
+QRgb mix(QRgb a, QRgb b, double t);
+
 } // namespace kvo::art

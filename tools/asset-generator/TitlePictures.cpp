@@ -10,7 +10,8 @@
 
 namespace kvo::art {
 
-// clang-format off: pixel pictures are drawn as rows of characters, one row a line.
+// Pixel pictures are drawn as rows of characters, one row a line.
+// clang-format off
 
 namespace {
 
@@ -32,44 +33,71 @@ QImage halfTile(int index) {
     return half;
 }
 
-// The icon's design at the two sizes of title bars and menus, drawn pixel by pixel: the
-// tile characters above a grass block beside a pool of water.
+// The letters of the small icons: sky, block, grass, water and the gold ring.
+ColourKey iconColours() {
+    static constexpr std::pair<char, QRgb> kKey[] = {
+        {'h', kSkyBlue},    {'o', kBrickOrange}, {'r', kBrickBrown}, {'l', kGrassLight},
+        {'g', kGrass},      {'s', kGrassShade},  {'G', kGrassDark},  {'a', kWater},
+        {'c', kWaterLight}, {'f', kWaterFoam},   {'d', kWaterDeep},  {'Y', kGoldLight},
+        {'y', kGold},       {'z', kGoldShade},   {'Z', kGoldDark},
+    };
+    return kKey;
+}
+
+// The two sizes of title bars and menus are too small for the tile characters: a grass block
+// beside a pool of water under a bonus ring, each in a few large shapes.
 QImage icon16() {
     return fromRows(
         {
             "hhhhhhhhhhhhhhhh",
-            "hkkkhhkhhhkhhkkh",
-            "hkhkhkkhhkhkhkhk",
-            "hkhkhhkhhkkkhkkh",
-            "hkhkhhkhhkhkhkhk",
-            "hkkkhkkkhkhkhkkh",
-            "hhhhhhhhhhhhhhhh",
-            "hhhhhhhhhhhhhhhh",
-            "llllllllhhhhhhhh",
-            "gglgggllhwwhhhww",
-            "GsgGsGsGwccwwwcc",
-            "ooorrrooaaaaaaaa",
-            "ooorrrooaaacaaaa",
-            "ooorrrooaaaaaaaa",
-            "rrrooorraaaaaaca",
-            "rrrooorraaaaaaaa",
+            "hhhhhhhhhhYYyyhh",
+            "hhhhhhhhhYYhhyzh",
+            "hhhhhhhhhYhhhhzh",
+            "hhhhhhhhhyhhhhZh",
+            "hhhhhhhhhyzhhzZh",
+            "llllllllhhzzZZhh",
+            "glgggglghhhhhhhh",
+            "gggsgggshhhhhhhh",
+            "sGoosGrrhffhhhff",
+            "oGoorGrrfccffcca",
+            "oooorrrraaaaaaaa",
+            "rrrrooooaacaaaaa",
+            "rrrrooooaaaaacca",
+            "rrrroooodaaaaaad",
+            "rrrroooodddddddd",
         },
-        glyphColours());
+        iconColours());
 }
 
 QImage icon24() {
     return fromRows(
         {
-            "hhhhhhhhhhhhhhhhhhhhhhhh", "hhhhhhhhhhhhhhhhhhhhhhhh", "hhkkkhhkhhhkhhkkhhkhkhhh",
-            "hhkhkhkkhhkhkhkhkhhkhhhh", "hhkhkhhkhhkkkhkkhhkkkhhh", "hhkhkhhkhhkhkhkhkhhkhhhh",
-            "hhkkkhkkkhkhkhkkhhkhkhhh", "hhhhhhhhhhhhhhhhhhhhhhhh", "hhhhhhhhhhhhhhhhhhhhhhhh",
-            "llllllllllllhhhhhhhhhhhh", "ggglggglggglhhwwwhhhhwww", "gsgGgsgGgsgGwwcccwwwwccc",
-            "GsGrsGGrGsGrcccaaacccaaa", "oooorrrrooooaaaaaaaaaaaa", "oooorrrrooooaaaaaaaaaaaa",
-            "oooorrrrooooaaaaaaacccaa", "oooorrrrooooaaaaaaaaaaaa", "rrrroooorrrraaaaaaaaaaaa",
-            "rrrroooorrrraaacccaaaaaa", "rrrroooorrrraaaaaaaaaaaa", "rrrroooorrrraaaaaaaaaaaa",
-            "oooorrrrooooaaaaaaaaccca", "oooorrrrooooaaaaaaaaaaaa", "oooorrrrooooaaaaaaaaaaaa",
+            "hhhhhhhhhhhhhhhhhhhhhhhh",
+            "hhhhhhhhhhhhhhYYyyhhhhhh",
+            "hhhhhhhhhhhhhYYyyyzhhhhh",
+            "hhhhhhhhhhhhYYyhhyzzhhhh",
+            "hhhhhhhhhhhhYyhhhhzzhhhh",
+            "hhhhhhhhhhhhyyhhhhzZhhhh",
+            "hhhhhhhhhhhhyzzhhzzZhhhh",
+            "hhhhhhhhhhhhhzzzzZZhhhhh",
+            "hhhhhhhhhhhhhhzZZZhhhhhh",
+            "llllllllllllhhhhhhhhhhhh",
+            "gglgggglgggghhhhhhhhhhhh",
+            "gggggsgggggshhhhhhhhhhhh",
+            "sgsGgssgsGgshhhffhhhhhff",
+            "oGoooosGrrrrhffccffhhffc",
+            "oGoooorGrrrrfcccaccfffca",
+            "oooooorrrrrraaaaaaaaaaaa",
+            "oooooorrrrrraaaaaaaaaaaa",
+            "oooooorrrrrraaaaacaaaaaa",
+            "rrrrrrooooooaaaaaaaaaaaa",
+            "rrrrrrooooooaaaaaaaaacca",
+            "rrrrrrooooooaaccaaaaaaaa",
+            "rrrrrroooooodaaaaaaaaaad",
+            "rrrrrroooooodddaaaaaaddd",
+            "rrrrrroooooodddddddddddd",
         },
-        glyphColours());
+        iconColours());
 }
 
 QImage icon32() {
@@ -87,14 +115,6 @@ QImage enlarged(const QImage& picture, int factor) {
         for (int x = 0; x < big.width(); ++x)
             big.setPixel(x, y, picture.pixel(x / factor, y / factor));
     return big;
-}
-
-QRgb mix(QRgb a, QRgb b, double t) {
-    const auto channel = [t](int x, int y) {
-        return static_cast<int>(std::lround(x + (y - x) * t));
-    };
-    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
-                channel(qBlue(a), qBlue(b)));
 }
 
 // Horizontal planks 27 pixels high with wavy grain, lit along their top edge.

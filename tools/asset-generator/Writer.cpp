@@ -41,6 +41,15 @@ std::vector<Output> allPictures() {
     outputs.push_back({QStringLiteral("glyph-defaults.bmp"), defaultsGlyph()});
     outputs.push_back({QStringLiteral("glyph-apply.bmp"), applyGlyph()});
     outputs.push_back({QStringLiteral("glyph-join.bmp"), joinGlyph()});
+    const std::pair<const char*, EditPicture> editPictures[] = {
+        {"edit-new.bmp", EditPicture::NewMap},
+        {"tool-pencil.bmp", EditPicture::Pencil},
+        {"tool-rectangle.bmp", EditPicture::Rectangle},
+        {"tool-fill.bmp", EditPicture::Fill},
+        {"tool-select.bmp", EditPicture::Select},
+        {"tool-edge-brush.bmp", EditPicture::EdgeBrush}};
+    for (const auto& [name, which] : editPictures)
+        outputs.push_back({QString::fromLatin1(name), editPicture(which)});
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         outputs.push_back({QStringLiteral("icon-%1.png").arg(size), programIcon(size)});
     outputs.push_back({QStringLiteral("splash.jpg"), splashPicture()});

@@ -3,7 +3,7 @@ _kvo_map() {
     local cur prev verb
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
-    local verbs="check normalize lines diff render join export-tmx export-world import-tmx"
+    local verbs="check normalize retile lines diff render join split export-tmx export-world import-tmx"
     if [[ $COMP_CWORD -eq 1 ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$verbs --help" -- "$cur")
         return
@@ -15,12 +15,14 @@ _kvo_map() {
     esac
     local options="--help"
     case $verb in
-        check) options+=" --quiet" ;;
+        check) options+=" --quiet --joined --lenient" ;;
         normalize) options+=" --repair" ;;
+        lines | diff) options+=" --joined" ;;
         render) options+=" --joined --settings --no-grid --scale" ;;
-        join) options+=" --line-breaks" ;;
+        join) options+=" --line-breaks --verbose" ;;
         export-tmx) options+=" --joined --settings" ;;
         export-world) options+=" --settings" ;;
+        import-tmx) options+=" --line-breaks" ;;
     esac
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")

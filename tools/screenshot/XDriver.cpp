@@ -10,6 +10,7 @@
 #include <X11/keysym.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 // The calls of the XTest library used here (libXtst).
@@ -207,6 +208,24 @@ void XDriver::click(QPoint point) {
     XSync(display_, False);
 }
 
+void XDriver::pressAndReleaseRightButton(QPoint point) {
+    XTestFakeMotionEvent(display_, -1, point.x(), point.y(), 0);
+    XTestFakeButtonEvent(display_, 3, True, 0);
+    XTestFakeButtonEvent(display_, 3, False, 0);
+    XSync(display_, False);
+}
+
+void XDriver::pressButton(QPoint point) {
+    XTestFakeMotionEvent(display_, -1, point.x(), point.y(), 0);
+    XTestFakeButtonEvent(display_, 1, True, 0);
+    XSync(display_, False);
+}
+
+void XDriver::releaseButton() {
+    XTestFakeButtonEvent(display_, 1, False, 0);
+    XSync(display_, False);
+}
+
 void XDriver::movePointer(QPoint point) {
     XTestFakeMotionEvent(display_, -1, point.x(), point.y(), 0);
     XSync(display_, False);
@@ -225,6 +244,22 @@ void XDriver::turnWheel(int notches) {
 void XDriver::pressKey(unsigned long keysym) {
     const unsigned int code = XKeysymToKeycode(display_, KeySym(keysym));
     XTestFakeKeyEvent(display_, code, True, 0);
+    XTestFakeKeyEvent(display_, code, False, 0);
+    XSync(display_, False);
+}
+
+void XDriver::pressKeys(std::initializer_list<unsigned long> keysyms) {
+    for (unsigned long keysym : keysyms)
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, KeySym(keysym)), True, 0);
+    for (auto keysym = std::rbegin(keysyms); keysym != std::rend(keysyms); ++keysym)
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, KeySym(*keysym)), False, 0);
+    XSync(display_, False);
+}
+
+void XDriver::turnWheelHolding(unsigned long modifier, int notches) {
+    const unsigned int code = XKeysymToKeycode(display_, KeySym(modifier));
+    XTestFakeKeyEvent(display_, code, True, 0);
+    turnWheel(notches);
     XTestFakeKeyEvent(display_, code, False, 0);
     XSync(display_, False);
 }

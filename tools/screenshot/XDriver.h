@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -53,12 +54,21 @@ public:
 
     // A left click at `point` in screen coordinates.
     void click(QPoint point);
+    // A right click at `point` in screen coordinates.
+    void pressAndReleaseRightButton(QPoint point);
     // The pointer moved to `point` in screen coordinates, no button pressed.
     void movePointer(QPoint point);
+    // The left button pressed at `point`, and released later.
+    void pressButton(QPoint point);
+    void releaseButton();
     // The mouse wheel turned by `notches` at the pointer: towards the user (down) when positive.
     void turnWheel(int notches);
     // A press and release of the key `keysym` (an X keysym, XK_...).
     void pressKey(unsigned long keysym);
+    // The keys pressed in order and released in reverse, as a chord (XK_Control_L, XK_z).
+    void pressKeys(std::initializer_list<unsigned long> keysyms);
+    // The wheel turned by `notches` (see turnWheel) while `modifier` (a keysym) is held.
+    void turnWheelHolding(unsigned long modifier, int notches);
     // Types `text` key by key, with Shift where the keyboard needs it (characters of the
     // keyboard's layout only).
     void typeText(const QString& text);

@@ -1,14 +1,18 @@
 // kvo-xshot EDITOR OUTPUT.png: starts the editor on the current X display, paints a small
-// scene with the palette and the mouse, saves a picture of the main window and ends it.
+// scene with the palette, the mouse and the edge brush, saves a picture of the main window and
+// ends it.
 
 #include "EditorScreen.h"
 #include "XDriver.h"
+
+#include <X11/keysym.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
 
 #include <cstdio>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,15 +20,16 @@ namespace {
 
 constexpr int kStartDeadlineMs = 30000;
 
-// (tile index, cells) painted for the picture: ground, a pool of water and a bonus.
-const std::vector<std::pair<int, std::vector<int>>> kScene = {
-    {3, {401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415}},
-    {1, {451, 452, 453, 454, 455, 456, 457, 458, 459, 460, 461, 462, 463, 464, 465}},
-    {12, {416, 417, 418, 419}},
-    {11, {466, 467, 468, 469}},
-    {2, {370}},
+// (tile index, cells) clicked with the pencil: bonuses and a spike.
+const std::vector<std::pair<int, std::vector<int>>> kClicked = {
     {16, {323, 325, 327}},
     {15, {420}},
+};
+
+// (tile index, first cell, last cell) dragged along a row with the edge brush, which lays the
+// edge pieces: the ground against a pool of water, the pool, and a ledge.
+const std::vector<std::tuple<int, int, int>> kBrushed = {
+    {1, 401, 415}, {1, 451, 465}, {11, 416, 419}, {11, 466, 469}, {1, 369, 372},
 };
 
 int fail(const char* what) {
@@ -47,10 +52,18 @@ int main(int argc, char* argv[]) {
     const auto origin = kvo::xdriver::findMapOrigin(x.grab(window->area));
     if (!origin) return fail("the map is not on the screen");
     const QPoint map = window->area.topLeft() + *origin;
-    for (const auto& [tile, cells] : kScene) {
+    for (const auto& [tile, cells] : kClicked) {
         x.click(map + kvo::xdriver::paletteEntryCentre(tile));
         for (int cell : cells)
             x.click(map + kvo::xdriver::cellCentre(cell));
+    }
+    x.pressKey(XK_e);
+    for (const auto& [tile, first, last] : kBrushed) {
+        x.click(map + kvo::xdriver::paletteEntryCentre(tile));
+        x.pressButton(map + kvo::xdriver::cellCentre(first));
+        QThread::msleep(100); // the press reaches the editor before the pointer moves on
+        x.movePointer(map + kvo::xdriver::cellCentre(last));
+        x.releaseButton();
     }
     // Off the map, so that no cell is outlined in the picture.
     x.movePointer(window->area.bottomRight() + QPoint(40, 40));

@@ -10,7 +10,10 @@ void CommandRegistry::addActions(CommandOwner owner, QWidget& window) {
         if (info.owner != owner) continue;
         auto* action = new QAction(QString::fromUtf8(info.caption), &window);
         action->setObjectName(QString::fromLatin1(info.objectName));
-        action->setVisible(false);
+        if (info.shown == CommandShown::HiddenButton)
+            action->setVisible(false);
+        else
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(info.keys)));
         window.addAction(action);
         QObject::connect(action, &QAction::triggered, &window, [this, id = info.id] { run(id); });
         actions_[index(info.id)] = action;

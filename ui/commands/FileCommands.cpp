@@ -2,6 +2,7 @@
 
 #include "EditorSession.h"
 #include "FilePaths.h"
+#include "JoinedMapChooser.h"
 #include "MainWindow.h"
 #include "commands/UnsavedChangesGuard.h"
 
@@ -15,19 +16,38 @@ namespace {
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-void showCurrentFile(MainWindow& mainWindow, const std::string& path) {
-    mainWindow.setWindowTitle(text("Map Editor   Arquivo atual: ") + shownPath(path));
+// `path` becomes the file Salvar writes to, as a whole or, with `joinedMap`, in that map's place.
+void setCurrentFile(FileNames& files, const std::string& path,
+                    std::optional<JoinedMapPlace> joinedMap = std::nullopt) {
+    files.currentFileName = path;
+    files.joinedMap = joinedMap;
 }
 
-// Writes the map and says so. A failed write marks the map modified again: the edits are not
+// The caption names the current file, and which map of how many for a joined map file.
+void showCurrentFile(MainWindow& mainWindow, const FileNames& files) {
+    QString caption = text("Map Editor   Arquivo atual: ") + shownPath(files.currentFileName);
+    if (files.joinedMap)
+        caption +=
+            QStringLiteral(" (mapa %1 de %2)").arg(files.joinedMap->map).arg(files.joinedMap->maps);
+    mainWindow.setWindowTitle(caption);
+}
+
+// Writes the map to the current file, into its place when that is a joined map file, and says
+// so; the map then counts as saved. A failed write marks the map modified: the edits are not
 // on disk, so leaving must still ask before they are lost.
-void writeMap(EditorSession& session, const std::string& path) {
+void writeMap(EditorSession& session) {
+    const FileNames& files = session.files();
     try {
-        kvo::writeMapFile(session.grid(), path);
+        if (files.joinedMap)
+            kvo::writeMapIntoJoinedFile(session.grid(), files.currentFileName, files.joinedMap->map,
+                                        files.joinedMap->maps);
+        else
+            kvo::writeMapFile(session.grid(), files.currentFileName);
     } catch (...) {
-        session.grid().setMapModified(true);
+        session.document().markUnsaved();
         throw;
     }
+    session.document().markSaved();
     session.prompts().showMessage(text("O arquivo foi gravado com sucesso..."));
 }
 
@@ -47,50 +67,84 @@ void saveMapAs(EditorSession& session, MainWindow& mainWindow) {
         return;
     }
     const std::string path = fileSystemPath(dialog.fileName);
-    kvo::MapDocument& document = session.document();
-    session.grid().setMapModified(false);
-    document.currentFileName = path;
+    FileNames& files = session.files();
+    setCurrentFile(files, path);
     mainWindow.menu().save->setEnabled(true);
-    showCurrentFile(mainWindow, path);
-    writeMap(session, path);
-    document.openCandidate = path;
+    showCurrentFile(mainWindow, files);
+    writeMap(session);
+    files.openCandidate = path;
     session.commands().run(Command::PushRecentFile);
 }
 
+// An empty map with no file, as at start-up; the unsaved-changes question comes first.
+void newMap(EditorSession& session, MainWindow& mainWindow) {
+    if (!mayDiscardChanges(session, DiscardAction::NewMap)) return;
+    session.document().clear();
+    FileNames& files = session.files();
+    setCurrentFile(files, {});
+    files.captionFileName.clear();
+    mainWindow.menu().save->setEnabled(false);
+    mainWindow.showStartCaption();
+}
+
 void saveMap(EditorSession& session, MainWindow& mainWindow) {
-    const std::string& path = session.document().currentFileName;
+    const std::string& path = session.files().currentFileName;
     if (!kvo::fileExists(path)) {
         session.prompts().showMessage(text("O arquivo: ") + shownPath(path) +
                                       text(" não foi encontrado..."));
         mainWindow.menu().save->setEnabled(false);
         return;
     }
-    session.grid().setMapModified(false);
-    writeMap(session, path);
+    writeMap(session);
+}
+
+std::optional<JoinedMapPlace> placeOf(const MapToOpen& source) {
+    if (!source.joined) return std::nullopt;
+    return JoinedMapPlace{source.map, source.joined->maps};
 }
 
 } // namespace
 
 void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::string& path) {
-    if (!kvo::fileExists(path)) {
+    if (!kvo::isRegularFile(path)) {
         session.prompts().showMessage(text("Nenhum nome foi digitado,\rnenhum arquivo foi "
                                            "escolhido,\rou arquivo inválido..."));
         return;
     }
-    kvo::MapDocument& document = session.document();
-    document.openCandidate = path;
+    const std::optional<MapToOpen> source = chooseMapToOpen(session, path);
+    if (!source) return;
+    FileNames& files = session.files();
+    files.openCandidate = path;
     session.commands().run(Command::PushRecentFile);
-    document.captionFileName = path;
-    openMapFile(session, mainWindow, path);
+    files.captionFileName = path;
+    openMapFile(session, mainWindow, path, *source);
 }
 
-void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path) {
-    session.document().currentFileName = path;
-    session.grid().setMapModified(false);
-    mainWindow.menu().save->setEnabled(true);
-    showCurrentFile(mainWindow, path);
+std::optional<MapToOpen> chooseMapToOpen(EditorSession& session, const std::string& path) {
+    std::optional<kvo::JoinedMap> joined;
     try {
-        kvo::readMapFile(session.grid(), path);
+        joined = kvo::recogniseJoinedMapFile(path);
+    } catch (const kvo::EditorError&) {
+        // Not told apart: the map file's own reading reports why at its step.
+    }
+    if (!joined) return MapToOpen{};
+    const std::optional<int> map =
+        session.prompts().chooseJoinedMap(joinedMapChoice(path, *joined, session.tilePalette()));
+    if (!map) return std::nullopt;
+    return MapToOpen{std::move(joined), *map};
+}
+
+void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path,
+                 const MapToOpen& source) {
+    FileNames& files = session.files();
+    setCurrentFile(files, path, placeOf(source));
+    mainWindow.menu().save->setEnabled(true);
+    showCurrentFile(mainWindow, files);
+    try {
+        if (source.joined)
+            session.document().readMapOf(*source.joined, source.map);
+        else
+            session.document().read(path);
     } catch (...) {
         session.commands().run(Command::RedrawMap);
         throw;
@@ -100,6 +154,7 @@ void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::stri
 
 void installFileCommands(EditorSession& session, MainWindow& mainWindow) {
     CommandRegistry& commands = session.commands();
+    commands.setBody(Command::NewMap, [&] { newMap(session, mainWindow); });
     commands.setBody(Command::OpenMap, [&] { openMap(session, mainWindow); });
     commands.setBody(Command::SaveMapAs, [&] { saveMapAs(session, mainWindow); });
     const MainMenu& menu = mainWindow.menu();

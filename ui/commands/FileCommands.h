@@ -1,10 +1,13 @@
 #pragma once
-// The file commands of the main window: Abrir, Salvar, Salvar como, and the steps of opening a
-// map file that Abrir shares with reopening a recent file. Paths are kept as the file system
-// names them; Qt sees them only through the two conversions below.
+// The file commands of the main window: Novo, Abrir, Salvar, Salvar como, and the steps of
+// opening a map file that Abrir shares with reopening a recent file. Paths are kept as the file
+// system names them; Qt sees them only through the two conversions below.
+
+#include "kvo/JoinedMap.h"
 
 #include <QString>
 
+#include <optional>
 #include <string>
 
 namespace kvo::ui {
@@ -14,14 +17,30 @@ class MainWindow;
 
 void installFileCommands(EditorSession& session, MainWindow& mainWindow);
 
-// Abrir's steps after its dialog: a missing file (or an empty path) shows the no-file message;
-// otherwise `path` goes to the front of the recent files list and is opened (openMapFile).
+// What opening a file reads into the map: the whole file as a map file, or map `map` of the
+// joined map `joined` that the file holds.
+struct MapToOpen {
+    std::optional<kvo::JoinedMap> joined;
+    int map = 1;
+};
+
+// What opening the regular file `path` reads. A joined map of 2 ... 10 maps first asks which of
+// its maps to open, and gives nothing when the user cancels; any other file, one that cannot be
+// read too, is read whole, so that its reading fails at its usual step.
+std::optional<MapToOpen> chooseMapToOpen(EditorSession& session, const std::string& path);
+
+// Abrir's steps after its dialog: a path that names no regular file (a missing file, a folder,
+// a pipe, a device, or an empty path) shows the no-file message; otherwise, once the map to
+// open is chosen (chooseMapToOpen; a cancel ends here), `path` goes to the front of the recent
+// files list and is opened (openMapFile).
 // The program runs it too for a map named on its command line.
 void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::string& path);
 
-// Makes `path` the current file and reads it into the map, which is not reset first: Salvar
-// enabled, the map counted as saved, the caption naming it; then the map view is redrawn. A
-// read error redraws the view too, so the screen shows what Salvar would write, and passes on.
-void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path);
+// Makes `path` the current file and reads `source` from it into the map, which is not reset
+// first: Salvar enabled, the map counted as saved, the caption naming it (and the map of a
+// joined map file); then the map view is redrawn. A read error redraws the view too, so the
+// screen shows what Salvar would write, and passes on.
+void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path,
+                 const MapToOpen& source = {});
 
 } // namespace kvo::ui

@@ -34,7 +34,7 @@ void installJoinCommands(EditorSession& session, MainWindow& mainWindow, JoinerW
     // The main window is not shown again: leaving the joiner closes it, and the program ends.
     session.commands().setBody(Command::JoinMaps, [&session, &mainWindow, &joiner] {
         session.prompts().showMessage(QString::fromUtf8(kReminder));
-        session.grid().setMapModified(false);
+        session.document().markSaved();
         mainWindow.hide();
         joiner.show();
     });

@@ -35,7 +35,7 @@ void restoreDefaultPictures(EditorSession& session, MainWindow& mainWindow,
                             TilePictureDialog& dialog) {
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         mainWindow.setPalettePicture(i, mainWindow.defaultPicture(i));
-    mainWindow.setCurrentToolPicture(mainWindow.defaultPicture(0));
+    mainWindow.setCurrentTilePicture(mainWindow.defaultPicture(0));
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         dialog.setPreview(i, mainWindow.defaultPicture(i));
     kvo::writeTilePicturePaths(session.settings(), kvo::TilePicturePaths{});

@@ -25,13 +25,15 @@ void showRecentFiles(MainMenu& menu, const kvo::RecentFiles& recent) {
 }
 
 void reopenCandidate(EditorSession& session, MainWindow& mainWindow) {
-    const std::string path = session.document().openCandidate;
-    if (!kvo::fileExists(path)) {
+    const std::string path = session.files().openCandidate;
+    if (!kvo::isRegularFile(path)) {
         session.prompts().showMessage(
             QString::fromUtf8("Este arquivo não existe mais, ou está em diretório diferente..."));
         return;
     }
-    openMapFile(session, mainWindow, path);
+    const std::optional<MapToOpen> source = chooseMapToOpen(session, path);
+    if (!source) return;
+    openMapFile(session, mainWindow, path, *source);
     session.commands().run(Command::PushRecentFile);
 }
 
@@ -41,7 +43,7 @@ void installRecentFileCommands(EditorSession& session, MainWindow& mainWindow) {
     CommandRegistry& commands = session.commands();
     kvo::RecentFiles& recent = session.recentFiles();
     commands.setBody(Command::PushRecentFile, [&] {
-        if (recent.push(session.document().openCandidate))
+        if (recent.push(session.files().openCandidate))
             session.commands().run(Command::StoreRecentFiles);
     });
     commands.setBody(Command::StoreRecentFiles, [&] {
@@ -57,7 +59,7 @@ void installRecentFileCommands(EditorSession& session, MainWindow& mainWindow) {
         connectGuarded(session.guard(), mainWindow.menu().recentFileItems[slot],
                        &QAction::triggered, &mainWindow, [&session, &recent, slot] {
                            if (!mayDiscardChanges(session, DiscardAction::OpenAnotherMap)) return;
-                           session.document().openCandidate = recent.slot(slot);
+                           session.files().openCandidate = recent.slot(slot);
                            session.commands().run(Command::OpenRecentFile);
                        });
 }

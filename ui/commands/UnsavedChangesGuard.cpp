@@ -14,6 +14,8 @@ const char* wording(DiscardAction action) {
         return "fechar o programa";
     case DiscardAction::Proceed:
         return "prosseguir";
+    case DiscardAction::NewMap:
+        return "criar um novo mapa";
     }
     return "";
 }
@@ -21,7 +23,7 @@ const char* wording(DiscardAction action) {
 } // namespace
 
 bool mayDiscardChanges(EditorSession& session, DiscardAction action) {
-    if (!session.grid().mapModified()) return true;
+    if (!session.document().isModified()) return true;
     const QString question =
         QString::fromUtf8("O mapa atual contém informações que não foram salvas...\rDeseja ") +
         QString::fromUtf8(wording(action)) +

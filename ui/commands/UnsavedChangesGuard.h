@@ -10,6 +10,7 @@ enum class DiscardAction {
     OpenAnotherMap, // "abrir outro mapa": Abrir and the recent file items
     CloseProgram,   // "fechar o programa": the close request
     Proceed,        // "prosseguir": entering the map joiner
+    NewMap,         // "criar um novo mapa": Novo
 };
 
 // True when the action may go on: the map is unmodified, or the user answered Yes. A box closed

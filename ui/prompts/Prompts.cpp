@@ -16,18 +16,18 @@ QString screenText(const QString& text) {
     return result;
 }
 
-QStringList qtNameFilters(const QString& pipeFilter) {
+QList<NameFilter> nameFilters(const QString& pipeFilter) {
     static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
-    QStringList filters;
+    QList<NameFilter> filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i];
         description.remove(trailingPatterns);
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& pattern : patterns)
             if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
-        filters << description + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) +
-                       QLatin1Char(')');
+        filters.append({parts[i], description + QLatin1String(" (") +
+                                      patterns.join(QLatin1Char(' ')) + QLatin1Char(')')});
     }
     return filters;
 }

@@ -2,8 +2,12 @@
 // The one way the editor talks to the user in modal boxes and file dialogs. The editor uses
 // QtPrompts; tests hand it ScriptedPrompts, which answers from a script and records.
 
+#include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace kvo::ui {
 
@@ -21,6 +25,12 @@ struct FileDialog {
     QString fileName; // the name last chosen
 };
 
+// The question which map of a joined map file to open.
+struct JoinedMapChoice {
+    QString fileName;   // the file, as shown
+    QList<QImage> maps; // map 1 ... n, each drawn small
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -33,6 +43,9 @@ public:
     void showError(const QString& message) { showErrorText(errorBoxText(message)); }
     // Runs `dialog`; true when the user accepted a name, which is then in dialog.fileName.
     virtual bool runFileDialog(FileDialog& dialog) = 0;
+    // Asks which of the maps of `choice` to open: its number 1 ... n, or nothing when the user
+    // cancels.
+    virtual std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) = 0;
 
     // A message as the error box shows it: a full stop is added when the last character
     // sorts after ".".
@@ -45,8 +58,17 @@ protected:
 // A text with "\r\n" and lone "\r" turned into "\n", the line break every Qt label understands.
 QString screenText(const QString& text);
 
-// "Texto (*.txt)|*.txt|Todos (*.*)|*.*" as Qt name filters. "*.*" means every file, as it does
-// on the system the filters were written for, so it becomes "*".
-QStringList qtNameFilters(const QString& pipeFilter);
+// One entry of a file dialog's list of file types: the text it shows, and the Qt name filter
+// ("Description (patterns)") that picks the files the dialog lists.
+struct NameFilter {
+    QString shown;
+    QString matched;
+    bool operator==(const NameFilter&) const = default;
+};
+
+// "Texto (*.txt)|*.txt|Todos (*.*)|*.*" as the entries of a file dialog: each description shown
+// as written, with its own patterns matched. "*.*" means every file, as it does on the system
+// the filters were written for (a name without a dot too), so it is matched as "*".
+QList<NameFilter> nameFilters(const QString& pipeFilter);
 
 } // namespace kvo::ui

@@ -2,10 +2,12 @@
 
 #include "Application.h"
 #include "FilePaths.h"
+#include "JoinedMapChooser.h"
 
 #include "kvo/PictureFile.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -94,9 +96,27 @@ void addPicturePreview(QFileDialog& box, const QString& initialName) {
     pane->showPicture(initialName);
 }
 
+// Qt's own dialog shows each name filter as it matches with it. Its list of file types then
+// takes the texts to show: the dialog picks an entry's name filter by the entry's place, never
+// by the text the list shows.
+void setNameFilters(QFileDialog& box, const QList<NameFilter>& filters) {
+    QStringList matched;
+    for (const NameFilter& filter : filters)
+        matched << filter.matched;
+    box.setNameFilters(matched);
+    auto* types = box.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    for (int i = 0; types && i < types->count() && i < filters.size(); ++i)
+        types->setItemText(i, filters[i].shown);
+}
+
+// The boxes' captions and buttons are the editor's own texts, set here so that Qt's
+// translations, which speak Portuguese in the file dialogs, leave them as they are.
 void showOkBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), screenText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), screenText(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
 }
 
@@ -128,7 +148,7 @@ bool QtPrompts::runFileDialog(FileDialog& dialog) {
     // existing file is replaced without the dialog asking.
     box.setFileMode(QFileDialog::AnyFile);
     box.setOption(QFileDialog::DontConfirmOverwrite);
-    box.setNameFilters(qtNameFilters(dialog.filter));
+    setNameFilters(box, nameFilters(dialog.filter));
     box.setDefaultSuffix(dialog.defaultExtension);
     box.setDirectory(dialog.initialDir);
     if (!dialog.fileName.isEmpty()) box.selectFile(dialog.fileName);
@@ -139,6 +159,11 @@ bool QtPrompts::runFileDialog(FileDialog& dialog) {
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
     dialog.fileName = box.selectedFiles().constFirst();
     return true;
+}
+
+std::optional<int> QtPrompts::chooseJoinedMap(const JoinedMapChoice& choice) {
+    JoinedMapChooser chooser(choice, QApplication::activeWindow());
+    return chooser.ask();
 }
 
 } // namespace kvo::ui

@@ -10,6 +10,7 @@ public:
     void showMessage(const QString& text) override;
     Confirmation confirm(const QString& question) override;
     bool runFileDialog(FileDialog& dialog) override;
+    std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) override;
 
 protected:
     void showErrorText(const QString& text) override;

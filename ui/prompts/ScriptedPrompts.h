@@ -11,10 +11,12 @@
 namespace kvo::ui {
 
 struct ShownPrompt {
-    enum class Kind { Message, Confirmation, Error, FileDialog };
+    enum class Kind { Message, Confirmation, Error, FileDialog, JoinedMapChoice };
     Kind kind;
-    QString text;      // the box's text (the error box's after its full-stop rule)
-    FileDialog dialog; // for Kind::FileDialog: the dialog as it was when it was run
+    QString text;       // the box's text (the error box's after its full-stop rule); the file's
+                        // name for Kind::JoinedMapChoice
+    FileDialog dialog;  // for Kind::FileDialog: the dialog as it was when it was run
+    QList<QImage> maps; // for Kind::JoinedMapChoice: the maps offered
 };
 
 class ScriptedPrompts : public Prompts {
@@ -22,6 +24,8 @@ public:
     void answerConfirmation(Confirmation answer) { confirmations_.push_back(answer); }
     // A file name the user accepts, or std::nullopt for Cancel.
     void answerFileDialog(std::optional<QString> fileName) { fileNames_.push_back(fileName); }
+    // The number of the map the user chooses, or std::nullopt for Cancel.
+    void answerJoinedMapChoice(std::optional<int> map) { chosenMaps_.push_back(map); }
 
     const std::vector<ShownPrompt>& shown() const {
         inspected_ = true;
@@ -37,6 +41,7 @@ public:
     // a recorded error box, so a missing answer shows up in the test.
     Confirmation confirm(const QString& question) override;
     bool runFileDialog(FileDialog& dialog) override;
+    std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) override;
 
 protected:
     void showErrorText(const QString& text) override;
@@ -46,6 +51,7 @@ private:
     mutable bool inspected_ = false;
     std::deque<Confirmation> confirmations_;
     std::deque<std::optional<QString>> fileNames_;
+    std::deque<std::optional<int>> chosenMaps_;
 };
 
 } // namespace kvo::ui

@@ -43,10 +43,27 @@ public:
     using EditorError::EditorError;
 };
 
-// The settings file cannot be written: "Unable to write to %s", or a value it cannot hold.
+// The settings file cannot be written: "Unable to write to %s", with the reason after a colon
+// where the file or the value is the cause.
 class SettingsError : public EditorError {
 public:
     using EditorError::EditorError;
+};
+
+// A save killed while it rewrote a file in place left the file's earlier content in a backup
+// beside it; every read and save of the file says so until the backup is deleted:
+// "An interrupted save left the earlier content of this file in %s; delete that copy once it
+// is no longer needed", or for a save "An interrupted save left the earlier content of this
+// file in %s; nothing was written. Delete that copy once it is no longer needed, then save
+// again".
+class InterruptedSaveError : public EditorError {
+public:
+    enum class FoundBy { Read, Save };
+    InterruptedSaveError(const std::string& backup, FoundBy foundBy);
+    const std::string& backup() const noexcept { return backup_; }
+
+private:
+    std::string backup_;
 };
 
 // Builds the input/output error for errno `err` raised while working on `path`.

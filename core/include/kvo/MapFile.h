@@ -2,8 +2,10 @@
 // The map text file: 10 rows of 50 tile characters, each row followed by '*', 510 bytes.
 
 #include "kvo/Errors.h"
+#include "kvo/TextFile.h"
 
 #include <string>
+#include <string_view>
 
 namespace kvo {
 
@@ -22,6 +24,17 @@ private:
     int slot_;
 };
 
+// A read that goes on far past any map: a file of "*" without its tiles (an endless stream of
+// them from a pipe never ends). "Reading stopped after 64 KiB, far more than a map file holds
+// (510 bytes)".
+class MapLengthError : public EditorError {
+public:
+    MapLengthError();
+};
+
+// How far the map reader reads before it gives up with a MapLengthError.
+inline constexpr int kMapReadLimit = 64 * 1024;
+
 // How the reader takes the file's bytes: as the editor does, or without the bytes of line
 // breaks (0x0D, 0x0A) anywhere, for repairing a map that a text editor has touched.
 enum class MapReading { Strict, DropLineBreaks };
@@ -32,8 +45,14 @@ std::string mapFileText(const MapGrid& grid);
 // Reads `path` into `grid` from cell 1 on, without resetting it first. '*' is skipped wherever
 // it stands; a character is converted before it is stored, so a ConversionError leaves both
 // stores untouched at the failing position; the error thrown is a MapCharacterError. Reading
-// stops after the 550th tile character.
-void readMapFile(MapGrid& grid, const std::string& path, MapReading reading = MapReading::Strict);
+// stops after the 550th tile character, or with a MapLengthError after kMapReadLimit bytes.
+// A file whose save was killed midway throws InterruptedSaveError (AtomicFile.h) after the
+// read, also in place of its error; the tiles read stay stored.
+void readMapFile(MapGrid& grid, const std::string& path, MapReading reading = MapReading::Strict,
+                 Openable openable = Openable::RegularFiles);
+
+// Reads a file's bytes held in memory into `grid` as readMapFile reads the file.
+void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading = MapReading::Strict);
 
 // Writes cells 1 ... 500 of `grid` to `path`, replacing the file atomically (see AtomicFile.h).
 void writeMapFile(const MapGrid& grid, const std::string& path);

@@ -1,11 +1,10 @@
 #pragma once
-// The single map being edited and the little state editing needs.
-//
-// The palette's picture table (toolImages) refers to widgets of the main window, so it lives
-// with that window in the UI layer, not here.
+// The map's cells: the tile character and the tile index of every slot. What is being edited
+// about it (the current tile, whether it is modified, its undo history) is the editor's.
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace kvo {
 
@@ -37,18 +36,14 @@ public:
 
     const MapSlots<char>& cellChars() const { return cellChars_; }
     const MapSlots<std::int32_t>& cellCodes() const { return cellCodes_; }
-    int currentTool() const { return currentTool_; }
-    char currentToolChar() const { return currentToolChar_; }
-    bool mapModified() const { return mapModified_; }
-    void setMapModified(bool modified) { mapModified_ = modified; }
+    // The tile index cell 1 ... 500 shows.
+    int tileAt(int cell) const { return cellCodes_[cell]; }
 
-    // Every cellChars slot becomes '0'; cellCodes, the tool and the flag stay.
+    // Every cellChars slot becomes '0'; cellCodes stay.
     void resetMap();
-    // Selects tile index 0 ... 16 as the painting tool (std::out_of_range otherwise).
-    void selectTool(int index);
-    // Paints cell 1 ... 500 with the current tool and marks the map modified
-    // (std::out_of_range for other numbers).
-    void paintCell(int cell);
+    // Cell 1 ... 500 takes tile index 0 ... 16: its character first, then its index. Other
+    // numbers throw std::out_of_range and change nothing.
+    void setTile(int cell, int tile);
     // Stores a tile read from a file at slot 1 ... 550: character first, then code.
     void storeReadTile(int slot, char character, int code);
 
@@ -56,13 +51,12 @@ public:
     static int rowOf(int cell) { return (cell - 1) / kColumns + 1; }
     static int columnOf(int cell) { return (cell - 1) % kColumns + 1; }
     static int cellAt(int row, int column) { return kColumns * (row - 1) + column; }
+    // Cells 1 ... 500 in order.
+    static const std::vector<int>& everyCell();
 
 private:
     MapSlots<char> cellChars_;
     MapSlots<std::int32_t> cellCodes_;
-    int currentTool_ = 0;
-    char currentToolChar_ = '0';
-    bool mapModified_ = false;
 };
 
 } // namespace kvo

@@ -1,24 +1,26 @@
 #pragma once
-// A map as lines of text and the cells in which two maps differ, for reading maps in a terminal
-// and in version control.
+// Maps as lines of text and the cells in which two maps differ, for reading maps in a terminal
+// and in version control. A single map is a joined map of one (JoinedMap.h).
+
+#include "kvo/JoinedMap.h"
 
 #include <string>
 #include <vector>
 
 namespace kvo {
 
-class MapGrid;
-
-// Cells 1 ... 500 of `grid` as 10 lines of 50 tile characters, each ended by '\n'.
-std::string mapLines(const MapGrid& grid);
+// The ten rows of `tiles` as lines of 50n tile characters, each ended by '\n'.
+std::string mapLines(const JoinedMap& tiles);
 
 struct CellDifference {
-    int cell; // 1 ... 500
+    int map;  // 1 ... n
+    int cell; // 1 ... 500 of that map
     char before;
     char after;
 };
 
-// The cells, in order, whose tile character differs between `before` and `after`.
-std::vector<CellDifference> differingCells(const MapGrid& before, const MapGrid& after);
+// The cells, map by map and in cell order, whose tile differs between `before` and `after`,
+// two joined maps of as many maps (std::invalid_argument otherwise).
+std::vector<CellDifference> differingCells(const JoinedMap& before, const JoinedMap& after);
 
 } // namespace kvo

@@ -19,7 +19,9 @@ public:
     const std::string& slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
 
     // Puts `path` in front, moving the others down and dropping the oldest, unless it already
-    // is the newest. An older copy stays until the next store. True when the list changed.
+    // is the newest or is a path the settings file cannot hold (one with a line break), which
+    // the list leaves out. An older copy stays until the next store. True when the list
+    // changed.
     bool push(const std::string& path);
     // Writes every slot under its key; a slot equal to a newer one is written empty and emptied,
     // so each path is kept once, in its newest place. A SettingsError stops it at that key.

@@ -7,6 +7,12 @@
 
 namespace kvo {
 
+// Whether the settings file can hold `value`: a line break would end its entry and start lines
+// of the value's own making, so a write of such a value throws SettingsError.
+inline bool settingsCanHold(std::string_view value) {
+    return value.find_first_of("\r\n") == std::string_view::npos;
+}
+
 // What the recent files list and the tile pictures need of the settings: a key's value by
 // section and key, and writing one. Tests of those may hand in a store of their own.
 class SettingsStore {
@@ -15,7 +21,9 @@ public:
     // The value, at most 2047 characters; the empty text for a missing file, section or key,
     // and for a file that cannot be read or is longer than 1 MiB (a write to it fails).
     virtual std::string read(std::string_view section, std::string_view key) const = 0;
-    // Creates the file, the section and the key as needed; throws SettingsError on failure.
+    // Creates the file, the section and the key as needed; throws SettingsError on failure:
+    // "Unable to write to %s", followed by the reason where the file is the cause (a pipe or a
+    // device, a file over 1 MiB, the backup of an interrupted save, a value with a line break).
     virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
 };
 

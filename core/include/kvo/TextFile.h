@@ -9,10 +9,16 @@ namespace kvo {
 
 inline constexpr char kEndOfText = '\x1A';
 
+// Which files a reader opens. The editor opens regular files only, without blocking: a pipe
+// or a device chosen in a dialog or named in a file would stall it or never end. The tool also
+// reads a pipe or a device that its user names, such as /dev/stdin or a shell's <(...).
+enum class Openable { RegularFiles, AlsoPipesAndDevices };
+
 class TextFileReader {
 public:
-    // Opens `path` for reading; a missing file, a folder or a refused open throws InOutError.
-    explicit TextFileReader(const std::string& path);
+    // Opens `path` for reading; a missing file, a folder, a refused open and a file that is not
+    // `openable` throw InOutError ("File access denied" for a folder, a pipe or a device).
+    explicit TextFileReader(const std::string& path, Openable openable = Openable::RegularFiles);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;

@@ -25,6 +25,9 @@ const TileKind& tileKind(int index);
 // 0 ... 9 give '0' ... '9', 10 ... 16 give 'A' ... 'G'.
 char tileCharacter(int index);
 
+// True for '0' ... '9' and 'A' ... 'G'.
+bool isTileCharacter(char c);
+
 // 'A' ... 'G' give 10 ... 16, '0' ... '9' their value; any other character throws
 // ConversionError. Lower-case letters are not tile characters.
 int tileIndexOfCharacter(char c);

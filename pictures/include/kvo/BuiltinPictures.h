@@ -19,6 +19,10 @@ QImage helpHintPicture();
 QImage menuImage(int k);
 // Menu image k with its bottom-left colour made transparent, ready for a menu item.
 QIcon menuIcon(int k);
+// The 16 x 16 pictures of the editing commands, their bottom-left colour made transparent:
+// the menu item "Novo" and the five editing tools.
+enum class EditIcon { NewMap, Pencil, Rectangle, Fill, Select, EdgeBrush };
+QIcon editIcon(EditIcon which);
 // The program icon in every size it ships (16, 24, 32, 48, 64, 128, 256), each size decoded
 // when it is first asked for.
 QIcon programIcon();

@@ -1,0 +1,74 @@
+// The edge brush in the editor, worked by the pointer: each shape of the table drawn with it, a
+// drag for every run of one tile along a row, gives the shape's pieces in the grid and in the
+// view, one undo step a stroke.
+
+#include "EditorFixture.h"
+
+#include "EdgeShapes.h"
+
+#include <QAction>
+
+#include <cctype>
+
+static void PrintTo(const EdgeShape& shape, std::ostream* out) { *out << shape.name; }
+
+namespace {
+
+class EdgeBrushTest : public EditorFixture, public testing::WithParamInterface<EdgeShape> {
+protected:
+    void SetUp() override {
+        QCursor::setPos(-1000, -1000);
+        mainWindow().show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    }
+    static QPoint centreOf(int cell) { return kvo::ui::MapView::cellRect(cell).center(); }
+    // Pressed on `first`, moved straight to `last` in one jump, released there.
+    void drag(int first, int last) {
+        QTest::mousePress(&mapView(), Qt::LeftButton, {}, centreOf(first));
+        QTest::mouseMove(&mapView(), centreOf(last));
+        QTest::mouseRelease(&mapView(), Qt::LeftButton, {}, centreOf(last));
+    }
+};
+
+TEST_P(EdgeBrushTest, DrawsTheShapeWithItsPieces) {
+    const EdgeShape& shape = GetParam();
+    QTest::keyClick(&mainWindow(), Qt::Key_E);
+    ASSERT_TRUE(child<QAction>("Pinceldebordas1").isChecked());
+    int strokes = 0;
+    for (std::size_t r = 0; r < shape.drawn.size(); ++r) {
+        const std::string& row = shape.drawn[r];
+        const int rowStart = 50 * (shape.top - 1 + int(r)) + shape.left;
+        for (std::size_t first = 0; first < row.size();) {
+            const std::size_t end = std::min(row.find_first_not_of(row[first], first), row.size());
+            if (row[first] != '0') {
+                clickPalette(kvo::tileIndexOfCharacter(row[first]));
+                drag(rowStart + int(first), rowStart + int(end) - 1);
+                ++strokes;
+            }
+            first = end;
+        }
+    }
+    EXPECT_EQ(rowsOf(gridCells(), "\n"), rowsOf(cellsWith(shape, shape.pieces), "\n"));
+    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        ASSERT_EQ(cellPicture(cell), picture(paletteName(grid().tileAt(cell))).picture())
+            << "cell " << cell;
+    EXPECT_EQ(document().history().count(), strokes);
+    EXPECT_EQ(child<QAction>("Desfazer1").text(), QString("Desfazer Pincel de bordas"));
+}
+
+// "the map's top-right corner" runs as TheMapsTopRightCorner.
+std::string testNameOf(const testing::TestParamInfo<EdgeShape>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = info.param.name; *c; ++c) {
+        if (*c == ' ' || *c == '-') wordStart = true;
+        if (!std::isalnum(static_cast<unsigned char>(*c))) continue;
+        name += wordStart ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        wordStart = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EdgeBrushTest, testing::ValuesIn(kEdgeShapes), testNameOf);
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The question which map of a joined map file to open: a small fixed window listing the n maps
+// from top to bottom, each drawn small with the palette's pictures under its number, so that
+// the designer sees which is which. Map 1 is chosen at first; "Abrir", Return or a double click
+// opens the chosen one, "Cancelar", Escape or closing the window opens none.
+
+#include "prompts/Prompts.h"
+
+#include "kvo/JoinedMap.h"
+#include "kvo/TilePalette.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+
+class QListWidget;
+
+namespace kvo::ui {
+
+class JoinedMapChooser : public QDialog {
+    Q_OBJECT
+public:
+    explicit JoinedMapChooser(const JoinedMapChoice& choice, QWidget* parent = nullptr);
+
+    // The number 1 ... n of the map chosen now.
+    int chosenMap() const;
+    // Shows the chooser modally: the map chosen, or nothing when it was cancelled.
+    std::optional<int> ask();
+
+private:
+    QListWidget* maps_ = nullptr;
+};
+
+// The map in cells 1 ... 500 of `grid` as the map view draws it with `palette`'s pictures, a
+// quarter of its size.
+QImage smallMapPicture(const kvo::MapGrid& grid, const kvo::TilePalette& palette);
+
+// What the chooser offers for the joined map `joined` read from `path`: each of its maps drawn
+// small with `palette`'s pictures.
+JoinedMapChoice joinedMapChoice(const std::string& path, const kvo::JoinedMap& joined,
+                                const kvo::TilePalette& palette);
+
+} // namespace kvo::ui

@@ -1,0 +1,49 @@
+#include "tools/PasteTool.h"
+
+#include "document/MapDocument.h"
+
+namespace kvo::ui {
+
+void PasteTool::start(kvo::TileBlock block, std::optional<kvo::CellPlace> at) {
+    block_ = std::move(block);
+    topLeft_ = at && at->onMap() ? at : std::nullopt;
+    emit overlayChanged();
+}
+
+void PasteTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
+    if (!place.onMap()) return;
+    const kvo::TileBlock laid = std::move(block_);
+    finish();
+    document_.edit(QStringLiteral("Colar"), laid.laidAt(place));
+}
+
+void PasteTool::move(kvo::CellPlace place, bool) {
+    if (!place.onMap() || place == topLeft_) return;
+    topLeft_ = place;
+    emit overlayChanged();
+}
+
+bool PasteTool::cancel() {
+    finish();
+    return true;
+}
+
+void PasteTool::finish() {
+    topLeft_.reset();
+    emit overlayChanged();
+    emit finished();
+}
+
+std::optional<kvo::CellArea> PasteTool::overlayArea() const {
+    if (!topLeft_) return std::nullopt;
+    return block_.areaAt(*topLeft_);
+}
+
+void PasteTool::drawOverlay(OverlayPainter& painter) const {
+    if (!topLeft_) return;
+    for (const CellChange& laid : block_.laidAt(*topLeft_))
+        painter.tile(laid);
+    painter.outline(block_.areaAt(*topLeft_));
+}
+
+} // namespace kvo::ui

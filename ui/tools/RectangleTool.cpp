@@ -1,0 +1,34 @@
+#include "tools/RectangleTool.h"
+
+#include "document/MapDocument.h"
+
+namespace kvo::ui {
+
+void RectangleTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
+    if (drag_.start(place)) emit overlayChanged();
+}
+
+void RectangleTool::move(kvo::CellPlace place, bool dragging) {
+    if (dragging && drag_.follow(place)) emit overlayChanged();
+}
+
+void RectangleTool::release(kvo::CellPlace place) {
+    if (!drag_.active()) return;
+    drag_.follow(place);
+    const kvo::CellArea area = *drag_.finish();
+    emit overlayChanged();
+    document_.paint(QString::fromUtf8("Retângulo"), area.cells());
+}
+
+bool RectangleTool::cancel() {
+    if (!drag_.active()) return false;
+    drag_.finish();
+    emit overlayChanged();
+    return true;
+}
+
+void RectangleTool::drawOverlay(OverlayPainter& painter) const {
+    if (const auto area = drag_.area()) painter.outline(*area);
+}
+
+} // namespace kvo::ui
