@@ -55,7 +55,7 @@ Palette startingPalette(const std::string* settingsPath) {
     for (int i = 0; i < kTileKindCount; ++i) {
         if (!fileExists(paths[i])) continue;
         palette.pictures.setPicture(
-            i, TilePicture(namingFile(paths[i], [&] { return loadPictureFile(paths[i]); })));
+            i, namingFile(paths[i], [&] { return loadTilePicture(paths[i]); }));
         palette.files.push_back(paths[i]);
     }
     return palette;

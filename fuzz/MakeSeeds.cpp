@@ -4,6 +4,7 @@
 //   kvo-fuzz-seeds fuzz/seeds
 
 #include "PictureFixtures.h"
+#include "SeedFolder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,16 +19,6 @@
 namespace {
 
 using fixtures::Bytes;
-namespace fs = std::filesystem;
-
-// The seeds folder: one folder in it for each target.
-struct Seeds {
-    fs::path root;
-    void save(const std::string& target, const std::string& name, const std::string& bytes) const {
-        fs::create_directories(root / target);
-        std::ofstream(root / target / name, std::ios::binary) << bytes;
-    }
-};
 
 QImage sample(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -91,6 +82,9 @@ void bitmapSeeds(const Seeds& seeds) {
                bitmapFile(2, 2, 24, 0, std::string(16, '\0'), 0x7FFFFFF0));
     seeds.save(t, "negative-height-min.bmp",
                bitmapFile(2, INT32_MIN, 24, 0, std::string(16, '\0')));
+    // 1080 bytes claiming as many pixels as Qt's bitmap reader takes: decoded whole, 128 MB.
+    seeds.save(t, "claims-the-limit.bmp",
+               fixtures::rle8BitmapClaiming(fixtures::kLimitSide, fixtures::kLimitSide / 2));
 }
 
 // An icon file around one image: its directory entry and the image's bytes.
@@ -125,6 +119,66 @@ void iconSeeds(const Seeds& seeds) {
     zeroBits.u32(40).u32(4).u32(8).u16(1).u16(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
     seeds.save(t, "cve-2015-1858-zero-bits.ico",
                iconFile(4, 4, 0, zeroBits.raw(std::string(32, '\x01')).str()));
+    seeds.save(t, "claims-the-limit.ico",
+               fixtures::iconWithPng(
+                   fixtures::pngClaiming(fixtures::kLimitSide, fixtures::kLimitSide / 2)));
+}
+
+// ---- PNG
+
+// A PNG of the header fields given, with `chunks` before its one image data chunk, which holds
+// `rows` deflated.
+std::string pngFile(std::uint32_t width, std::uint32_t height, int depth, int colourType,
+                    const std::string& chunks, const std::string& rows) {
+    const QByteArray deflated = qCompress(QByteArray::fromStdString(rows)).mid(4); // zlib stream
+    const std::string header = fixtures::big32(width) + fixtures::big32(height) +
+                               std::string{char(depth), char(colourType), 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + fixtures::pngChunk("IHDR", header) + chunks +
+           fixtures::pngChunk("IDAT", deflated.toStdString()) + fixtures::pngChunk("IEND", "");
+}
+
+void pngSeeds(const Seeds& seeds) {
+    const std::string t = "fuzz_picture_png";
+    QImage rgba = sample(16, 16).convertToFormat(QImage::Format_ARGB32);
+    rgba.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    rgba.setPixel(1, 0, qRgba(200, 10, 10, 128));
+    const std::string rgb = fixtures::encoded(sample(16, 16), "png");
+    seeds.save(t, "rgba.png", fixtures::encoded(rgba, "png"));
+    seeds.save(t, "rgb.png", rgb);
+    seeds.save(t, "palette-with-alpha.png",
+               fixtures::encoded(rgba.convertToFormat(QImage::Format_Indexed8), "png"));
+    seeds.save(t, "grey-16-bits.png",
+               fixtures::encoded(sample(8, 8).convertToFormat(QImage::Format_Grayscale16), "png"));
+    seeds.save(t, "one-bit.png", fixtures::pngClaiming(16, 16));
+    seeds.save(t, "cut-short.png", rgb.substr(0, rgb.size() * 2 / 3));
+    seeds.save(t, "claims-100000-square.png", fixtures::pngSized(rgb, 100000, 100000));
+    seeds.save(t, "claims-the-limit.png",
+               fixtures::pngClaiming(fixtures::kLimitSide, fixtures::kLimitSide / 2));
+    // CVE-2015-8126 (libpng copied a palette longer than the bit depth allows): a one-bit
+    // picture with a palette and transparency of 256 entries.
+    std::string palette, alpha(256, '\x80');
+    for (int i = 0; i < 256; ++i)
+        palette += std::string{char(i), char(255 - i), char(i / 2)};
+    seeds.save(t, "cve-2015-8126-palette-longer-than-the-depth.png",
+               pngFile(8, 8, 1, 3,
+                       fixtures::pngChunk("PLTE", palette) + fixtures::pngChunk("tRNS", alpha),
+                       std::string(8 * 2, '\x00')));
+    // CVE-2011-3026 (an overflow when libpng inflated a text chunk): a compressed text that
+    // inflates to 16 MB.
+    const QByteArray zeros = qCompress(QByteArray(16 << 20, '\0'), 9).mid(4);
+    seeds.save(
+        t, "cve-2011-3026-text-inflating-to-megabytes.png",
+        pngFile(8, 8, 8, 0,
+                fixtures::pngChunk("zTXt", std::string("Comment\0\0", 9) + zeros.toStdString()),
+                std::string(8 * 9, '\x00')));
+    // CVE-2017-12652 (libpng took chunk lengths beyond 2^31 - 1): a text chunk claiming 2^31.
+    seeds.save(t, "cve-2017-12652-chunk-length-beyond-31-bits.png",
+               pngFile(8, 8, 8, 0, fixtures::pngChunk("tEXt", "a\0b", 0x80000003),
+                       std::string(8 * 9, '\x00')));
+    // CVE-2018-13785 (an overflow checking the length of a row): one row of 2^31 - 1 pixels at
+    // 64 bits each.
+    seeds.save(t, "cve-2018-13785-row-of-2-31-pixels.png",
+               pngFile(0x7FFFFFFF, 1, 16, 6, {}, std::string(64, '\x00')));
 }
 
 // ---- JPEG
@@ -188,6 +242,8 @@ void jpegSeeds(const Seeds& seeds) {
     for (Segment& s : segments)
         if (s.marker == 0xC0) s.bytes.replace(5, 4, std::string("\x86\xA0\x86\xA0", 4));
     seeds.save(t, "claims-100000-square.jpg", joined(segments));
+    // A few hundred bytes claiming the most pixels a picture may have.
+    seeds.save(t, "claims-the-limit.jpg", fixtures::jpegClaiming(fixtures::kLimitSide));
 
     // CVE-2013-6629 (libjpeg took a component named twice in one scan): the scan's second
     // component names the first again.
@@ -230,125 +286,6 @@ void jpegSeeds(const Seeds& seeds) {
         many.push_back(scans.back());
     many.push_back(rest.back());
     seeds.save(t, "thousands-of-scans.jpg", joined(many));
-}
-
-// ---- metafiles
-
-// `emf` with `records` (of `count` records) put in front of its own, the header's totals kept.
-std::string withRecordsFirst(const std::string& emf, const std::string& records,
-                             std::uint32_t count) {
-    std::string out = emf.substr(0, 108) + records + emf.substr(108);
-    const auto put = [&](std::size_t at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            out[at + std::size_t(i)] = char(value >> (8 * i) & 0xFF);
-    };
-    const auto get = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = value << 8 | std::uint8_t(out[at + std::size_t(i)]);
-        return value;
-    };
-    put(48, std::uint32_t(out.size()));
-    put(52, get(52) + count);
-    return out;
-}
-
-std::string gradientFill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                         std::uint32_t mode) {
-    Bytes b;
-    b.u32(118).u32(8 + 16 + 12 + 32 + 8).u32(0).u32(0).u32(31).u32(31).u32(2).u32(1).u32(mode);
-    b.u32(std::uint32_t(x1)).u32(std::uint32_t(y1)).u16(0xFF00).u16(0).u16(0).u16(0xFF00);
-    b.u32(std::uint32_t(x2)).u32(std::uint32_t(y2)).u16(0).u16(0).u16(0xFF00).u16(0xFF00);
-    return b.u32(0).u32(1).str();
-}
-
-void enhancedMetafileSeeds(const Seeds& seeds) {
-    const std::string t = "fuzz_picture_emf";
-    seeds.save(t, "rectangle.emf", fixtures::enhancedMetafile());
-    seeds.save(t, "text.emf", fixtures::enhancedMetafileWithText());
-    seeds.save(t, "claims-100000-square.emf",
-               fixtures::enhancedMetafile(100000 * 2540 / 96, 100000 * 2540 / 96));
-    seeds.save(t, "fills-many-times.emf", fixtures::enhancedMetafileFilling(200));
-    // CVE-2021-3481 (QtSvg's gradient drawing read out of bounds): gradients of zero length
-    // and of extreme coordinates, in both directions.
-    std::string gradients = gradientFill(4, 4, 4, 4, 0) + gradientFill(4, 4, 4, 4, 1) +
-                            gradientFill(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0) +
-                            gradientFill(INT32_MAX, 0, INT32_MIN, 0, 1);
-    seeds.save(t, "cve-2021-3481-degenerate-gradients.emf",
-               withRecordsFirst(fixtures::enhancedMetafile(), gradients, 4));
-    // CVE-2023-32573 (QtSvg used a font's units per em uninitialised): text in a font of
-    // zero height and no face.
-    Bytes font;
-    font.u32(82)
-        .u32(8 + 4 + 92)
-        .u32(1)
-        .u32(0)
-        .u32(0)
-        .u32(0)
-        .u32(0)
-        .u32(0)
-        .u32(0)
-        .u32(0)
-        .raw(std::string(64, '\0'));
-    const std::string select = fixtures::emfRecord(37, {1});
-    seeds.save(t, "cve-2023-32573-zero-height-font.emf",
-               withRecordsFirst(fixtures::enhancedMetafileWithText(), font.str() + select, 2));
-    // A header whose description lies beyond the header.
-    std::string description = fixtures::enhancedMetafile();
-    description[60] = '\x40';
-    description[64] = '\xF0';
-    seeds.save(t, "description-outside-header.emf", description);
-}
-
-// A device-independent bitmap of 4 x 4 pixels, two colours, with run-length `data`.
-std::string runLengthDib(int bits, std::uint32_t compression, const std::string& data) {
-    Bytes b;
-    b.u32(40)
-        .u32(4)
-        .u32(4)
-        .u16(1)
-        .u16(std::uint32_t(bits))
-        .u32(compression)
-        .u32(std::uint32_t(data.size()));
-    b.u32(0).u32(0).u32(2).u32(0).u32(0x00FF0000).u32(0x000000FF);
-    return b.raw(data).str();
-}
-
-std::string stretchedDib(const std::string& dib) {
-    return fixtures::wmfRecord(0x0B41, {0x0020, 0x00CC, 4, 4, 0, 0, 8, 8, 2, 2}, dib);
-}
-
-std::string metafileOf(const std::string& records) {
-    return fixtures::placeableMetafile(records + fixtures::wmfRecord(0x0000, {}), 32, 32);
-}
-
-void windowsMetafileSeeds(const Seeds& seeds) {
-    const std::string t = "fuzz_picture_wmf";
-    seeds.save(t, "shapes.wmf", fixtures::windowsMetafile());
-    seeds.save(t, "text.wmf", fixtures::windowsMetafileWithText());
-    seeds.save(t, "claims-100000-square.wmf", fixtures::windowsMetafile(30000, 30000, 29));
-    seeds.save(t, "fills-many-times.wmf", fixtures::windowsMetafileFilling(2000, 200));
-    // CVE-2015-0848 and CVE-2015-4588 (libwmf's run-length decoder wrote past the picture):
-    // runs longer than a row, moves beyond the picture, an absolute run past the data.
-    seeds.save(t, "cve-2015-0848-rle8-runs-past-the-rows.wmf",
-               metafileOf(stretchedDib(runLengthDib(
-                   8, 1, std::string("\xFF\x01\xFF\x00\x00\x02\x7F\x7F\x04\x01\x00\x01", 12)))));
-    seeds.save(t, "cve-2015-4588-rle4-absolute-past-the-data.wmf",
-               metafileOf(stretchedDib(
-                   runLengthDib(4, 2, std::string("\x00\xFE\x11\x00\x02\xFF\xFF", 7)))));
-    // CVE-2015-4695 (reads past a record): a polygon set claiming 30000 points in a short record.
-    seeds.save(t, "cve-2015-4695-polypolygon-count.wmf",
-               metafileOf(fixtures::wmfRecord(0x0538, {1, 30000, 0, 0, 10, 10})));
-    // CVE-2015-4696 (an object used after it was deleted): a brush deleted, then selected, and
-    // an object index beyond the table.
-    seeds.save(t, "cve-2015-4696-select-deleted.wmf",
-               metafileOf(fixtures::wmfSolidBrush(qRgb(1, 2, 3)) +
-                          fixtures::wmfRecord(0x01F0, {0}) + fixtures::wmfRecord(0x012D, {0}) +
-                          fixtures::wmfRecord(0x012D, {200}) +
-                          fixtures::wmfRecord(0x041B, {14, 14, 2, 2})));
-    // CVE-2016-9011 (an allocation of the size a record claims): a record of 2^31 words.
-    seeds.save(t, "cve-2016-9011-huge-record.wmf",
-               metafileOf(Bytes().u32(0x7FFFFFFF).u16(0x041B).u16(1).u16(1).u16(0).u16(0).str()));
 }
 
 // ---- the map join and the settings file
@@ -402,6 +339,7 @@ int main(int argc, char** argv) {
     const Seeds seeds{argv[1]};
     bitmapSeeds(seeds);
     iconSeeds(seeds);
+    pngSeeds(seeds);
     jpegSeeds(seeds);
     enhancedMetafileSeeds(seeds);
     windowsMetafileSeeds(seeds);

@@ -56,7 +56,8 @@ TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWin
         FileDialog::Mode::OpenPicture,
         QString::fromUtf8(
             "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-            "Ícones (*.ico)|*.ico|Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
+            "Imagens PNG (*.png)|*.png|Ícones (*.ico)|*.ico|"
+            "Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
         {},
         {},
         {}};
@@ -110,8 +111,10 @@ void TilePictureDialog::create() {
     const kvo::TilePicturePaths stored = kvo::readTilePicturePaths(session_.settings());
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         if (!kvo::fileExists(stored[i])) continue;
-        setPreview(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
-        mainWindow_.setPalettePicture(i, kvo::TilePicture(kvo::loadPictureFile(stored[i])));
+        // Decoded once for both: the preview and the palette entry each keep their own copy.
+        const kvo::TilePicture picture = kvo::loadTilePicture(stored[i]);
+        setPreview(i, picture);
+        mainWindow_.setPalettePicture(i, picture);
     }
     mainWindow_.setCurrentTilePicture(mainWindow_.palettePicture(0));
     session_.commands().run(Command::RedrawMap);
@@ -126,7 +129,7 @@ void TilePictureDialog::pickPicture(int index) {
             "Nenhum nome foi digitado,\rnenhum arquivo foi escolhido,\rou arquivo inválido..."));
         return;
     }
-    setPreview(index, kvo::TilePicture(kvo::loadPictureFile(path)));
+    setPreview(index, kvo::loadTilePicture(path));
     pendingFigures_[index] = path;
 }
 

@@ -1,5 +1,6 @@
-// Bitmaps and icons through Qt's own readers, with the format fixed by the extension (no
-// content sniffing) and the claimed size checked before anything is decoded.
+// Bitmaps, icons and PNG pictures through Qt's own readers, with the format fixed by the
+// extension (no content sniffing) and the claimed size checked before anything is decoded.
+#include "ByteFields.h"
 #include "PictureDecoders.h"
 
 #include "kvo/Errors.h"
@@ -10,18 +11,6 @@
 namespace kvo::pictures::detail {
 
 namespace {
-
-std::uint32_t little32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-std::uint16_t little16(const QByteArray& bytes, qsizetype at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
 
 struct BitmapHeader {
     std::int64_t pixelOffset = 0;
@@ -87,43 +76,109 @@ QImage read24BitRows(const QByteArray& bytes, const BitmapHeader& header) {
     return image;
 }
 
-QImage readWithQt(const QByteArray& bytes, const char* format) {
+constexpr char kBitmapText[] = "Bitmap image is not valid";
+constexpr char kIconText[] = "Icon image is not valid";
+constexpr char kPngText[] = "PNG image is not valid";
+
+// Reads `bytes` with Qt's reader of `format`, fixed (no content sniffing), into the image
+// format Qt picks; throws `familyText`, saying so when the picture, of the size the file
+// `claims` (or Qt's reader finds), is too large for the limit or for Qt's own allocation
+// limit (which it counts at 32 bits a pixel).
+QImage readWithQt(const QByteArray& bytes, const char* format, const char* familyText,
+                  QSize claims = {}) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && !withinPictureLimit(claimed.width(), claimed.height())) return {};
-    return reader.read();
+    const QSize claimed = claims.isValid() ? claims : reader.size();
+    const bool sized = claimed.width() > 0 && claimed.height() > 0;
+    if (sized) checkPictureSize(familyText, claimed.width(), claimed.height());
+    QImage image = reader.read();
+    if (!image.isNull()) return image;
+    const std::int64_t qtLimit = std::int64_t(QImageReader::allocationLimit()) << 20;
+    if (sized && qtLimit > 0 && 4 * std::int64_t(claimed.width()) * claimed.height() > qtLimit)
+        throw PictureError(tooLargeText(familyText, claimed.width(), claimed.height()));
+    throw PictureError(familyText);
+}
+
+// The size the first image of an icon file claims in its own header, a PNG's or a bitmap's
+// (whose height counts the mask too), or none; Qt's reader gives the directory's, at most
+// 256 x 256, and reads the image at the size its header claims.
+QSize iconClaimedSize(const QByteArray& bytes) {
+    constexpr qsizetype kDirectory = 6, kEntry = 16;
+    if (bytes.size() < kDirectory + kEntry) return {};
+    const std::int64_t image = little32(bytes, kDirectory + 12);
+    if (image < 0 || image + 24 > bytes.size()) return {};
+    const QByteArray header = bytes.mid(qsizetype(image), 24);
+    if (header.startsWith("\x89PNG")) return QSize(int(big32(header, 16)), int(big32(header, 20)));
+    if (little32(header, 0) != 40) return {};
+    return QSize(int(little32(header, 4)), int(std::int32_t(little32(header, 8)) / 2));
+}
+
+// The bitmap in the image format it was read into.
+QImage readBitmapFile(const QByteArray& bytes) {
+    BitmapHeader header;
+    if (!parseBitmapHeader(bytes, header)) throw PictureError(kBitmapText);
+    if (header.bitsPerPixel <= 0 || header.bitsPerPixel > 32) throw PictureError(kBitmapText);
+    checkPictureSize(kBitmapText, header.width, header.height < 0 ? -header.height : header.height);
+    if (!pixelDataComplete(bytes, header)) throw PictureError(kBitmapText);
+    QImage image = header.bitsPerPixel == 24 && header.compression == kUncompressed
+                       ? read24BitRows(bytes, header)
+                       : readWithQt(bytes, "bmp", kBitmapText);
+    if (image.isNull()) throw PictureError(kBitmapText);
+    return image;
+}
+
+// The PNG signature and chunks that follow each other to the end chunk: libpng stops, and
+// reports on standard error, at a file that is no PNG or is cut short.
+QImage readPngFile(const QByteArray& bytes) {
+    constexpr qsizetype kChunkFrame = 12; // length, type, then the data and its CRC
+    if (!bytes.startsWith("\x89PNG\r\n\x1a\n")) throw PictureError(kPngText);
+    for (qsizetype at = 8; at + kChunkFrame <= bytes.size();) {
+        const std::int64_t next = at + kChunkFrame + std::int64_t(big32(bytes, at));
+        if (next > bytes.size()) break;
+        if (bytes.mid(at + 4, 4) == "IEND") return readWithQt(bytes, "png", kPngText);
+        at = qsizetype(next);
+    }
+    throw PictureError(kPngText);
 }
 
 } // namespace
 
 QImage readBitmap(const QByteArray& bytes) {
-    BitmapHeader header;
-    if (!parseBitmapHeader(bytes, header)) return {};
-    const std::int64_t rows = header.height < 0 ? -header.height : header.height;
-    if (!withinPictureLimit(header.width, rows) || header.bitsPerPixel <= 0 ||
-        header.bitsPerPixel > 32 || !pixelDataComplete(bytes, header))
+    try {
+        return decodeBitmap(bytes);
+    } catch (const PictureError&) {
         return {};
-    if (header.bitsPerPixel == 24 && header.compression == kUncompressed && header.width > 0)
-        return read24BitRows(bytes, header);
-    const QImage image = readWithQt(bytes, "bmp");
-    // A bitmap is opaque whatever its fourth byte holds: its bottom-left colour keys it.
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+    }
 }
 
+// A bitmap is opaque whatever its fourth byte holds: its bottom-left colour keys it.
 QImage decodeBitmap(const QByteArray& bytes) {
-    QImage image = readBitmap(bytes);
-    if (image.isNull()) throw PictureError("Bitmap image is not valid");
-    return image;
+    return readBitmapFile(bytes).convertToFormat(QImage::Format_RGB32);
+}
+
+TilePicture decodeBitmapShown(const QByteArray& bytes) {
+    return TilePicture(readBitmapFile(bytes), Transparency::BottomLeftKey);
 }
 
 QImage decodeIcon(const QByteArray& bytes) {
-    const QImage image = readWithQt(bytes, "ico");
-    if (image.isNull()) throw PictureError("Icon image is not valid");
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return readWithQt(bytes, "ico", kIconText, iconClaimedSize(bytes))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+TilePicture decodeIconShown(const QByteArray& bytes) {
+    return TilePicture(readWithQt(bytes, "ico", kIconText, iconClaimedSize(bytes)),
+                       Transparency::OwnAlpha);
+}
+
+QImage decodePng(const QByteArray& bytes) {
+    return readPngFile(bytes).convertToFormat(QImage::Format_ARGB32);
+}
+
+TilePicture decodePngShown(const QByteArray& bytes) {
+    return TilePicture(readPngFile(bytes), Transparency::OwnAlpha);
 }
 
 } // namespace kvo::pictures::detail

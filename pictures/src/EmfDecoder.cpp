@@ -1,5 +1,8 @@
 // Enhanced metafiles: libemf2svg turns the records into SVG, which QtSvg draws on a transparent
 // picture. The picture's size comes from the header's frame, at 96 pixels an inch.
+#include "ByteFields.h"
+#include "EmfRecords.h"
+#include "MetafilePicture.h"
 #include "PaintCost.h"
 #include "PictureDecoders.h"
 
@@ -23,21 +26,11 @@ namespace {
 constexpr qsizetype kHeaderSize = 88; // up to szlMillimeters
 constexpr std::uint32_t kHeaderRecord = 1;
 constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
-constexpr std::uint32_t kEndOfFileRecord = 14;
-// libemf2svg writes every record out as SVG text, which QtSvg then parses whole: a million
-// records took 1 GB and ten seconds. A tile picture holds far fewer.
-constexpr int kMaxRecords = 100000;
 // Zeros after the records, for a last record shorter than the structure its type names.
 constexpr qsizetype kReadPadding = 4096;
 constexpr double kPixelsPerInch = 96.0;
 constexpr double kHundredthsMmPerInch = 2540.0;
-
-std::int32_t little32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return static_cast<std::int32_t>(value);
-}
+constexpr char kMetafileText[] = "Metafile is not valid";
 
 struct Rect {
     double left, top, right, bottom;
@@ -46,8 +39,8 @@ struct Rect {
 };
 
 Rect rectAt(const QByteArray& bytes, qsizetype at) {
-    return {double(little32(bytes, at)), double(little32(bytes, at + 4)),
-            double(little32(bytes, at + 8)), double(little32(bytes, at + 12))};
+    return {double(signed32(bytes, at)), double(signed32(bytes, at + 4)),
+            double(signed32(bytes, at + 8)), double(signed32(bytes, at + 12))};
 }
 
 // Where the converted drawing goes: libemf2svg writes reference-device pixels counted from
@@ -58,20 +51,25 @@ struct Placement {
     QPointF offset;                // the bounds' corner in the picture
 };
 
-bool placementOf(const QByteArray& bytes, Placement& placement) {
+[[noreturn]] void refuse() { throw PictureError(kMetafileText); }
+
+// Throws for a frame (or bounds) of no picture's size or beyond the limit, and for a scale
+// that is not finite.
+Placement placementOf(const QByteArray& bytes) {
+    Placement placement;
     const Rect bounds = rectAt(bytes, 8), frame = rectAt(bytes, 24);
-    const double deviceWidth = little32(bytes, 72), deviceHeight = little32(bytes, 76);
-    const double millimetresWide = little32(bytes, 80), millimetresHigh = little32(bytes, 84);
+    const double deviceWidth = signed32(bytes, 72), deviceHeight = signed32(bytes, 76);
+    const double millimetresWide = signed32(bytes, 80), millimetresHigh = signed32(bytes, 84);
     if (frame.width() <= 0 || frame.height() <= 0) { // no frame: the bounds, in device pixels
         const std::int64_t width = std::int64_t(bounds.width()) + 1,
                            height = std::int64_t(bounds.height()) + 1;
-        if (!withinPictureLimit(width, height)) return false;
+        checkPictureSize(kMetafileText, width, height);
         placement.pictureSize = QSize(int(width), int(height));
-        return true;
+        return placement;
     }
     const double width = std::round(frame.width() * kPixelsPerInch / kHundredthsMmPerInch);
     const double height = std::round(frame.height() * kPixelsPerInch / kHundredthsMmPerInch);
-    if (!withinPictureLimit(std::int64_t(width), std::int64_t(height))) return false;
+    checkPictureSize(kMetafileText, std::int64_t(width), std::int64_t(height));
     placement.pictureSize = QSize(int(width), int(height));
     // Device pixels per hundredth of a millimetre; a header without a sane device is taken
     // as 96 pixels an inch.
@@ -85,38 +83,14 @@ bool placementOf(const QByteArray& bytes, Placement& placement) {
     placement.scaleY = height / (frame.height() * perHundredthY);
     placement.offset = QPointF((bounds.left - frame.left * perHundredthX) * placement.scaleX,
                                (bounds.top - frame.top * perHundredthY) * placement.scaleY);
-    return std::isfinite(placement.scaleX) && std::isfinite(placement.scaleY);
+    if (!std::isfinite(placement.scaleX) || !std::isfinite(placement.scaleY)) refuse();
+    return placement;
 }
 
 QByteArray withoutText(const QByteArray& svg) {
     const QRegularExpression text(QStringLiteral("<text\\b[^>]*/>|<text\\b.*?</text>"),
                                   QRegularExpression::DotMatchesEverythingOption);
     return QString::fromUtf8(svg).remove(text).toUtf8();
-}
-
-// libemf2svg trusts the sizes and offsets in the file: it read past the end of its buffer for
-// a header whose description lay outside the header. So the header's parts must lie inside
-// it, and the records, at most kMaxRecords, must follow each other exactly up to the
-// end-of-file record.
-bool wellFormed(const QByteArray& bytes) {
-    const std::int64_t headerSize = std::uint32_t(little32(bytes, 4));
-    if (headerSize < kHeaderSize || headerSize > bytes.size()) return false;
-    const auto inHeader = [&](qsizetype countAt, qsizetype offsetAt, std::int64_t unit) {
-        const std::int64_t count = std::uint32_t(little32(bytes, countAt)),
-                           offset = std::uint32_t(little32(bytes, offsetAt));
-        return count == 0 || (offset >= kHeaderSize && offset + count * unit <= headerSize);
-    };
-    if (!inHeader(60, 64, 2)) return false;                      // the description, UTF-16
-    if (headerSize >= 100 && !inHeader(88, 92, 1)) return false; // the pixel format
-    for (qsizetype at = 0, records = 0; at + 8 <= bytes.size() && records < kMaxRecords;
-         ++records) {
-        const std::uint32_t type = std::uint32_t(little32(bytes, at)),
-                            size = std::uint32_t(little32(bytes, at + 4));
-        if (size < 8 || size % 4 != 0 || size > bytes.size() - at) return false;
-        if (type == kEndOfFileRecord) return true;
-        at += size;
-    }
-    return false;
 }
 
 struct FreeMemory {
@@ -146,35 +120,44 @@ QByteArray toSvg(const QByteArray& bytes) {
     return qGuiApp ? svg : withoutText(svg);
 }
 
-[[noreturn]] void refuse() { throw PictureError("Metafile is not valid"); }
+// The metafile with its header, its records and what drawing it would cost checked, and its
+// records converted.
+Metafile checked(const QByteArray& bytes) {
+    if (bytes.size() < kHeaderSize || std::uint32_t(signed32(bytes, 0)) != kHeaderRecord ||
+        std::uint32_t(signed32(bytes, 40)) != kSignature)
+        refuse();
+    const std::optional<QByteArray> records = checkedForConverter(bytes);
+    if (!records) refuse();
+    const Placement placement = placementOf(bytes);
+    const QByteArray svg = toSvg(*records);
+    if (svg.isEmpty()) refuse();
+    auto renderer = std::make_shared<QSvgRenderer>(svg);
+    if (!renderer->isValid()) refuse();
+    const QSizeF drawn = renderer->viewBoxF().size();
+    const QRectF target(placement.offset, QSizeF(drawn.width() * placement.scaleX,
+                                                 drawn.height() * placement.scaleY));
+    const auto draw = [renderer, target](QPaintDevice& device, const QTransform& view) {
+        QPainter painter(&device);
+        painter.setTransform(view);
+        renderer->render(&painter, target);
+        return true;
+    };
+    PaintCostCounter cost(placement.pictureSize);
+    draw(cost, QTransform());
+    if (!cost.withinBudget()) refuse();
+    return {placement.pictureSize, draw};
+}
 
 } // namespace
 
-QImage decodeEnhancedMetafile(const QByteArray& bytes) {
-    if (bytes.size() < kHeaderSize || std::uint32_t(little32(bytes, 0)) != kHeaderRecord ||
-        std::uint32_t(little32(bytes, 40)) != kSignature || !wellFormed(bytes))
-        refuse();
-    Placement placement;
-    if (!placementOf(bytes, placement)) refuse();
-    const QByteArray svg = toSvg(bytes);
-    if (svg.isEmpty()) refuse();
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) refuse();
-    const QSizeF drawn = renderer.viewBoxF().size();
-    const QRectF target(placement.offset, QSizeF(drawn.width() * placement.scaleX,
-                                                 drawn.height() * placement.scaleY));
-    const auto drawOn = [&](QPaintDevice& device) {
-        QPainter painter(&device);
-        renderer.render(&painter, target);
-    };
-    PaintCostCounter cost(placement.pictureSize);
-    drawOn(cost);
-    if (!cost.withinBudget()) refuse();
-    QImage picture(placement.pictureSize, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull()) refuse();
-    picture.fill(Qt::transparent);
-    drawOn(picture);
-    return picture.convertToFormat(QImage::Format_ARGB32);
+QImage decodeEnhancedMetafile(const QByteArray& bytes) { return wholePicture(checked(bytes)); }
+
+TilePicture decodeEnhancedMetafileShown(const QByteArray& bytes) {
+    return shownParts(checked(bytes));
+}
+
+PicturePreview decodeEnhancedMetafilePreview(const QByteArray& bytes, QSize bounds) {
+    return fittedPicture(checked(bytes), bounds);
 }
 
 } // namespace kvo::pictures::detail

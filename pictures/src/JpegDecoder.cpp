@@ -5,6 +5,7 @@
 
 #include "kvo/Errors.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <memory>
@@ -27,20 +28,27 @@ struct Decoding {
     jpeg_error_mgr errors{};
     jpeg_progress_mgr progress{};
     std::jmp_buf fatal{};
-    QImage image;
+    bool endlessScans = false;
+    QImage image;   // the rows read
+    QImage lastRow; // the last row, where a pass asks for it beyond the rows read
 };
 
 Decoding& decodingOf(j_common_ptr info) { return *static_cast<Decoding*>(info->client_data); }
 
 void jumpOnFatalError(j_common_ptr info) { std::longjmp(decodingOf(info).fatal, 1); }
 
+[[noreturn]] void fail(Decoding& d, int code) {
+    d.errors.msg_code = code;
+    std::longjmp(d.fatal, 1);
+}
+
 void printNothing(j_common_ptr) {}
 
 void stopEndlessScans(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
     if (decompress->input_scan_number > kMaxScans) {
-        info->err->msg_code = JERR_IMAGE_TOO_BIG;
-        jumpOnFatalError(info);
+        decodingOf(info).endlessScans = true;
+        fail(decodingOf(info), JERR_IMAGE_TOO_BIG);
     }
 }
 
@@ -62,9 +70,32 @@ void convertCmykRows(QImage& image, bool inverted) {
     }
 }
 
-// Fills `d.image`; returns 0 or the message code of libjpeg's fatal error. Nothing here owns
-// a resource across the jump: the state lives in `d`, made before setjmp.
-int decodeInto(Decoding& d, const QByteArray& bytes) {
+// What one decoding pass reads.
+struct Pass {
+    int scaleDenominator = 1; // libjpeg decodes at 1/1, 1/2, 1/4 or 1/8 of the size
+    int columns = 0;          // at least the first this many columns; 0 for all
+    int rows = 0;             // the first this many rows; 0 for all
+    bool lastRow = false;     // and the last row as well
+};
+
+// An image of `width` x `height` in `d`, or libjpeg's out-of-memory error.
+QImage rowsFor(Decoding& d, JDIMENSION width, JDIMENSION height) {
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image.isNull()) fail(d, JERR_OUT_OF_MEMORY);
+    return image;
+}
+
+void readRows(Decoding& d, QImage& image, int rows) {
+    for (int y = 0; y < rows; ++y) {
+        JSAMPROW row = image.scanLine(y);
+        jpeg_read_scanlines(&d.info, &row, 1);
+    }
+}
+
+// Fills `d.image` (and `d.lastRow`) as `pass` asks; returns 0 or the message code of libjpeg's
+// fatal error. Nothing here owns a resource across the jump: the state lives in `d`, made
+// before setjmp.
+int decodeInto(Decoding& d, const QByteArray& bytes, const Pass& pass) {
     if (setjmp(d.fatal)) {
         jpeg_destroy_decompress(&d.info);
         return d.errors.msg_code;
@@ -76,31 +107,43 @@ int decodeInto(Decoding& d, const QByteArray& bytes) {
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&d.info, TRUE);
-    if (!withinPictureLimit(d.info.image_width, d.info.image_height)) {
-        d.errors.msg_code = JERR_IMAGE_TOO_BIG;
-        jumpOnFatalError(reinterpret_cast<j_common_ptr>(&d.info));
-    }
+    if (!withinPictureLimit(d.info.image_width, d.info.image_height)) fail(d, JERR_IMAGE_TOO_BIG);
     const bool cmyk = isCmyk(d.info.jpeg_color_space);
     // Colour pictures decode straight into the rows of an RGB32 image (libjpeg-turbo's
     // extended colour spaces): no second copy to convert.
     d.info.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
+    d.info.scale_num = 1;
+    d.info.scale_denom = static_cast<unsigned int>(pass.scaleDenominator);
     jpeg_start_decompress(&d.info);
-    d.image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
-                     QImage::Format_RGB32);
-    if (d.image.isNull()) {
-        d.errors.msg_code = JERR_OUT_OF_MEMORY;
-        jumpOnFatalError(reinterpret_cast<j_common_ptr>(&d.info));
+    if (pass.columns > 0) {
+        JDIMENSION left = 0, width = std::min<JDIMENSION>(pass.columns, d.info.output_width);
+        jpeg_crop_scanline(&d.info, &left, &width); // widened to whole blocks
     }
-    while (d.info.output_scanline < d.info.output_height) {
-        JSAMPROW row = d.image.scanLine(static_cast<int>(d.info.output_scanline));
-        jpeg_read_scanlines(&d.info, &row, 1);
+    const JDIMENSION rows = pass.rows > 0 ? std::min<JDIMENSION>(pass.rows, d.info.output_height)
+                                          : d.info.output_height;
+    d.image = rowsFor(d, d.info.output_width, rows);
+    readRows(d, d.image, static_cast<int>(rows));
+    if (pass.lastRow && rows < d.info.output_height) {
+        jpeg_skip_scanlines(&d.info, d.info.output_height - 1 - rows);
+        d.lastRow = rowsFor(d, d.info.output_width, 1);
+        readRows(d, d.lastRow, 1);
     }
-    if (cmyk) convertCmykRows(d.image, d.info.saw_Adobe_marker);
+    if (cmyk) {
+        convertCmykRows(d.image, d.info.saw_Adobe_marker);
+        convertCmykRows(d.lastRow, d.info.saw_Adobe_marker);
+    }
     jpeg_destroy_decompress(&d.info);
     return 0;
 }
 
 std::string jpegErrorText(int code) { return "JPEG error #" + std::to_string(code); }
+
+// The text of `d`'s fatal error `code`: libjpeg's "image too big" says why when the picture's
+// size is the reason.
+std::string errorTextOf(const Decoding& d, int code) {
+    if (code != JERR_IMAGE_TOO_BIG || d.endlessScans) return jpegErrorText(code);
+    return tooLargeText(jpegErrorText(code), d.info.image_width, d.info.image_height);
+}
 
 // A decoding whose fatal errors jump back to its setjmp and whose warnings print nothing.
 std::unique_ptr<Decoding> newDecoding() {
@@ -127,21 +170,59 @@ int readSize(Decoding& d, const QByteArray& bytes, QSize& size) {
     return 0;
 }
 
+// The whole picture's rows, at 1/`scaleDenominator` of its size.
+QImage decodedRows(const QByteArray& bytes, int scaleDenominator) {
+    auto d = newDecoding();
+    if (const int code = decodeInto(*d, bytes, {scaleDenominator}))
+        throw PictureError(errorTextOf(*d, code));
+    return d->image;
+}
+
+// The largest reduction libjpeg offers that still leaves a picture of `size` at least `needed`
+// pixels: 1 when there is none.
+int reducedScaleFor(QSize size, QSize needed) {
+    for (int denominator : {8, 4, 2})
+        if ((size.width() + denominator - 1) / denominator >= needed.width() &&
+            (size.height() + denominator - 1) / denominator >= needed.height())
+            return denominator;
+    return 1;
+}
+
 } // namespace
 
 std::string jpegBeyondLimitsText() { return jpegErrorText(JERR_IMAGE_TOO_BIG); }
 
+PicturePreview decodeJpegPreview(const QByteArray& bytes, QSize bounds) {
+    const QSize size = jpegSize(bytes), fitted = fittedSize(size, bounds);
+    const QImage decoded = decodedRows(bytes, reducedScaleFor(size, fitted));
+    if (decoded.size() == fitted) return {decoded, size};
+    return {decoded.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), size};
+}
+
 QSize jpegSize(const QByteArray& bytes) {
     QSize size;
-    if (const int code = readSize(*newDecoding(), bytes, size))
-        throw PictureError(jpegErrorText(code));
+    auto d = newDecoding();
+    if (const int code = readSize(*d, bytes, size)) throw PictureError(errorTextOf(*d, code));
     return size;
 }
 
-QImage decodeJpeg(const QByteArray& bytes) {
-    auto d = newDecoding();
-    if (const int code = decodeInto(*d, bytes)) throw PictureError(jpegErrorText(code));
-    return d->image;
+QImage decodeJpeg(const QByteArray& bytes) { return decodedRows(bytes, 1); }
+
+TilePicture decodeJpegShown(const QByteArray& bytes) {
+    const int scale = reducedScaleFor(jpegSize(bytes), kStretchedPictureSize);
+    if (scale == 1) return TilePicture(decodeJpeg(bytes), Transparency::BottomLeftKey);
+    auto corner = newDecoding();
+    const Pass cornerRows{1, kCellPictureSize.width(), kCellPictureSize.height(), true};
+    if (const int code = decodeInto(*corner, bytes, cornerRows))
+        throw PictureError(errorTextOf(*corner, code));
+    const QImage& last = corner->lastRow.isNull() ? corner->image : corner->lastRow;
+    const QRgb key = last.pixel(0, last.height() - 1) & RGB_MASK;
+    const QImage topLeft =
+        corner->image.copy(QRect(QPoint(0, 0), kCellPictureSize).intersected(corner->image.rect()));
+    const QImage stretched =
+        decodedRows(bytes, scale)
+            .scaled(kStretchedPictureSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return TilePicture(topLeft, stretched, key);
 }
 
 } // namespace kvo::pictures::detail

@@ -16,29 +16,33 @@ namespace {
 
 using namespace pictures::detail;
 
-using Decoder = QImage (*)(const QByteArray&);
-
 // The largest file read at all: a bitmap at the pixel limit with 32 bits a pixel, and room for
-// its headers. Anything longer is refused as not valid by its decoder's message.
+// its headers. Anything longer is refused by its decoder's text, saying why.
 constexpr std::int64_t kMaxFileBytes = kMaxPicturePixels * 4 + (std::int64_t{1} << 20);
 
 struct Family {
     const char* extension; // lower case
-    Decoder decode;
-    std::string (*beyondLimits)(); // the text for a file too long to read
+    QImage (*decodeWhole)(const QByteArray&);
+    TilePicture (*decodeShown)(const QByteArray&);
+    PicturePreview (*decodePreview)(const QByteArray&, QSize bounds);
+    std::string (*text)(); // its text for a picture that is not valid
 };
 
-std::string bitmapBeyondLimits() { return "Bitmap image is not valid"; }
-std::string iconBeyondLimits() { return "Icon image is not valid"; }
-std::string metafileBeyondLimits() { return "Metafile is not valid"; }
+std::string bitmapText() { return "Bitmap image is not valid"; }
+std::string iconText() { return "Icon image is not valid"; }
+std::string pngText() { return "PNG image is not valid"; }
+std::string metafileText() { return "Metafile is not valid"; }
 
 const Family kFamilies[] = {
-    {"bmp", decodeBitmap, bitmapBeyondLimits},
-    {"jpg", decodeJpeg, jpegBeyondLimitsText},
-    {"jpeg", decodeJpeg, jpegBeyondLimitsText},
-    {"ico", decodeIcon, iconBeyondLimits},
-    {"emf", decodeEnhancedMetafile, metafileBeyondLimits},
-    {"wmf", decodeWindowsMetafile, metafileBeyondLimits},
+    {"bmp", decodeBitmap, decodeBitmapShown, wholePreview<decodeBitmap>, bitmapText},
+    {"jpg", decodeJpeg, decodeJpegShown, decodeJpegPreview, jpegBeyondLimitsText},
+    {"jpeg", decodeJpeg, decodeJpegShown, decodeJpegPreview, jpegBeyondLimitsText},
+    {"ico", decodeIcon, decodeIconShown, wholePreview<decodeIcon>, iconText},
+    {"png", decodePng, decodePngShown, wholePreview<decodePng>, pngText},
+    {"emf", decodeEnhancedMetafile, decodeEnhancedMetafileShown, decodeEnhancedMetafilePreview,
+     metafileText},
+    {"wmf", decodeWindowsMetafile, decodeWindowsMetafileShown, decodeWindowsMetafilePreview,
+     metafileText},
 };
 
 // The text after the last dot of the file name, as written; empty when the name has no dot.
@@ -102,20 +106,60 @@ ReadResult readWholeFile(const std::string& path, QByteArray& bytes) {
     return ReadResult::Read;
 }
 
-} // namespace
-
-QImage loadPictureFile(const std::string& path) {
-    const Family& family = familyFor(path);
+QByteArray pictureBytes(const std::string& path, const Family& family) {
     QByteArray bytes;
     switch (readWholeFile(path, bytes)) {
     case ReadResult::CannotOpen:
         throw PictureError("Cannot open file " + path);
     case ReadResult::TooLong:
-        throw PictureError(family.beyondLimits());
+        throw PictureError(family.text() + ": the file is too large");
     case ReadResult::Read:
         break;
     }
-    return family.decode(bytes);
+    return bytes;
+}
+
+} // namespace
+
+namespace pictures::detail {
+
+std::string tooLargeText(const std::string& familyText, std::int64_t width, std::int64_t height) {
+    return familyText + ": the picture is too large (" + std::to_string(width) + " x " +
+           std::to_string(height) + " pixels)";
+}
+
+void checkPictureSize(const std::string& familyText, std::int64_t width, std::int64_t height) {
+    if (width <= 0 || height <= 0) throw PictureError(familyText);
+    if (!withinPictureLimit(width, height))
+        throw PictureError(tooLargeText(familyText, width, height));
+}
+
+QSize fittedSize(QSize size, QSize bounds) {
+    if (size.width() <= bounds.width() && size.height() <= bounds.height()) return size;
+    return size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+PicturePreview previewOfWhole(const QImage& whole, QSize bounds) {
+    const QSize fitted = fittedSize(whole.size(), bounds);
+    if (fitted == whole.size()) return {whole, whole.size()};
+    return {whole.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), whole.size()};
+}
+
+} // namespace pictures::detail
+
+QImage loadPictureFile(const std::string& path) {
+    const Family& family = familyFor(path);
+    return family.decodeWhole(pictureBytes(path, family));
+}
+
+TilePicture loadTilePicture(const std::string& path) {
+    const Family& family = familyFor(path);
+    return family.decodeShown(pictureBytes(path, family));
+}
+
+PicturePreview loadPicturePreview(const std::string& path, QSize bounds) {
+    const Family& family = familyFor(path);
+    return family.decodePreview(pictureBytes(path, family), bounds);
 }
 
 } // namespace kvo

@@ -1,6 +1,8 @@
 // Windows metafiles: libwmf parses and plays the records (its lite interface, without its own
 // output devices), our QPainter layer draws them on a transparent picture. Only placeable
 // metafiles are pictures: their header gives the frame and so the size, at 96 pixels an inch.
+#include "ByteFields.h"
+#include "MetafilePicture.h"
 #include "PaintCost.h"
 #include "PictureDecoders.h"
 #include "WmfPainterDevice.h"
@@ -18,39 +20,43 @@ constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr qsizetype kPlaceableSize = 22;
 constexpr qsizetype kMetaHeaderSize = 18;
 constexpr double kPixelsPerInch = 96.0;
-
-std::uint16_t word(const QByteArray& bytes, qsizetype at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
+constexpr char kMetafileText[] = "Metafile is not valid";
 
 struct Placeable {
     QSizeF frameUnits;
     QSize pictureSize;
+    int objectSlots = 0;
+    std::int64_t largestRecordWords = 0;
 };
 
 // The placeable header with a matching checksum (the XOR of its first ten words), a frame
-// and a unit, and the metafile header after it, whose largest record fits in the file.
+// and a unit, and the metafile header after it, whose largest record fits in the file; a
+// frame of no picture's size or beyond the limit throws.
 bool readPlaceable(const QByteArray& bytes, Placeable& placeable) {
     if (bytes.size() < kPlaceableSize + kMetaHeaderSize) return false;
-    if ((std::uint32_t(word(bytes, 2)) << 16 | word(bytes, 0)) != kPlaceableKey) return false;
+    if ((std::uint32_t(little16(bytes, 2)) << 16 | little16(bytes, 0)) != kPlaceableKey)
+        return false;
     std::uint16_t checksum = 0;
     for (int i = 0; i < 10; ++i)
-        checksum ^= word(bytes, 2 * i);
-    if (checksum != word(bytes, 20)) return false;
-    const int width = std::abs(std::int16_t(word(bytes, 10)) - std::int16_t(word(bytes, 6)));
-    const int height = std::abs(std::int16_t(word(bytes, 12)) - std::int16_t(word(bytes, 8)));
-    const int unitsPerInch = word(bytes, 14);
-    const std::int64_t largestRecord =
-        (std::int64_t(word(bytes, kPlaceableSize + 14)) << 16 | word(bytes, kPlaceableSize + 12)) *
-        2;
-    if (unitsPerInch == 0 || largestRecord > bytes.size()) return false;
+        checksum ^= little16(bytes, 2 * i);
+    if (checksum != little16(bytes, 20)) return false;
+    const int width =
+        std::abs(std::int16_t(little16(bytes, 10)) - std::int16_t(little16(bytes, 6)));
+    const int height =
+        std::abs(std::int16_t(little16(bytes, 12)) - std::int16_t(little16(bytes, 8)));
+    const int unitsPerInch = little16(bytes, 14);
+    const std::int64_t largestRecordWords = std::int64_t(little16(bytes, kPlaceableSize + 14))
+                                                << 16 |
+                                            little16(bytes, kPlaceableSize + 12);
+    if (unitsPerInch == 0 || 2 * largestRecordWords > bytes.size()) return false;
     const auto pixels = [&](int units) {
         return std::int64_t(std::lround(units * kPixelsPerInch / unitsPerInch));
     };
-    if (!withinPictureLimit(pixels(width), pixels(height))) return false;
+    checkPictureSize(kMetafileText, pixels(width), pixels(height));
     placeable.frameUnits = QSizeF(width, height);
     placeable.pictureSize = QSize(int(pixels(width)), int(pixels(height)));
+    placeable.objectSlots = little16(bytes, kPlaceableSize + 10);
+    placeable.largestRecordWords = largestRecordWords;
     return true;
 }
 
@@ -58,9 +64,11 @@ struct DestroyApi {
     void operator()(wmfAPI* api) const { wmf_lite_destroy(api); }
 };
 
-// Plays the metafile onto `target`; false on any error libwmf reports.
-bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable) {
-    WmfPainterDevice device(target, placeable.pictureSize, placeable.frameUnits);
+// Plays the metafile onto `target` under `view`; false on any error libwmf reports.
+bool play(QByteArray bytes, QPaintDevice& target, const QTransform& view,
+          const Placeable& placeable, const std::vector<WmfRecordUse>& records) {
+    WmfPainterDevice device(target, placeable.pictureSize, placeable.frameUnits, records);
+    device.painter().setTransform(view);
     wmfAPI_Options options{};
     options.function = WmfPainterDevice::install;
     const unsigned long flags =
@@ -76,20 +84,73 @@ bool play(QByteArray bytes, QPaintDevice& target, const Placeable& placeable) {
            wmf_play(api.get(), 0, &bounds) == wmf_E_None;
 }
 
-[[noreturn]] void refuse() { throw PictureError("Metafile is not valid"); }
+[[noreturn]] void refuse() { throw PictureError(kMetafileText); }
+
+// Where the records that carry a device-independent bitmap keep it: the parameter word it
+// begins at, as libwmf reads it; none for other records.
+std::optional<int> bitmapWordOf(const WmfRecordUse& record) {
+    switch (record.function) {
+    case 0x0142: // DIBCREATEPATTERNBRUSH
+        return 2;
+    case 0x0940: // DIBBITBLT, which of 9 words carries none
+        return record.end - record.start == kWmfRecordHeader + 2 * 9 ? std::nullopt
+                                                                     : std::optional(8);
+    case 0x0B41: // DIBSTRETCHBLT
+        return 10;
+    case 0x0D33: // SETDIBTODEV
+        return 9;
+    case 0x0F43: // STRETCHDIB
+        return 11;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The pixels the embedded bitmaps claim together, by their info headers (the 12-byte form or
+// one of the longer ones).
+std::int64_t embeddedBitmapPixels(const QByteArray& bytes,
+                                  const std::vector<WmfRecordUse>& records) {
+    std::int64_t pixels = 0;
+    for (const WmfRecordUse& record : records) {
+        const std::optional<int> word = bitmapWordOf(record);
+        if (!word) continue;
+        const qsizetype info = record.start + kWmfRecordHeader + 2 * *word;
+        if (info + 16 > record.end) continue; // too short to be read at all
+        const bool core = little32(bytes, info) == 12;
+        const std::int64_t width = core ? little16(bytes, info + 4) : signed32(bytes, info + 4);
+        const std::int64_t height = core ? little16(bytes, info + 6) : signed32(bytes, info + 8);
+        pixels += std::min(std::abs(width) * std::abs(height), kMaxPicturePixels + 1);
+    }
+    return pixels;
+}
+
+// The metafile with its headers, its object table and what drawing it would cost checked.
+Metafile checked(const QByteArray& bytes) {
+    Placeable placeable;
+    if (!readPlaceable(bytes, placeable)) refuse();
+    std::optional<std::vector<WmfRecordUse>> records =
+        followObjectTable(bytes, kPlaceableSize + kMetaHeaderSize, placeable.objectSlots,
+                          placeable.largestRecordWords);
+    // Each embedded bitmap is decoded whole, and a pattern brush keeps its bitmap while it lives.
+    if (!records || embeddedBitmapPixels(bytes, *records) > kMaxPicturePixels) refuse();
+    PaintCostCounter cost(placeable.pictureSize);
+    if (!play(bytes, cost, QTransform(), placeable, *records) || !cost.withinBudget()) refuse();
+    return {placeable.pictureSize, [bytes, placeable, records = std::move(*records)](
+                                       QPaintDevice& target, const QTransform& view) {
+                return play(bytes, target, view, placeable, records);
+            }};
+}
 
 } // namespace
 
-QImage decodeWindowsMetafile(const QByteArray& bytes) {
-    Placeable placeable;
-    if (!readPlaceable(bytes, placeable)) refuse();
-    PaintCostCounter cost(placeable.pictureSize);
-    if (!play(bytes, cost, placeable) || !cost.withinBudget()) refuse();
-    QImage picture(placeable.pictureSize, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull()) refuse();
-    picture.fill(Qt::transparent);
-    if (!play(bytes, picture, placeable)) refuse();
-    return picture.convertToFormat(QImage::Format_ARGB32);
+QImage decodeWindowsMetafile(const QByteArray& bytes) { return wholePicture(checked(bytes)); }
+
+TilePicture decodeWindowsMetafileShown(const QByteArray& bytes) {
+    return shownParts(checked(bytes));
+}
+
+PicturePreview decodeWindowsMetafilePreview(const QByteArray& bytes, QSize bounds) {
+    return fittedPicture(checked(bytes), bounds);
 }
 
 } // namespace kvo::pictures::detail

@@ -79,22 +79,28 @@ Qt::BrushStyle hatchOf(U16 hatch) {
     }
 }
 
-QBrush brushOf(const wmfBrush* brush) {
-    switch (brush->lbStyle) {
+QBrush brushOf(const wmfBrush& brush) {
+    switch (brush.lbStyle) {
     case BS_NULL:
         return Qt::NoBrush;
     case BS_HATCHED:
-        return QBrush(colourOf(brush->lbColor), hatchOf(brush->lbHatch));
+        return QBrush(colourOf(brush.lbColor), hatchOf(brush.lbHatch));
     case BS_PATTERN:
     case BS_DIBPATTERN:
     case BS_DIBPATTERNPT:
-        if (brush->bmp.data) return QBrush(*static_cast<const QImage*>(brush->bmp.data));
+        if (brush.bmp.data) return QBrush(*static_cast<const QImage*>(brush.bmp.data));
         break;
     default:
         break;
     }
-    return QBrush(colourOf(brush->lbColor));
+    return QBrush(colourOf(brush.lbColor));
 }
+
+// The device's stock objects, as libwmf sets up a new device context: a black pen one unit
+// wide, no brush, a font 12 units high.
+const wmfPen kStockPen{PS_SOLID, 1, 1, {0, 0, 0}};
+const wmfBrush kStockBrush{BS_NULL, HS_HORIZONTAL, {0, 0, 0}, {0, 0, nullptr}};
+const wmfFont kStockFont{12, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr};
 
 // Windows draws arcs counter-clockwise from the start point's angle to the end point's.
 void drawArcShape(wmfAPI* api, wmfDrawArc_t* arc, void (QPainter::*draw)(const QRectF&, int, int),
@@ -184,12 +190,12 @@ void drawRop(wmfAPI* api, wmfROP_Draw_t* rop) {
     else if (rop->ROP == WHITENESS)
         device.painter().fillRect(box, Qt::white);
     else if (rop->ROP == PATCOPY)
-        device.painter().fillRect(box, brushOf(rop->dc->brush));
+        device.painter().fillRect(box, brushOf(device.brush(rop->dc)));
 }
 
 // An embedded device-independent bitmap: Qt's bitmap reader decodes it once a file header
 // is put in front of it.
-void readBitmapRecord(wmfAPI*, wmfBMP_Read_t* read) {
+void readBitmapRecord(wmfAPI* api, wmfBMP_Read_t* read) {
     read->bmp.data = nullptr;
     constexpr long kFileHeaderSize = 14;
     if (!read->buffer || read->length < 16) return;
@@ -217,11 +223,11 @@ void readBitmapRecord(wmfAPI*, wmfBMP_Read_t* read) {
     if (image.isNull()) return;
     read->bmp.width = static_cast<U16>(image.width());
     read->bmp.height = static_cast<U16>(image.height());
-    read->bmp.data = new QImage(std::move(image));
+    read->bmp.data = deviceOf(api).keepBitmap(std::move(image));
 }
 
-void freeBitmap(wmfAPI*, wmfBMP* bitmap) {
-    delete static_cast<QImage*>(bitmap->data);
+void freeBitmap(wmfAPI* api, wmfBMP* bitmap) {
+    deviceOf(api).releaseBitmap(bitmap->data);
     bitmap->data = nullptr;
 }
 
@@ -244,21 +250,23 @@ void drawText(wmfAPI* api, wmfDrawText_t* text) {
     WmfPainterDevice& device = deviceOf(api);
     QPainter& painter = device.painter();
     QFont font = painter.font();
-    const double height = device.toPicture(text->dc, 0, text->font_height).height();
+    const wmfFont& face = device.font(text->dc);
+    const double height =
+        device.toPicture(text->dc, 0, face.lfHeight * std::abs(text->dc->pixel_height)).height();
     if (!(height >= 1)) return;
     font.setPixelSize(int(std::lround(std::min(height, 4096.0))));
     painter.save();
     painter.setFont(font);
     painter.setPen(colourOf(text->dc->textcolor));
     painter.translate(device.toPicture(text->dc, text->pt));
-    if (text->dc->font) painter.rotate(-text->dc->font->lfEscapement / 10.0);
+    painter.rotate(-face.lfEscapement / 10.0);
     painter.drawText(QPointF(0, 0), QString::fromLatin1(text->str));
     painter.restore();
 }
 
 void fillRegion(wmfAPI* api, wmfPolyRectangle_t* region) {
     WmfPainterDevice& device = deviceOf(api);
-    const QBrush brush = brushOf(region->dc->brush);
+    const QBrush brush = brushOf(device.brush(region->dc));
     for (unsigned int i = 0; i < region->count; ++i)
         device.painter().fillRect(rectOf(device, region->dc, region->TL[i], region->BR[i]), brush);
 }
@@ -284,8 +292,9 @@ float estimatedStringWidth(wmfAPI*, wmfFont*, char* text) {
 
 } // namespace
 
-WmfPainterDevice::WmfPainterDevice(QPaintDevice& target, QSize pictureSize, QSizeF frameUnits)
-    : pictureSize_(pictureSize), frameUnits_(frameUnits), painter_(&target) {}
+WmfPainterDevice::WmfPainterDevice(QPaintDevice& target, QSize pictureSize, QSizeF frameUnits,
+                                   const std::vector<WmfRecordUse>& records)
+    : pictureSize_(pictureSize), frameUnits_(frameUnits), painter_(&target), records_(records) {}
 
 void WmfPainterDevice::install(wmfAPI* api) {
     auto* functions = static_cast<wmfFunctionReference*>(api->function_reference);
@@ -314,7 +323,50 @@ void WmfPainterDevice::install(wmfAPI* api) {
     api->font_data = fonts;
 }
 
-void WmfPainterDevice::attach(wmfAPI* api) { api->device_data = this; }
+void WmfPainterDevice::attach(wmfAPI* api) {
+    api_ = api;
+    api->device_data = this;
+    wmf_status_function(api, this, recordPlayed);
+}
+
+// Called after every record the player has played (not while it scans). A record that does
+// not end where the table followed it stops the player: the two have parted ways.
+int WmfPainterDevice::recordPlayed(void* device, float) {
+    auto& self = *static_cast<WmfPainterDevice*>(device);
+    const WmfRecordUse* played = self.playing();
+    ++self.played_;
+    return played && self.api_->bbuf.tell(self.api_->buffer_data) == played->end ? 0 : 1;
+}
+
+QImage* WmfPainterDevice::keepBitmap(QImage bitmap) {
+    bitmaps_.push_back(std::make_unique<QImage>(std::move(bitmap)));
+    return bitmaps_.back().get();
+}
+
+void WmfPainterDevice::releaseBitmap(const void* bitmap) {
+    const auto kept = std::find_if(bitmaps_.begin(), bitmaps_.end(),
+                                   [bitmap](const auto& held) { return held.get() == bitmap; });
+    if (kept != bitmaps_.end()) bitmaps_.erase(kept);
+}
+
+const WmfRecordUse* WmfPainterDevice::playing() const {
+    return played_ < records_.size() ? &records_[played_] : nullptr;
+}
+
+const wmfBrush& WmfPainterDevice::brush(const wmfDC* dc) const {
+    const WmfRecordUse* record = playing();
+    return record && !record->stockBrush && dc->brush ? *dc->brush : kStockBrush;
+}
+
+const wmfPen& WmfPainterDevice::pen(const wmfDC* dc) const {
+    const WmfRecordUse* record = playing();
+    return record && !record->stockPen && dc->pen ? *dc->pen : kStockPen;
+}
+
+const wmfFont& WmfPainterDevice::font(const wmfDC* dc) const {
+    const WmfRecordUse* record = playing();
+    return record && !record->stockFont && dc->font ? *dc->font : kStockFont;
+}
 
 // libwmf hands over device points: logical units from the window origin times the device
 // context's pixel size. The window (in the scaled mapping modes) or else the placeable frame
@@ -338,17 +390,18 @@ QSizeF WmfPainterDevice::toPicture(const wmfDC* dc, double width, double height)
 }
 
 bool WmfPainterDevice::usePenAndBrush(const wmfDC* dc) {
-    const Qt::PenStyle style = dc->pen ? penStyleOf(dc->pen->lopnStyle) : Qt::NoPen;
-    QPen pen(style);
-    if (dc->pen && style != Qt::NoPen) {
-        pen.setColor(colourOf(dc->pen->lopnColor));
-        const double width = toPicture(dc, dc->pen->width, dc->pen->height).width();
-        pen.setWidthF(width < 1 ? 0 : width);
+    const wmfPen& drawing = pen(dc);
+    const Qt::PenStyle style = penStyleOf(drawing.lopnStyle);
+    QPen qpen(style);
+    if (style != Qt::NoPen) {
+        qpen.setColor(colourOf(drawing.lopnColor));
+        const double width = toPicture(dc, drawing.width, drawing.height).width();
+        qpen.setWidthF(width < 1 ? 0 : width);
     }
-    const QBrush brush = dc->brush ? brushOf(dc->brush) : QBrush(Qt::NoBrush);
-    painter_.setPen(pen);
-    painter_.setBrush(brush);
-    return style != Qt::NoPen || brush.style() != Qt::NoBrush;
+    const QBrush qbrush = brushOf(brush(dc));
+    painter_.setPen(qpen);
+    painter_.setBrush(qbrush);
+    return style != Qt::NoPen || qbrush.style() != Qt::NoBrush;
 }
 
 } // namespace kvo::pictures::detail

@@ -58,17 +58,17 @@ TEST(Drawing, CellsShowOnlyTheTopLeft32By32Pixels) {
 }
 
 TEST(Drawing, CurrentToolViewStretchesTheWholePictureWithoutSmoothing) {
-    const kvo::TilePicture tile(kvo::pictures::defaultTilePicture(1));
+    const QImage source = kvo::pictures::defaultTilePicture(1);
     QImage target = canvas(64, 65);
     QPainter painter(&target);
-    kvo::drawStretchedPicture(painter, target.rect(), tile);
+    kvo::drawStretchedPicture(painter, target.rect(), kvo::TilePicture(source));
     painter.end();
     // Nearest pixel: target row y shows source row (y + 0.5) * 33 / 65; the magenta bottom
     // row stays transparent.
     for (int y = 0; y < 65; ++y) {
         for (int x = 0; x < 64; ++x) {
-            const QRgb source = tile.source().pixel(x / 2, (2 * y + 1) * 33 / 130);
-            ASSERT_EQ(target.pixel(x, y), source == qRgb(255, 0, 255) ? kBackground : source)
+            const QRgb shown = source.pixel(x / 2, (2 * y + 1) * 33 / 130);
+            ASSERT_EQ(target.pixel(x, y), shown == qRgb(255, 0, 255) ? kBackground : shown)
                 << x << "," << y;
         }
     }

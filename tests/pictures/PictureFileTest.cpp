@@ -126,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return encoded(iconPicture(), "ICO"); },
                  {16, 16},
                  {{{8, 8}, kGreen}, {{1, 1}, qRgba(0, 0, 0, 0)}, {{0, 15}, qRgba(0, 0, 0, 0)}}},
+        GoodFile{"Png",
+                 "square.png",
+                 [] { return encoded(iconPicture(), "PNG"); },
+                 {16, 16},
+                 {{{8, 8}, kGreen}, {{1, 1}, qRgba(0, 0, 0, 0)}, {{0, 15}, qRgba(0, 0, 0, 0)}}},
+        GoodFile{"OpaquePng",
+                 "quarters.PNG",
+                 [] { return encoded(quarters(40, 40), "PNG"); },
+                 {40, 40},
+                 kQuarterProbes},
         GoodFile{"WindowsMetafile",
                  "shapes.wmf",
                  [] { return windowsMetafile(); },
@@ -179,17 +189,6 @@ std::string hugeBitmapHeader() {
     return b.raw(std::string(300000, '\x7F')).str();
 }
 
-// The SOF0 marker's height and width, big-endian, set to `side`.
-std::string jpegClaiming(std::uint16_t side) {
-    std::string bytes = jpeg();
-    const std::size_t sof = bytes.find("\xFF\xC0");
-    for (std::size_t at : {sof + 5, sof + 7}) {
-        bytes[at] = char(side >> 8);
-        bytes[at + 1] = char(side & 0xFF);
-    }
-    return bytes;
-}
-
 // A progressive JPEG whose first scan comes again `copies` times: libjpeg only warns about
 // the repeated scans, and each of them walks the whole picture again.
 std::string jpegWithRepeatedFirstScan(int copies) {
@@ -229,8 +228,8 @@ const char kXbm[] =
 INSTANTIATE_TEST_SUITE_P(
     PictureFile, RefusesFile,
     testing::Values(
-        RefusedFile{"Png", "picture.png", [] { return encoded(quarters(8, 8), "PNG"); },
-                    "Unknown picture file extension (.png)"},
+        RefusedFile{"Tiff", "picture.tif", [] { return encoded(quarters(8, 8), "TIFF"); },
+                    "Unknown picture file extension (.tif)"},
         RefusedFile{"ExtensionAsWritten", "picture.Gif", [] { return std::string("GIF89a"); },
                     "Unknown picture file extension (.Gif)"},
         RefusedFile{"NoExtension", "picture", [] { return bitmap(); },
@@ -242,8 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Bitmap image is not valid"},
         RefusedFile{"EmptyBitmap", "empty.bmp", [] { return std::string(); },
                     "Bitmap image is not valid"},
+        // Beyond the limit of 2^26 pixels: the format's text says why.
         RefusedFile{"HugeBitmap", "huge.bmp", [] { return hugeBitmapHeader(); },
-                    "Bitmap image is not valid"},
+                    "Bitmap image is not valid: the picture is too large (100000 x 100000 pixels)"},
         RefusedFile{"SvgNamedBitmap", "drawing.bmp", [] { return std::string(kSvg); },
                     "Bitmap image is not valid"},
         RefusedFile{"XbmNamedBitmap", "drawing.bmp", [] { return std::string(kXbm); },
@@ -251,15 +251,32 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"NotAJpeg", "damaged.jpg", [] { return std::string("not a JPEG at all"); },
                     "JPEG error #53"},
         RefusedFile{"EmptyJpeg", "empty.jpeg", [] { return std::string(); }, "JPEG error #42"},
-        RefusedFile{"HugeJpeg", "huge.jpg", [] { return jpegClaiming(65000); }, "JPEG error #41"},
+        RefusedFile{"HugeJpeg", "huge.jpg", [] { return jpegClaiming(65000); },
+                    "JPEG error #41: the picture is too large (65000 x 65000 pixels)"},
+        RefusedFile{"JpegBeyondLibjpegsLargest", "huge.jpg", [] { return jpegClaiming(65535); },
+                    "JPEG error #41: the picture is too large (65535 x 65535 pixels)"},
         RefusedFile{"JpegWithEndlessScans", "scans.jpg",
                     [] { return jpegWithRepeatedFirstScan(300); }, "JPEG error #41"},
-        RefusedFile{"HugeIcon", "huge.ico", [] { return hugeIcon(); }, "Icon image is not valid"},
+        RefusedFile{"HugeIcon", "huge.ico", [] { return hugeIcon(); },
+                    "Icon image is not valid: the picture is too large (100000 x 100000 pixels)"},
         RefusedFile{"DamagedIcon", "damaged.ico",
                     [] { return std::string("\0\0\1\0\1\0garbage", 13); },
                     "Icon image is not valid"},
         RefusedFile{"SvgNamedIcon", "drawing.ico", [] { return std::string(kSvg); },
                     "Icon image is not valid"},
+        RefusedFile{"DamagedPng", "damaged.png",
+                    [] { return std::string("\x89PNG\r\n\x1a\n", 8) + std::string(60, 'x'); },
+                    "PNG image is not valid"},
+        RefusedFile{"PngCutShort", "cut.png",
+                    [] { return cut(encoded(quarters(40, 40), "PNG"), 60); },
+                    "PNG image is not valid"},
+        RefusedFile{"EmptyPng", "empty.png", [] { return std::string(); },
+                    "PNG image is not valid"},
+        RefusedFile{"HugePng", "huge.png",
+                    [] { return pngSized(encoded(quarters(8, 8), "PNG"), 100000, 100000); },
+                    "PNG image is not valid: the picture is too large (100000 x 100000 pixels)"},
+        RefusedFile{"SvgNamedPng", "drawing.png", [] { return std::string(kSvg); },
+                    "PNG image is not valid"},
         RefusedFile{"WmfWithoutPlaceableHeader", "plain.wmf",
                     [] { return windowsMetafile().substr(22); }, "Metafile is not valid"},
         RefusedFile{"WmfWithWrongChecksum", "checksum.wmf",
@@ -269,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return cut(windowsMetafile(), windowsMetafile().size() - 40); },
                     "Metafile is not valid"},
         RefusedFile{"HugeWmf", "huge.wmf", [] { return windowsMetafile(30000, 30000, 1); },
-                    "Metafile is not valid"},
+                    "Metafile is not valid: the picture is too large (2880000 x 2880000 pixels)"},
         RefusedFile{"WmfDrawingTooMuch", "slow.wmf",
                     [] { return windowsMetafileFilling(8000, 100000); }, "Metafile is not valid"},
         RefusedFile{"EmfDrawingTooMuch", "slow.emf", [] { return enhancedMetafileFilling(50000); },
@@ -285,8 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Metafile is not valid"},
         RefusedFile{"EmfCutShort", "cut.emf", [] { return cut(enhancedMetafile(), 60); },
                     "Metafile is not valid"},
-        RefusedFile{"HugeEmf", "huge.emf", [] { return enhancedMetafile(2000000000, 2000000000); },
-                    "Metafile is not valid"}),
+        RefusedFile{
+            "HugeEmf", "huge.emf", [] { return enhancedMetafile(2000000000, 2000000000); },
+            "Metafile is not valid: the picture is too large (75590551 x 75590551 pixels)"}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
 
 TEST(PictureFile, AFileThatCannotBeOpenedIsNamed) {

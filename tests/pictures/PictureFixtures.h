@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -167,6 +168,68 @@ inline std::string emfRecord(std::uint32_t type, std::initializer_list<std::uint
     return b.str();
 }
 
+// The enhanced metafile records that carry a device-independent bitmap and draw or hold it.
+enum class EmfBitmapRecord : std::uint32_t {
+    BitBlt = 76,
+    StretchBlt = 77,
+    StretchDiBits = 81,
+    CreateMonoBrush = 93,
+    CreateDibPatternBrush = 94,
+    AlphaBlend = 114,
+};
+
+// A record of `kind` whose bitmap is `info` (its info header and colour table) and `bits`,
+// laid out after the record's fixed part, drawn over (x, y)-(x + size, y + size) in device
+// pixels; a brush record puts its brush in handle 1.
+inline std::string emfBitmapRecord(EmfBitmapRecord kind, const std::string& info,
+                                   const std::string& bits, int x = 4, int y = 4, int size = 8) {
+    const std::uint32_t identity[] = {0x3F800000, 0, 0, 0x3F800000, 0, 0}; // a transform of floats
+    const auto ux = std::uint32_t(x), uy = std::uint32_t(y), us = std::uint32_t(size);
+    Bytes fixed;
+    switch (kind) {
+    case EmfBitmapRecord::BitBlt:
+    case EmfBitmapRecord::StretchBlt:
+    case EmfBitmapRecord::AlphaBlend: {
+        const bool stretched = kind != EmfBitmapRecord::BitBlt;
+        const std::uint32_t offset = stretched ? 108 : 100;
+        fixed.u32(0).u32(0).u32(31).u32(31).u32(ux).u32(uy).u32(us).u32(us);
+        fixed.u32(kind == EmfBitmapRecord::AlphaBlend ? 0x00FF0000 : 0x00CC0020).u32(0).u32(0);
+        for (std::uint32_t value : identity)
+            fixed.u32(value);
+        fixed.u32(0).u32(0).u32(offset).u32(std::uint32_t(info.size()));
+        fixed.u32(offset + std::uint32_t(info.size())).u32(std::uint32_t(bits.size()));
+        if (stretched) fixed.u32(us).u32(us);
+        break;
+    }
+    case EmfBitmapRecord::StretchDiBits:
+        fixed.u32(0).u32(0).u32(31).u32(31).u32(ux).u32(uy).u32(0).u32(0).u32(us).u32(us);
+        fixed.u32(80).u32(std::uint32_t(info.size()));
+        fixed.u32(80 + std::uint32_t(info.size())).u32(std::uint32_t(bits.size()));
+        fixed.u32(0).u32(0x00CC0020).u32(us).u32(us);
+        break;
+    case EmfBitmapRecord::CreateMonoBrush:
+    case EmfBitmapRecord::CreateDibPatternBrush:
+        fixed.u32(1).u32(0).u32(32).u32(std::uint32_t(info.size()));
+        fixed.u32(32 + std::uint32_t(info.size())).u32(std::uint32_t(bits.size()));
+        break;
+    }
+    std::string body = fixed.str() + info + bits;
+    body.resize((body.size() + 3) / 4 * 4, '\0');
+    return Bytes().u32(std::uint32_t(kind)).u32(std::uint32_t(8 + body.size())).raw(body).str();
+}
+
+// A BITMAPINFOHEADER of the given fields and `colours` colour table entries after it.
+inline std::string dibInfo(std::int32_t width, std::int32_t height, int bits,
+                           std::uint32_t compression = 0, std::vector<QRgb> colours = {},
+                           std::uint32_t imageSize = 0) {
+    Bytes b;
+    b.u32(40).u32(std::uint32_t(width)).u32(std::uint32_t(height)).u16(1).u16(std::uint32_t(bits));
+    b.u32(compression).u32(imageSize).u32(0).u32(0).u32(std::uint32_t(colours.size())).u32(0);
+    for (QRgb colour : colours)
+        b.u32(colour & 0xFFFFFF);
+    return b.str();
+}
+
 // An enhanced metafile around `records` (which end with the end-of-file record): bounds
 // (0,0)-(31,31) and a frame of `frameRight` x `frameBottom` hundredths of a millimetre on a
 // reference device of 96 pixels an inch.
@@ -237,6 +300,98 @@ inline std::string enhancedMetafileFilling(int count) {
     const std::int32_t frame = 4000 * 2540 / 96;
     return enhancedMetafileOf(records + emfRecord(14, {0, 16, 20}), frame, frame,
                               std::uint32_t(count + 3));
+}
+
+} // namespace fixtures
+
+namespace fixtures {
+
+// Small files claiming pictures of the most pixels a picture may have, 2^26 (8192 x 8192),
+// where the format's reader takes them; Qt's readers of bitmaps, icons and PNG pictures take
+// half as many.
+// Decoded whole, each would fill 256 MB.
+inline constexpr int kLimitSide = 8192;
+
+// A JPEG of a few hundred bytes whose frame claims `side` x `side`: libjpeg decodes the rest
+// of the missing picture grey.
+inline std::string jpegClaiming(int side) {
+    QImage grey(8, 8, QImage::Format_Grayscale8);
+    grey.fill(128);
+    std::string jpeg = encoded(grey, "JPG", 50);
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    for (std::size_t at : {frame + 5, frame + 7}) {
+        jpeg[at] = char(side >> 8);
+        jpeg[at + 1] = char(side & 0xFF);
+    }
+    return jpeg;
+}
+
+// A placeable metafile of 46 bytes: a frame of `side` x `side` pixels and no records.
+inline std::string wmfClaiming(int side) {
+    return placeableMetafile(wmfRecord(0x0000, {}), side, side, 96, 0);
+}
+
+// An enhanced metafile whose frame is `side` x `side` pixels.
+inline std::string emfClaiming(int side) {
+    const std::int32_t frame = std::int32_t(std::lround(side * 2540.0 / 96));
+    return enhancedMetafile(frame, frame);
+}
+
+// A run-length bitmap of 1080 bytes claiming `width` x `height` at 8 bits a pixel: a palette
+// of 256 greys and the end-of-bitmap code.
+inline std::string rle8BitmapClaiming(int width, int height) {
+    Bytes palette;
+    for (std::uint32_t grey = 0; grey < 256; ++grey)
+        palette.u32(grey * 0x010101);
+    const std::string data("\x00\x01", 2);
+    Bytes b;
+    const std::uint32_t offset = 14 + 40 + std::uint32_t(palette.size());
+    b.raw("BM").u32(offset + std::uint32_t(data.size())).u32(0).u32(offset);
+    b.u32(40).u32(std::uint32_t(width)).u32(std::uint32_t(height)).u16(1).u16(8).u32(1);
+    b.u32(std::uint32_t(data.size())).u32(0).u32(0).u32(256).u32(0);
+    return b.raw(palette.str()).raw(data).str();
+}
+
+// A PNG of a few kilobytes, black at one bit a pixel, of `width` x `height`.
+inline std::string pngClaiming(int width, int height) {
+    QImage black(width, height, QImage::Format_Mono);
+    black.fill(0);
+    return encoded(black, "PNG");
+}
+
+inline std::string big32(std::uint32_t value) {
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[std::size_t(i)] = char(value >> (8 * (3 - i)) & 0xFF);
+    return bytes;
+}
+
+// A PNG chunk: its length, `type`, `data` and the CRC-32 of the type and data.
+inline std::string pngChunk(const std::string& type, const std::string& data,
+                            std::uint32_t length) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (char byte : type + data) {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return big32(length) + type + data + big32(~crc);
+}
+inline std::string pngChunk(const std::string& type, const std::string& data) {
+    return pngChunk(type, data, std::uint32_t(data.size()));
+}
+
+// `png` with its header's size set to `width` x `height`.
+inline std::string pngSized(const std::string& png, std::uint32_t width, std::uint32_t height) {
+    return png.substr(0, 8) + pngChunk("IHDR", big32(width) + big32(height) + png.substr(24, 5)) +
+           png.substr(33);
+}
+
+// An icon file holding that PNG as its one image.
+inline std::string iconWithPng(const std::string& png) {
+    Bytes icon;
+    icon.u16(0).u16(1).u16(1).raw(std::string(4, '\0')).u16(1).u16(32);
+    return icon.u32(std::uint32_t(png.size())).u32(22).raw(png).str();
 }
 
 } // namespace fixtures

@@ -27,7 +27,7 @@ struct Kind {
     const char* text;
 };
 
-TEST(PictureLimits, AFileOfAGigabyteIsRefusedWithItsKindsText) {
+TEST(PictureLimits, AFileOfAGigabyteIsRefusedWithItsKindsTextAndWhy) {
     const Kind kinds[] = {{"bmp", "Bitmap image is not valid"},
                           {"jpg", "JPEG error #41"},
                           {"ico", "Icon image is not valid"},
@@ -37,7 +37,8 @@ TEST(PictureLimits, AFileOfAGigabyteIsRefusedWithItsKindsText) {
     for (const Kind& kind : kinds) {
         const std::string path = folder.write(std::string("big.") + kind.extension, "BM");
         ASSERT_EQ(truncate(path.c_str(), off_t{1} << 30), 0); // sparse: it takes no room
-        EXPECT_EQ(loadMessage(path), kind.text) << kind.extension;
+        EXPECT_EQ(loadMessage(path), std::string(kind.text) + ": the file is too large")
+            << kind.extension;
     }
 }
 

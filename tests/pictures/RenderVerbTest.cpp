@@ -201,13 +201,23 @@ void writePicture(const QString& file, QRgb colour) {
 TEST_F(RenderVerb, DrawsThePicturesTheSettingsNameAndSkipsMissingOnes) {
     writeFile(path("map.txt"), everyKindMap());
     writePicture(path("red.bmp"), qRgb(200, 0, 0));
+    // A PNG picture keeps its own transparency: its left half lets the sky through.
+    QImage half(32, 32, QImage::Format_ARGB32);
+    half.fill(Qt::transparent);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 16; x < 32; ++x)
+            half.setPixel(x, y, qRgb(0, 0, 255));
+    ASSERT_TRUE(half.save(path("half.png"), "PNG"));
     writeFile(path("config"), "[FIGURAS]\r\n1=" + path("red.bmp").toUtf8() +
-                                  "\r\n2=" + path("missing.bmp").toUtf8() + "\r\n3=\r\n");
+                                  "\r\n2=" + path("missing.bmp").toUtf8() +
+                                  "\r\n3=\r\n4=" + path("half.png").toUtf8() + "\r\n");
     const ToolResult run = render({path("map.txt"), path("out.png"), "--settings", path("config")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.errors, QString());
     const QImage scene(path("out.png"));
     EXPECT_EQ(scene.pixel(32 + 31, 31), qRgb(200, 0, 0)); // its top-left 32 x 32 only
+    EXPECT_EQ(scene.pixel(32 * 4 + 4, 16), kSky);
+    EXPECT_EQ(scene.pixel(32 * 4 + 24, 16), qRgb(0, 0, 255));
     for (int kind : {2, 3})
         EXPECT_EQ(scene.pixel(32 * kind + 16, 16),
                   kvo::pictures::paletteTilePicture(kind).pixel(16, 16));
@@ -217,13 +227,15 @@ TEST_F(RenderVerb, APictureThatFailsIsReportedAndNothingIsWritten) {
     writeFile(path("map.txt"), everyKindMap());
     writeFile(path("damaged.bmp"), "BM damaged");
     writeFile(path("tile.png"), "png");
+    writeFile(path("tile.gif"), "GIF89a");
     writeFile(path("damaged.emf"), "not a metafile");
     const struct {
         const char* picture;
         const char* message;
     } cases[] = {
         {"damaged.bmp", ": Bitmap image is not valid\n"},
-        {"tile.png", ": Unknown picture file extension (.png)\n"},
+        {"tile.png", ": PNG image is not valid\n"},
+        {"tile.gif", ": Unknown picture file extension (.gif)\n"},
         {"damaged.emf", nullptr}, // through the offscreen application object, with no display
     };
     for (const auto& c : cases) {

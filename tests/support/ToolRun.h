@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ struct RunOutcome {
     int status = -1; // the exit status; -1 when the program was killed
     std::string out;
     std::string err;
+    long peakKilobytes = 0; // the most memory the program held at once (ru_maxrss)
 };
 
 struct RunSetup {
@@ -49,8 +51,10 @@ inline RunOutcome runProgram(const std::string& program, const std::vector<std::
         _exit(127);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(out), readBytes(err)};
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(out), readBytes(err),
+            usage.ru_maxrss};
 }
 
 #ifdef KVO_MAP_TOOL

@@ -75,10 +75,10 @@ TEST_F(AboutBoxTest, TutorialChangesNothingInTheEditorWithOrWithoutTheAboutBox) 
         SCOPED_TRACE(aboutOpen);
         if (aboutOpen) chooseAbout();
         const EditorState before = EditorState::of(document(), mainWindow());
-        const QImage cell = cellImage(7);
+        const kvo::TilePicture cell = cellPicture(7);
         choose("Ajudadoprograma1");
         EXPECT_TRUE(EditorState::of(document(), mainWindow()) == before);
-        EXPECT_EQ(cellImage(7), cell);
+        EXPECT_EQ(cellPicture(7), cell);
         EXPECT_EQ(aboutBox().isVisible(), aboutOpen);
     }
     EXPECT_TRUE(document().isModified());

@@ -50,7 +50,7 @@ TEST_P(EdgeBrushTest, DrawsTheShapeWithItsPieces) {
     }
     EXPECT_EQ(rowsOf(gridCells(), "\n"), rowsOf(cellsWith(shape, shape.pieces), "\n"));
     for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-        ASSERT_EQ(cellImage(cell), picture(paletteName(grid().tileAt(cell))).picture().source())
+        ASSERT_EQ(cellPicture(cell), picture(paletteName(grid().tileAt(cell))).picture())
             << "cell " << cell;
     EXPECT_EQ(document().history().count(), strokes);
     EXPECT_EQ(child<QAction>("Desfazer1").text(), QString("Desfazer Pincel de bordas"));

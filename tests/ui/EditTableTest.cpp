@@ -74,7 +74,7 @@ protected:
         QApplication::sendEvent(&mapView(), &leave);
         document().select(std::nullopt);
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            ASSERT_EQ(cellImage(cell), picture(paletteName(grid().tileAt(cell))).picture().source())
+            ASSERT_EQ(cellPicture(cell), picture(paletteName(grid().tileAt(cell))).picture())
                 << "cell " << cell;
         QCoreApplication::processEvents();
         const QImage expected =

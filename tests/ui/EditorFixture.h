@@ -19,6 +19,18 @@
 
 #include <stdexcept>
 
+namespace kvo {
+// How a failed comparison of tile pictures names them.
+inline void PrintTo(const TilePicture& picture, std::ostream* out) {
+    if (picture.isNull()) {
+        *out << "no picture";
+        return;
+    }
+    *out << "a picture whose top-left pixel shows as 0x" << std::hex << picture.cell().pixel(0, 0)
+         << std::dec;
+}
+} // namespace kvo
+
 class EditorFixture : public ::testing::Test {
 protected:
     kvo::ui::ScriptedPrompts prompts;
@@ -71,9 +83,9 @@ protected:
             texts << child<QLabel>(QString("Label%1").arg(k)).text();
         return texts;
     }
-    // The picture cell `cell` holds, as a null image when it has none.
-    QImage cellImage(int cell) {
+    // The picture cell `cell` holds, a null one when it has none.
+    kvo::TilePicture cellPicture(int cell) {
         const kvo::TilePicture* held = mapView().cellPicture(cell);
-        return held ? held->source() : QImage();
+        return held ? *held : kvo::TilePicture();
     }
 };

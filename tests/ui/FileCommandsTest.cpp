@@ -129,8 +129,8 @@ TEST_F(FileCommandsTest, AShorterFileAfterEditsKeepsTheOldTailAndCountsAsSaved) 
     EXPECT_EQ(grid().cellCodes()[3], 12);
     EXPECT_EQ(grid().cellCodes()[500], 4);
     EXPECT_FALSE(document().isModified());
-    EXPECT_EQ(cellImage(1), picture("feA").picture().source());
-    EXPECT_EQ(cellImage(500), picture("fe4").picture().source());
+    EXPECT_EQ(cellPicture(1), picture("feA").picture());
+    EXPECT_EQ(cellPicture(500), picture("fe4").picture());
 }
 
 TEST_F(FileCommandsTest, AFileWithATrailingLineBreakLoadsAllCellsShowsTheErrorAndIsRedrawn) {

@@ -107,10 +107,10 @@ protected:
 
     // Whether every cell shows the palette picture of tile character `tile`.
     bool viewShowsEveryCellAs(char tile) {
-        const QImage expected =
-            picture(paletteName(kvo::tileIndexOfCharacter(tile))).picture().source();
+        const kvo::TilePicture expected =
+            picture(paletteName(kvo::tileIndexOfCharacter(tile))).picture();
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            if (cellImage(cell) != expected) return false;
+            if (cellPicture(cell) != expected) return false;
         return true;
     }
     bool gridHoldsEveryCellAs(char tile) {

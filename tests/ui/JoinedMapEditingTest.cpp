@@ -42,7 +42,7 @@ protected:
     // Whether every cell shows the palette picture of the tile it holds.
     bool viewShowsTheMap() {
         for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-            if (cellImage(cell) != picture(paletteName(grid().tileAt(cell))).picture().source())
+            if (cellPicture(cell) != picture(paletteName(grid().tileAt(cell))).picture())
                 return false;
         return true;
     }

@@ -110,7 +110,7 @@ TEST_P(HoverTest, TheCellUnderThePointerIsOutlinedAndNamedUntilThePointerLeaves)
         EXPECT_EQ(QColor(outlined.pixel(edge)), kFrameColour);
     EXPECT_EQ(QColor(outlined.pixel(1, 16)), QColor(Qt::white));
     EXPECT_EQ(outlined.copy(2, 2, 28, 28), before.copy(2, 2, 28, 28));
-    EXPECT_EQ(cellImage(c.cell), kvo::pictures::paletteTilePicture(0));
+    EXPECT_EQ(cellPicture(c.cell), kvo::TilePicture(kvo::pictures::paletteTilePicture(0)));
     EXPECT_EQ(repaintsAsked, 0);
 
     QEvent leave(QEvent::Leave);
@@ -138,8 +138,8 @@ TEST_F(MapComfortTest, MovingOverCellsPaintsNothingAndAClickStillPaintsTheHovere
     EXPECT_FALSE(document().isModified());
     clickCell(53);
     EXPECT_EQ(grid().cellChars()[53], 'B');
-    EXPECT_EQ(cellImage(53), kvo::pictures::paletteTilePicture(11));
-    EXPECT_EQ(cellImage(52), kvo::pictures::paletteTilePicture(0));
+    EXPECT_EQ(cellPicture(53), kvo::TilePicture(kvo::pictures::paletteTilePicture(11)));
+    EXPECT_EQ(cellPicture(52), kvo::TilePicture(kvo::pictures::paletteTilePicture(0)));
 }
 
 // The position line stands in the panel's free space: it holds its longest text and touches no

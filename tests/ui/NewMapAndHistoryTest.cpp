@@ -79,9 +79,9 @@ TEST_F(NewMapAndHistoryTest, UndoAndRedoRepaintTheCellsFromThePaletteAsItIsNow) 
     replacement.fill(qRgb(10, 200, 30));
     mainWindow().setPalettePicture(11, kvo::TilePicture(replacement));
     trigger("Desfazer1");
-    EXPECT_EQ(cellImage(7), replacement);
+    EXPECT_EQ(cellPicture(7), kvo::TilePicture(replacement));
     trigger("Desfazer1");
-    EXPECT_EQ(cellImage(7), picture(paletteName(0)).picture().source());
+    EXPECT_EQ(cellPicture(7), picture(paletteName(0)).picture());
 }
 
 TEST_F(NewMapAndHistoryTest, OpeningAMapOrAReopenedOneStartsTheHistoryAfresh) {

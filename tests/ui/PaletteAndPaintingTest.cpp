@@ -13,7 +13,9 @@ namespace {
 using PaletteTest = EditorFixture;
 using PaintingTest = EditorFixture;
 
-QImage tileImage(int index) { return kvo::pictures::paletteTilePicture(index); }
+kvo::TilePicture tileImage(int index) {
+    return kvo::TilePicture(kvo::pictures::paletteTilePicture(index));
+}
 
 TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
     for (int index : {10, 1, 16, 0, 11, 11}) {
@@ -25,9 +27,9 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
             QStringList({QString::fromUtf8(kind.toolText), QString::fromUtf8(kind.solidityText),
                          QString::fromUtf8(kind.functionText), QString::fromUtf8(kind.valueText)}));
         EXPECT_EQ(document().currentTile(), index);
-        EXPECT_EQ(picture("featual").picture().source(), tileImage(index));
+        EXPECT_EQ(picture("featual").picture(), tileImage(index));
         EXPECT_FALSE(document().isModified());
-        EXPECT_EQ(cellImage(1), tileImage(0));
+        EXPECT_EQ(cellPicture(1), tileImage(0));
     }
 }
 
@@ -64,7 +66,7 @@ TEST_P(PaintCellTest, ClickPaintsThatCellOnlyAndMarksTheMap) {
     EXPECT_EQ(grid().cellCodes()[c.cell], c.tool);
     EXPECT_TRUE(document().isModified());
     for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-        ASSERT_EQ(cellImage(cell), tileImage(cell == c.cell ? c.tool : 0)) << "cell " << cell;
+        ASSERT_EQ(cellPicture(cell), tileImage(cell == c.cell ? c.tool : 0)) << "cell " << cell;
     for (int slot = kvo::MapGrid::kCells + 1; slot <= kvo::MapGrid::kSlots; ++slot)
         ASSERT_EQ(grid().cellChars()[slot], '0');
 }
@@ -118,15 +120,15 @@ TEST_F(PaintingTest, CellsKeepTheirCopyUntilTheMapIsRedrawn) {
     QImage replacement(32, 33, QImage::Format_RGB32);
     replacement.fill(qRgb(10, 200, 30));
     mainWindow().setPalettePicture(11, kvo::TilePicture(replacement));
-    EXPECT_EQ(cellImage(1), tileImage(11));
-    EXPECT_EQ(picture("featual").picture().source(), tileImage(11));
+    EXPECT_EQ(cellPicture(1), tileImage(11));
+    EXPECT_EQ(picture("featual").picture(), tileImage(11));
     clickCell(2);
-    EXPECT_EQ(cellImage(2), replacement);
-    EXPECT_EQ(cellImage(1), tileImage(11));
+    EXPECT_EQ(cellPicture(2), kvo::TilePicture(replacement));
+    EXPECT_EQ(cellPicture(1), tileImage(11));
     runCommand(kvo::ui::Command::RedrawMap);
-    EXPECT_EQ(cellImage(1), replacement);
-    EXPECT_EQ(cellImage(3), tileImage(0));
-    EXPECT_EQ(picture("featual").picture().source(), tileImage(11));
+    EXPECT_EQ(cellPicture(1), kvo::TilePicture(replacement));
+    EXPECT_EQ(cellPicture(3), tileImage(0));
+    EXPECT_EQ(picture("featual").picture(), tileImage(11));
 }
 
 // What the real window shows, from a grab of it.

@@ -28,16 +28,11 @@ protected:
                   QSize(std::ceil(area.width() * scale), std::ceil(area.height() * scale)));
         return shot;
     }
-    // Checks `shot`, which shows `picture` from its top-left corner over a background of
-    // `behind` colours, unscaled or (with a `stretchedTo` size) stretched to that logical size
-    // before the screen's scale; `where` names the view.
-    void expectCrisp(const QImage& shot, const QImage& picture, const std::set<QRgb>& behind,
-                     const char* where, QSize stretchedTo = {}) {
-        const QImage keyed = kvo::TilePicture(picture).keyed();
-        const double stretchX =
-            stretchedTo.isValid() ? double(stretchedTo.width()) / keyed.width() : 1;
-        const double stretchY =
-            stretchedTo.isValid() ? double(stretchedTo.height()) / keyed.height() : 1;
+    // Checks `shot`, which shows `keyed` (a tile picture's part as a view draws it, at its
+    // logical size) from its top-left corner over a background of `behind` colours, at the
+    // screen's scale; `where` names the view.
+    void expectCrisp(const QImage& shot, const QImage& keyed, const std::set<QRgb>& behind,
+                     const char* where) {
         std::set<QRgb> allowed = behind;
         for (int y = 0; y < keyed.height(); ++y)
             for (int x = 0; x < keyed.width(); ++x)
@@ -50,15 +45,12 @@ protected:
         EXPECT_EQ(blended, 0) << where << ": device pixels of no tile colour";
         // Each tile pixel shows at the centre of the block of device pixels it covers.
         int misplaced = 0;
-        const int columns =
-            std::min<int>(keyed.width(), std::floor(shot.width() / (scale * stretchX)));
-        const int rows =
-            std::min<int>(keyed.height(), std::floor(shot.height() / (scale * stretchY)));
+        const int columns = std::min<int>(keyed.width(), std::floor(shot.width() / scale));
+        const int rows = std::min<int>(keyed.height(), std::floor(shot.height() / scale));
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < columns; ++x) {
                 const QRgb source = keyed.pixel(x, y);
-                const QRgb shown = shot.pixel(int((x + 0.5) * scale * stretchX),
-                                              int((y + 0.5) * scale * stretchY));
+                const QRgb shown = shot.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale));
                 misplaced +=
                     qAlpha(source) == 255 ? shown != (source | 0xff000000) : !behind.count(shown);
             }
@@ -83,7 +75,8 @@ TEST_F(ScaledDrawingTest, CellsShowExactCopiesOfTheirTilePixels) {
     for (int k = 0; k < int(std::size(tiles)); ++k) {
         SCOPED_TRACE(tiles[k]);
         const QImage shot = deviceShot(mapView(), kvo::ui::MapView::cellRect(k + 1));
-        expectCrisp(shot, kvo::pictures::paletteTilePicture(tiles[k]), behind, "cell");
+        expectCrisp(shot, kvo::TilePicture(kvo::pictures::paletteTilePicture(tiles[k])).cell(),
+                    behind, "cell");
     }
 }
 
@@ -92,13 +85,12 @@ TEST_F(ScaledDrawingTest, PaletteEntriesAndTheCurrentToolShowExactCopies) {
     const std::set<QRgb> behind = {panel.palette().color(QPalette::Window).rgb()};
     for (int index : {1, 4, 11, 13, 15, 16}) {
         SCOPED_TRACE(index);
+        const kvo::TilePicture shown(kvo::pictures::paletteTilePicture(index));
         kvo::ui::PictureBox& entry = picture(paletteName(index));
-        expectCrisp(deviceShot(entry, entry.rect()), kvo::pictures::paletteTilePicture(index),
-                    behind, "palette entry");
+        expectCrisp(deviceShot(entry, entry.rect()), shown.cell(), behind, "palette entry");
         clickPalette(index);
         kvo::ui::PictureBox& tool = picture("featual");
-        expectCrisp(deviceShot(tool, tool.rect()), kvo::pictures::paletteTilePicture(index), behind,
-                    "current tool", tool.size());
+        expectCrisp(deviceShot(tool, tool.rect()), shown.stretched(), behind, "current tool");
     }
 }
 

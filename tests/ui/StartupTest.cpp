@@ -20,10 +20,10 @@ TEST_F(StartupTest, ShowsTileZeroEverywhereWithAnUnmodifiedMap) {
                                "Valor: 0", "Ferramenta atual:"};
     for (int k = 0; k < texts.size(); ++k)
         EXPECT_EQ(child<QLabel>(QString("Label%1").arg(k + 1)).text(), texts[k]);
-    const QImage tile0 = kvo::pictures::paletteTilePicture(0);
-    EXPECT_EQ(picture("featual").picture().source(), tile0);
+    const kvo::TilePicture tile0(kvo::pictures::paletteTilePicture(0));
+    EXPECT_EQ(picture("featual").picture(), tile0);
     for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
-        ASSERT_EQ(cellImage(cell), tile0) << "cell " << cell;
+        ASSERT_EQ(cellPicture(cell), tile0) << "cell " << cell;
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(document().currentTile(), 0);
     for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot)

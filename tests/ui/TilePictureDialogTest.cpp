@@ -32,11 +32,11 @@ QString notFound(const std::string& path) {
            QString::fromUtf8(" não foi encontrada...");
 }
 
-// The colour that tells the test's pictures apart: the top-left pixel.
+// The colour that tells the test's pictures apart: the top-left pixel, as a tile shows it.
 QRgb topLeft(const kvo::TilePicture& picture) {
-    return picture.isNull() ? 0 : picture.source().pixel(0, 0);
+    return picture.isNull() ? 0 : picture.cell().pixel(0, 0);
 }
-QRgb topLeft(const QImage& picture) { return picture.pixel(0, 0); }
+QRgb topLeft(const QImage& picture) { return topLeft(kvo::TilePicture(picture)); }
 
 // The section as the settings file holds it after one apply or defaults on a new file.
 std::string picturesSection(const kvo::TilePicturePaths& paths) {
@@ -121,7 +121,7 @@ TEST_F(TilePictureDialogTest, IsLaidOutAsDesigned) {
         EXPECT_EQ(box.cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(box.toolTip(), QString("Clique para alterar a figura..."));
         EXPECT_EQ(box.toolTipDuration(), 5000);
-        EXPECT_EQ(box.picture().source(), kvo::pictures::defaultTilePicture(i));
+        EXPECT_EQ(box.picture(), kvo::TilePicture(kvo::pictures::defaultTilePicture(i)));
     }
     EXPECT_EQ(preview(16).objectName(), QString("fg"));
     auto& label = in<QLabel>(dialog(), "Label1");
@@ -181,7 +181,7 @@ TEST_F(TilePictureDialogTest, APickChangesOnlyThePreviewAndFailedPicksChangeNoth
     pick(3, png);
     EXPECT_EQ(prompts.texts(Kind::Message), QStringList(3, kNothingChosen));
     EXPECT_EQ(prompts.texts(Kind::Error),
-              QStringList({"Bitmap image is not valid.", "Unknown picture file extension (.png)"}));
+              QStringList({"Bitmap image is not valid.", "PNG image is not valid."}));
     EXPECT_EQ(topLeft(preview(3).picture()), qRgb(200, 0, 0));
     kvo::TilePicturePaths expected{};
     expected[3] = red;
@@ -195,7 +195,7 @@ TEST_F(TilePictureDialogTest, APickChangesOnlyThePreviewAndFailedPicksChangeNoth
     EXPECT_TRUE(openp.filter.startsWith("Imagens Bitmaps (*.bmp)|*.bmp|"))
         << openp.filter.toStdString();
     EXPECT_EQ(openp.initialDir, QString::fromStdString(programDir.path().string() + "/"));
-    for (const char* pattern : {"*.jpg", "*.jpeg", "*.ico", "*.emf", "*.wmf"})
+    for (const char* pattern : {"*.jpg", "*.jpeg", "*.png", "*.ico", "*.emf", "*.wmf"})
         EXPECT_TRUE(openp.filter.contains(pattern)) << pattern;
 }
 
@@ -212,7 +212,7 @@ TEST_F(TilePictureDialogTest, ApplyStoresTheLaterOfTwoPicksAndRedrawsButKeepsThe
     stored[2] = second;
     EXPECT_EQ(settingsText(), picturesSection(stored));
     EXPECT_EQ(palette(2), qRgb(40, 50, 60));
-    EXPECT_EQ(topLeft(cellImage(1)), qRgb(40, 50, 60));
+    EXPECT_EQ(topLeft(cellPicture(1)), qRgb(40, 50, 60));
     EXPECT_EQ(topLeft(picture("featual").picture()), startPalette(2));
     EXPECT_EQ(topLeft(preview(2).picture()), qRgb(40, 50, 60));
     EXPECT_FALSE(dialog().isVisible());
@@ -262,12 +262,14 @@ TEST_F(TilePictureDialogTest, DefaultsResetEverythingButThePendingPicksWhichApli
     button("BitBtn2").click();
 
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
-        EXPECT_EQ(mainWindow().palettePicture(i).source(), kvo::pictures::defaultTilePicture(i))
+        EXPECT_EQ(mainWindow().palettePicture(i),
+                  kvo::TilePicture(kvo::pictures::defaultTilePicture(i)))
             << i;
-        EXPECT_EQ(preview(i).picture().source(), kvo::pictures::defaultTilePicture(i)) << i;
+        EXPECT_EQ(preview(i).picture(), kvo::TilePicture(kvo::pictures::defaultTilePicture(i)))
+            << i;
     }
     EXPECT_EQ(topLeft(picture("featual").picture()), builtIn(0)); // tile 5 is still the tool
-    EXPECT_EQ(cellImage(1), kvo::pictures::defaultTilePicture(1));
+    EXPECT_EQ(cellPicture(1), kvo::TilePicture(kvo::pictures::defaultTilePicture(1)));
     EXPECT_EQ(settingsText(), picturesSection({}));
     EXPECT_TRUE(dialog().isVisible());
 
@@ -278,7 +280,25 @@ TEST_F(TilePictureDialogTest, DefaultsResetEverythingButThePendingPicksWhichApli
     EXPECT_EQ(settingsText(), picturesSection(stored));
     EXPECT_EQ(palette(1), qRgb(1, 1, 1));
     EXPECT_EQ(palette(2), qRgb(2, 2, 2));
-    EXPECT_EQ(preview(1).picture().source(), kvo::pictures::defaultTilePicture(1));
+    EXPECT_EQ(preview(1).picture(), kvo::TilePicture(kvo::pictures::defaultTilePicture(1)));
+}
+
+// A PNG picture keeps its own transparency: a transparent pixel shows what is behind it, and
+// its bottom-left colour is no key.
+TEST_F(TilePictureDialogTest, APngPictureIsAppliedWithItsOwnTransparency) {
+    QImage picture(40, 40, QImage::Format_ARGB32);
+    picture.fill(qRgb(0, 0, 200));
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const std::string png = files.file("tile.png");
+    ASSERT_TRUE(picture.save(QString::fromStdString(png), "PNG"));
+    pick(7, png);
+    button("BitBtn3").click();
+    EXPECT_TRUE(prompts.texts(Kind::Error).isEmpty());
+    const QImage& shown = mainWindow().palettePicture(7).cell();
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 0, 200));
+    EXPECT_EQ(shown.pixel(0, 31), qRgb(0, 0, 200));
+    EXPECT_EQ(key("7"), png);
 }
 
 TEST_F(TilePictureDialogTest, PickedFilesGoneAtAplicarAreStoredReportedInOrderAndSkippedAtStart) {
@@ -318,9 +338,12 @@ TEST_F(TilePictureDialogTest, LetteredKindsAreStoredUnderTheirIndexAndComeBackAt
     EXPECT_TRUE(nextRun.shown().empty());
     kvo::ui::MainWindow& window = next->mainWindow();
     for (int i : {0, 10, 16}) {
+        const kvo::TilePicture& preview =
+            in<PictureBox>(next->tilePictureDialog(), previewName(i)).picture();
         EXPECT_EQ(topLeft(window.palettePicture(i)), qRgb(i, 100, 200)) << i;
-        EXPECT_EQ(topLeft(in<PictureBox>(next->tilePictureDialog(), previewName(i)).picture()),
-                  qRgb(i, 100, 200));
+        EXPECT_EQ(topLeft(preview), qRgb(i, 100, 200));
+        // Each stored picture is decoded once: the preview and the palette hold copies of it.
+        EXPECT_TRUE(window.palettePicture(i).isCopyOf(preview)) << i;
     }
     EXPECT_EQ(topLeft(in<PictureBox>(window, "featual").picture()), qRgb(0, 100, 200));
     EXPECT_EQ(topLeft(*in<kvo::ui::MapView>(window, "grid").cellPicture(500)), qRgb(0, 100, 200));
@@ -335,7 +358,8 @@ TEST_F(TilePictureDialogTest, StartUpStopsAtAPictureThatFailsAndTheEditorStillSt
         std::string failing;
         QString error;
     } cases[] = {{writeDamaged("four.bmp"), "Bitmap image is not valid."},
-                 {files.write("four.png", "png"), "Unknown picture file extension (.png)"}};
+                 {files.write("four.png", "png"), "PNG image is not valid."},
+                 {files.write("four.gif", "GIF89a"), "Unknown picture file extension (.gif)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing);
         const std::string config = "[FIGURAS]\r\n0=" + zero + "\r\n4=" + c.failing +
@@ -377,7 +401,7 @@ TEST_F(TilePictureDialogTest, AplicarStopsAtAFailingPictureOrAFailingWrite) {
     EXPECT_EQ(palette(1), qRgb(1, 1, 1));
     EXPECT_EQ(palette(3), startPalette(3));
     EXPECT_EQ(palette(5), startPalette(5));
-    EXPECT_EQ(topLeft(cellImage(1)), startPalette(1)); // not redrawn
+    EXPECT_EQ(topLeft(cellPicture(1)), startPalette(1)); // not redrawn
     EXPECT_TRUE(dialog().isVisible());
 
     // A settings file that cannot be written: apply loads nothing; defaults resets the pictures
@@ -391,9 +415,10 @@ TEST_F(TilePictureDialogTest, AplicarStopsAtAFailingPictureOrAFailingWrite) {
     const QString unable = QString::fromStdString("Unable to write to " + settingsPath() + ".");
     EXPECT_EQ(prompts.texts(Kind::Error),
               QStringList({"Bitmap image is not valid.", unable, unable}));
-    EXPECT_EQ(mainWindow().palettePicture(1).source(), kvo::pictures::defaultTilePicture(1));
-    EXPECT_EQ(preview(1).picture().source(), kvo::pictures::defaultTilePicture(1));
-    EXPECT_EQ(topLeft(cellImage(1)), startPalette(1));
+    EXPECT_EQ(mainWindow().palettePicture(1),
+              kvo::TilePicture(kvo::pictures::defaultTilePicture(1)));
+    EXPECT_EQ(preview(1).picture(), kvo::TilePicture(kvo::pictures::defaultTilePicture(1)));
+    EXPECT_EQ(topLeft(cellPicture(1)), startPalette(1));
     EXPECT_TRUE(dialog().isVisible());
 }
 

@@ -56,7 +56,8 @@ TEST_F(ToolsTest, ARightClickPicksTheCellsTileInEveryToolAsItsPaletteEntryWould)
             toolLabels(),
             QStringList({QString::fromUtf8(lava.toolText), QString::fromUtf8(lava.solidityText),
                          QString::fromUtf8(lava.functionText), QString::fromUtf8(lava.valueText)}));
-        EXPECT_EQ(picture("featual").picture().source(), kvo::pictures::paletteTilePicture(13));
+        EXPECT_EQ(picture("featual").picture(),
+                  kvo::TilePicture(kvo::pictures::paletteTilePicture(13)));
         EXPECT_EQ(child<QFrame>("selectedEntryFrame").geometry(),
                   kvo::ui::selectedEntryFrameGeometry(13));
         EXPECT_EQ(kvo::mapFileText(grid()), map);

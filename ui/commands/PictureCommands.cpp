@@ -20,7 +20,7 @@ void applyPictures(EditorSession& session, MainWindow& mainWindow, TilePictureDi
     kvo::writeTilePicturePaths(session.settings(), pending);
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         if (kvo::fileExists(pending[i]))
-            mainWindow.setPalettePicture(i, kvo::TilePicture(kvo::loadPictureFile(pending[i])));
+            mainWindow.setPalettePicture(i, kvo::loadTilePicture(pending[i]));
         else if (!pending[i].empty())
             session.prompts().showMessage(QString::fromUtf8("Figura: ") + shownPath(pending[i]) +
                                           QString::fromUtf8(" não foi encontrada..."));

@@ -33,11 +33,12 @@ protected:
     }
 };
 
-// The picture at `path`, or a null image when it is no plain file or does not load.
-QImage loadForPreview(const QString& path) {
+// The preview of the picture at `path` in `bounds`, or a null one when it is no plain file or
+// does not load.
+kvo::PicturePreview loadForPreview(const QString& path, QSize bounds) {
     if (!QFileInfo(path).isFile()) return {};
     try {
-        return kvo::loadPictureFile(fileSystemPath(path));
+        return kvo::loadPicturePreview(fileSystemPath(path), bounds);
     } catch (const std::exception&) {
         return {};
     }
@@ -63,16 +64,15 @@ public:
     }
 
     void showPicture(const QString& path) {
-        QImage image = loadForPreview(path);
-        if (image.isNull()) {
+        const kvo::PicturePreview preview = loadForPreview(path, QSize(kSide, kSide));
+        if (preview.picture.isNull()) {
             picture_->clear();
             size_->setText(QStringLiteral("no preview"));
             return;
         }
-        size_->setText(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()));
-        if (image.width() > kSide || image.height() > kSide)
-            image = image.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        picture_->setPixmap(QPixmap::fromImage(image));
+        size_->setText(
+            QStringLiteral("%1 x %2").arg(preview.size.width()).arg(preview.size.height()));
+        picture_->setPixmap(QPixmap::fromImage(preview.picture));
     }
 
 private:

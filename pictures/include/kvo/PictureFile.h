@@ -1,14 +1,16 @@
 #pragma once
 // Loads a picture file the user chose as a tile picture. The extension alone, compared without
-// regard to case, picks the decoder: bmp, jpg/jpeg, ico, emf, wmf. Any size up to a sane
-// limit: a picture of more than 2^26 pixels, a metafile whose drawing would fill more than
-// 2^31 pixels, or an enhanced metafile of more than 100 000 records, is refused with its
-// kind's invalid-picture text. Failures throw kvo::PictureError with the exact text the error
-// box shows.
+// regard to case, picks the decoder: bmp, jpg/jpeg, ico, png, emf, wmf. Any size up to a sane
+// limit: a picture of more than 2^26 pixels is refused with its kind's invalid-picture text
+// and the reason after it; a metafile whose drawing would fill more than 2^31 pixels, or an
+// enhanced metafile of more than 100 000 records, with its kind's text. Failures throw
+// kvo::PictureError with the exact text the error box shows.
 //
 // Bitmaps and JPEGs come back opaque (their bottom-left colour keys them, see TilePicture.h);
-// icons and metafiles with their own alpha. Text in a metafile needs a QGuiApplication (Qt's
-// font database); without one it is left out.
+// icons, PNG pictures and metafiles with their own alpha. Text in a metafile needs a
+// QGuiApplication (Qt's font database); without one it is left out.
+
+#include "kvo/TilePicture.h"
 
 #include <QImage>
 
@@ -18,5 +20,19 @@ namespace kvo {
 
 // `path` as the file system names it (bytes, UTF-8 on Linux). Never returns a null image.
 QImage loadPictureFile(const std::string& path);
+
+// Only what a tile shows of the picture (see TilePicture.h), decoded or drawn in those parts
+// where the format allows, so that a small file claiming a huge picture takes little memory;
+// the same errors. Never returns a null picture.
+TilePicture loadTilePicture(const std::string& path);
+
+// What a preview of a picture file shows: the picture made smaller to fit `bounds` where it is
+// larger (its proportions kept, smoothed), and the size of the whole picture. A JPEG is decoded,
+// a metafile drawn, at about the size shown; the same errors.
+struct PicturePreview {
+    QImage picture;
+    QSize size;
+};
+PicturePreview loadPicturePreview(const std::string& path, QSize bounds);
 
 } // namespace kvo
