@@ -445,9 +445,9 @@ TEST(OpenPictureDialog, PreviewsTheSelectedPictureWithItsSize) {
         const struct {
             const char* typed;
             const char* shown;
-        } steps[] = {{"small.png", "no preview"},
+        } steps[] = {{"small.png", "sem visualização"},
                      {"small.bmp", "3 x 5"},
-                     {"missing.bmp", "no preview"},
+                     {"missing.bmp", "sem visualização"},
                      {"small.bmp", "3 x 5"}};
         for (const auto& step : steps) {
             name->setText(step.typed);

@@ -45,7 +45,7 @@ kvo::PicturePreview loadForPreview(const QString& path, QSize bounds) {
 }
 
 // The pane of the open-picture dialog: the selected file's picture, made smaller to fit when
-// it is larger than the pane, and its size in pixels; "no preview" when it does not load.
+// it is larger than the pane, and its size in pixels; "sem visualização" when it does not load.
 class PicturePreviewPane : public QWidget {
 public:
     explicit PicturePreviewPane(QWidget* parent) : QWidget(parent) {
@@ -67,7 +67,7 @@ public:
         const kvo::PicturePreview preview = loadForPreview(path, QSize(kSide, kSide));
         if (preview.picture.isNull()) {
             picture_->clear();
-            size_->setText(QStringLiteral("no preview"));
+            size_->setText(QString::fromUtf8("sem visualização"));
             return;
         }
         size_->setText(
