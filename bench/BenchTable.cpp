@@ -316,6 +316,7 @@ int main(int argc, char* argv[]) {
         {"atualizarmapa + repaint at 25 %", "redraw-quarter", "redraw-quarter", 2.0},
         {"load a 32 x 33 picture: bmp", "picture-bmp", "picture", 0},
         {"load a 32 x 33 picture: jpg", "picture-jpg", "picture", 0},
+        {"load a 32 x 33 picture: png", "picture-png", "picture", 0},
         {"load a 32 x 33 picture: ico", "picture-ico", "picture", 0},
         {"load a 32 x 33 picture: emf", "picture-emf", "picture", 0},
         {"load a 32 x 33 picture: wmf", "picture-wmf", "picture", 0},

@@ -352,7 +352,7 @@ void BM_OpenFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFloor)->Name("floor/open")->Unit(benchmark::kMicrosecond);
 
-// A 32 x 33 picture file of each kind the loader reads.
+// A 32 x 33 picture file of each kind the loader reads, loaded as a tile keeps it.
 constexpr int kPictureWidth = 32;
 constexpr int kPictureHeight = 33;
 
@@ -367,7 +367,10 @@ QImage samplePicture() {
 std::string pictureBytes(const std::string& format) {
     if (format == "emf") return fixtures::enhancedMetafile(847, 873); // 0.01 mm at 96 dpi
     if (format == "wmf") return fixtures::windowsMetafile(kPictureWidth, kPictureHeight, 96);
-    const char* writer = format == "jpg" ? "JPG" : format == "ico" ? "ICO" : "BMP";
+    const char* writer = format == "jpg"   ? "JPG"
+                         : format == "ico" ? "ICO"
+                         : format == "png" ? "PNG"
+                                           : "BMP";
     return fixtures::encoded(samplePicture(), writer);
 }
 
@@ -375,7 +378,7 @@ void BM_PictureJob(benchmark::State& state, const std::string& format) {
     TempFolder folder;
     const std::string path = folder.write("tile." + format, pictureBytes(format));
     for (auto _ : state)
-        benchmark::DoNotOptimize(kvo::loadPictureFile(path));
+        benchmark::DoNotOptimize(kvo::loadTilePicture(path));
 }
 
 void BM_PictureFloor(benchmark::State& state) {
@@ -392,7 +395,7 @@ int main(int argc, char** argv) {
     kvo::ui::prepareApplication();
     QApplication app(argc, argv);
     kvo::ui::initialiseApplication(app);
-    for (const char* format : {"bmp", "jpg", "ico", "emf", "wmf"})
+    for (const char* format : {"bmp", "jpg", "png", "ico", "emf", "wmf"})
         benchmark::RegisterBenchmark((std::string("job/picture-") + format).c_str(), BM_PictureJob,
                                      std::string(format))
             ->Unit(benchmark::kMicrosecond);
