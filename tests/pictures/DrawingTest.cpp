@@ -12,6 +12,7 @@ namespace {
 
 constexpr QRgb kBackground = qRgb(0, 0, 80);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kMagenta = qRgb(255, 0, 255);
 
 QImage canvas(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -71,6 +72,50 @@ TEST(Drawing, CurrentToolViewStretchesTheWholePictureWithoutSmoothing) {
             ASSERT_EQ(target.pixel(x, y), shown == qRgb(255, 0, 255) ? kBackground : shown)
                 << x << "," << y;
         }
+    }
+}
+
+// Pictures smaller and larger than the stretch, of 32-bit and other formats, keyed or with their
+// own alpha: the stretch takes the pixel under each centre, its key colour cleared, and the cell
+// the top-left corner.
+TEST(Drawing, TheStretchAndTheCellTakeTheSamePixelsFromAnyPicture) {
+    const struct {
+        QSize size;
+        QImage::Format format;
+    } cases[] = {{{32, 33}, QImage::Format_RGB32},
+                 {{150, 70}, QImage::Format_RGB32},
+                 {{150, 70}, QImage::Format_RGB888},
+                 {{20, 90}, QImage::Format_ARGB32},
+                 {{150, 70}, QImage::Format_RGBA8888}};
+    for (const auto& c : cases) {
+        QImage source(c.size, c.format);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y,
+                                (x + y) % 7 == 0 ? kMagenta
+                                                 : qRgba(3 * x, 2 * y, 90, 255 - (x % 3) * 40));
+        source.setPixel(0, source.height() - 1, kMagenta);
+        const bool keyed = !source.hasAlphaChannel();
+        const kvo::TilePicture picture(source);
+        // What each pixel of the picture shows once drawn: the key cleared, or its own alpha.
+        const auto drawn = [&](int x, int y) {
+            const QRgb pixel = source.pixel(x, y);
+            if (keyed) return (pixel & RGB_MASK) == (kMagenta & RGB_MASK) ? 0u : pixel;
+            return qPremultiply(pixel); // kept premultiplied, as pixel() reads it back
+        };
+        const QSize stretch = kvo::kStretchedPictureSize;
+        ASSERT_EQ(picture.stretched().size(), stretch) << c.size.width();
+        for (int y = 0; y < stretch.height(); ++y)
+            for (int x = 0; x < stretch.width(); ++x)
+                ASSERT_EQ(picture.stretched().pixel(x, y),
+                          drawn((2 * x + 1) * c.size.width() / (2 * stretch.width()),
+                                (2 * y + 1) * c.size.height() / (2 * stretch.height())))
+                    << c.size.width() << " x " << c.size.height() << " at " << x << "," << y;
+        const QSize cell = c.size.boundedTo(kvo::kCellPictureSize);
+        ASSERT_EQ(picture.cell().size(), cell);
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                ASSERT_EQ(picture.cell().pixel(x, y), drawn(x, y)) << x << "," << y;
     }
 }
 
