@@ -67,10 +67,17 @@ protected:
 
 TEST_F(EditorOnScreenTest, SplashThenMainWindowWherePaintingWorks) {
     startEditor();
-    const auto splash = x.waitForWindow(kSplashTitle, kDeadlineMs);
+    auto splash = x.waitForWindow(kSplashTitle, kDeadlineMs);
     ASSERT_TRUE(splash);
     EXPECT_FALSE(x.findWindow(kMainTitle)) << "the main window came before the splash";
     EXPECT_EQ(splash->title, kSplashTitle);
+    // The window manager takes the splash into its (borderless) frame a moment after it is
+    // mapped: looked at in between, its edge is read inside the frame, at the frame's corner.
+    eventually([&] {
+        splash = x.findWindow(kSplashTitle);
+        return splash && splash->outer == splash->area;
+    });
+    ASSERT_TRUE(splash) << "the splash went away";
     EXPECT_EQ(splash->outer, splash->area) << "the splash has a frame";
     EXPECT_EQ(splash->area.size(), QSize(339, 189));
     EXPECT_EQ(splash->area.center(), x.screenRect().center());
