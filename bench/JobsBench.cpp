@@ -20,6 +20,7 @@
 #include "kvo/MapJoin.h"
 #include "kvo/PictureFile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -123,7 +124,7 @@ struct ShownBareWindow {
 // atualizarmapa at `step`, and its floor: the bare window's picture, shrunk `by` times.
 void BM_RedrawJob(benchmark::State& state, kvo::ui::ZoomStep step) {
     ShownEditor shown;
-    shown.editor.mainWindow().zoomTo(step);
+    shown.editor.mainWindow().viewport().zoomTo(step);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         const int before = shown.painted.count;
@@ -213,7 +214,9 @@ BENCHMARK(BM_StrokeFloor)->Name("floor/stroke")->Unit(benchmark::kMicrosecond);
 
 // The editor with the fill tool: a press on a map of one tile fills all of it.
 struct FillingEditor : ShownEditor {
-    FillingEditor() { editor.session().commands().run(kvo::ui::Command::ChooseFill); }
+    FillingEditor() {
+        editor.mainWindow().findChild<QAction*>(QStringLiteral("Preencher1"))->trigger();
+    }
     void fill(int tile) {
         editor.session().document().selectTile(tile);
         QTest::mouseClick(&mapView, Qt::LeftButton, {}, kvo::ui::MapView::cellRect(1).center());
@@ -331,7 +334,7 @@ void BM_OpenJob(benchmark::State& state) {
     kvo::writeMapFile(paintedMap(), path);
     for (auto _ : state) {
         const int before = shown.painted.count;
-        kvo::ui::openMapFile(shown.editor.session(), shown.editor.mainWindow(), path);
+        kvo::ui::openMapFile(shown.editor.session(), path);
         settle(state, shown.painted, before);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "EditorSession.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,13 +19,18 @@ class AboutBox;
 class SplashWindow;
 class UrlOpener;
 
+// What is added to the session before the windows are made: tools, above all, whose items and
+// buttons the windows then show.
+using EditorAdditions = std::function<void(EditorSession&)>;
+
 class Editor {
 public:
     // `urlOpener`: hands web addresses to the browser (the desktop's in the program, a recorder
     // in tests); `splashWaitMs`: how long the start-up splash stays (the program's
     // kSplashWaitMs, 0 in tests); `programDir`: the folder of the settings file, with its
     // trailing separator.
-    Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir);
+    Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir,
+           const EditorAdditions& additions = {});
     ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;

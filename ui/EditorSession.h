@@ -1,19 +1,18 @@
 #pragma once
-// The editing state of one run, owned by the editor and handed to its windows: the map, the
-// editing tools, the file names it was read from and is saved to, the palette's tile pictures, the
-// prompts, the command guard and the command registry, the program's folder, the settings file
-// beside it (which touches no file until it is read or written) and the recent files list.
+// The editing state of one run, owned by the editor and handed to its windows: the map
+// document, the palette's pictures, the editing tools, the prompts, the command guard and the
+// command registry, the program's folder, the settings file beside it (which touches no file
+// until it is read or written) and the recent files list.
 
-#include "FileNames.h"
 #include "FilePaths.h"
-#include "commands/CommandGuard.h"
-#include "commands/CommandRegistry.h"
 #include "document/MapDocument.h"
+#include "document/PalettePictures.h"
+#include "machinery/CommandGuard.h"
+#include "machinery/CommandRegistry.h"
 #include "tools/ToolBox.h"
 
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
-#include "kvo/TilePalette.h"
 
 #include <QString>
 
@@ -23,10 +22,13 @@ class Prompts;
 
 class EditorSession {
 public:
-    // `programDir`: the executable's folder with its trailing separator.
+    // `programDir`: the executable's folder with its trailing separator. The editor's own tools
+    // are registered; more may be, until the windows are made.
     EditorSession(Prompts& prompts, QString programDir)
         : prompts_(prompts), guard_(prompts), commands_(guard_), programDir_(std::move(programDir)),
-          settings_(fileSystemPath(programDir_ + QLatin1String(kvo::kSettingsFileName))) {}
+          settings_(fileSystemPath(programDir_ + QLatin1String(kvo::kSettingsFileName))) {
+        addBuiltInTools(tools_);
+    }
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
 
@@ -35,9 +37,8 @@ public:
     CommandRegistry& commands() { return commands_; }
     MapDocument& document() { return document_; }
     const kvo::MapGrid& grid() const { return document_.grid(); }
+    PalettePictures& palette() { return palette_; }
     ToolBox& tools() { return tools_; }
-    FileNames& files() { return files_; }
-    kvo::TilePalette& tilePalette() { return palette_; }
     const QString& programDir() const { return programDir_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
@@ -47,9 +48,8 @@ private:
     CommandGuard guard_;
     CommandRegistry commands_;
     MapDocument document_;
+    PalettePictures palette_{document_};
     ToolBox tools_{document_};
-    FileNames files_;
-    kvo::TilePalette palette_ = kvo::TilePalette::startingPictures();
     QString programDir_;
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;

@@ -69,19 +69,19 @@ void buildPalettePanel(MainControls& c, const kvo::TilePalette& palette) {
         c.palette[i]->setCursor(Qt::PointingHandCursor);
         c.palette[i]->setPicture(palette.picture(i));
     }
-    c.currentToolFrame =
+    c.currentTileFrame =
         addFrame(c.palettePanel, "Bevel8", QRect(4, 48, 103, 97), QFrame::Panel | QFrame::Sunken);
-    c.currentTool = new PictureBox(c.palettePanel, QStringLiteral("featual"), QRect(24, 56, 64, 65),
+    c.currentTile = new PictureBox(c.palettePanel, QStringLiteral("featual"), QRect(24, 56, 64, 65),
                                    PictureBox::Fit::Stretched);
-    c.currentToolCaption = addLabel(c.palettePanel, QStringLiteral("Label5"), {16, 128},
+    c.currentTileCaption = addLabel(c.palettePanel, QStringLiteral("Label5"), {16, 128},
                                     QStringLiteral("Ferramenta atual:"));
-    c.toolTexts[0] = addLabel(c.palettePanel, QStringLiteral("Label1"), {120, 69},
+    c.tileTexts[0] = addLabel(c.palettePanel, QStringLiteral("Label1"), {120, 69},
                               QStringLiteral("Ferramenta:"));
-    c.toolTexts[1] =
+    c.tileTexts[1] =
         addLabel(c.palettePanel, QStringLiteral("Label2"), {120, 85}, QString::fromUtf8("Sólido:"));
-    c.toolTexts[2] = addLabel(c.palettePanel, QStringLiteral("Label3"), {120, 101},
+    c.tileTexts[2] = addLabel(c.palettePanel, QStringLiteral("Label3"), {120, 101},
                               QString::fromUtf8("Função:"));
-    c.toolTexts[3] =
+    c.tileTexts[3] =
         addLabel(c.palettePanel, QStringLiteral("Label4"), {120, 117}, QStringLiteral("Valor:"));
     c.cellPosition =
         addLabel(c.palettePanel, QStringLiteral("cellPosition"), kCellPositionBox, QString());

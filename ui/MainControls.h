@@ -39,10 +39,10 @@ struct MainControls {
     QFrame* palettePanel;
     std::array<PictureBox*, kvo::kTileKindCount> palette;
     QFrame* selectedEntryFrame; // around the selected entry, outside its picture
-    QFrame* currentToolFrame;
-    PictureBox* currentTool;
-    std::array<QLabel*, 4> toolTexts; // tool, solidity, function and value text
-    QLabel* currentToolCaption;
+    QFrame* currentTileFrame;
+    PictureBox* currentTile;
+    std::array<QLabel*, 4> tileTexts; // the current tile's name, solidity, function and value
+    QLabel* currentTileCaption;
     QLabel* cellPosition; // row, column and number of the cell under the pointer
 };
 

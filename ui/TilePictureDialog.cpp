@@ -54,15 +54,14 @@ TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWin
     fillBackground(this, palette().color(QPalette::Button));
     openPicture_ = {
         FileDialog::Mode::OpenPicture,
-        QString::fromUtf8(
-            "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-            "Imagens PNG (*.png)|*.png|Ícones (*.ico)|*.ico|"
-            "Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
+        QString::fromUtf8("Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+                          "Imagens PNG (*.png)|*.png|Ícones (*.ico)|*.ico|"
+                          "Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
         {},
         {},
         {}};
     buildControls();
-    session_.commands().addActions(CommandOwner::TilePictureDialog, *this);
+    addActions(session_.commands().makeActions(CommandOwner::TilePictureDialog, *this));
 }
 
 void TilePictureDialog::buildControls() {
@@ -114,9 +113,10 @@ void TilePictureDialog::create() {
         // Decoded once for both: the preview and the palette entry each keep their own copy.
         const kvo::TilePicture picture = kvo::loadTilePicture(stored[i]);
         setPreview(i, picture);
-        mainWindow_.setPalettePicture(i, picture);
+        session_.palette().setPicture(i, picture);
     }
-    mainWindow_.setCurrentTilePicture(mainWindow_.palettePicture(0));
+    // Tile 0 is the current tile at start-up.
+    session_.palette().setCurrentTilePicture(session_.palette().picture(0));
     session_.commands().run(Command::RedrawMap);
     session_.commands().run(Command::LoadRecentFiles);
 }

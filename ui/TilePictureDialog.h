@@ -2,7 +2,8 @@
 // The tile picture dialog "Alterando as figuras:": one preview per tile kind, a click on a
 // preview picks a picture file for that kind, and the buttons run its commands (close, apply,
 // defaults; their bodies are in commands/PictureCommands.cpp). Its creation step puts the
-// pictures the settings name into the palette, redraws the map and loads the recent files.
+// pictures the settings name into the palette and the current tile's picture, redraws the map
+// and loads the recent files.
 
 #include "prompts/Prompts.h"
 

@@ -119,7 +119,7 @@ TEST_F(PaintingTest, CellsKeepTheirCopyUntilTheMapIsRedrawn) {
     clickCell(1);
     QImage replacement(32, 33, QImage::Format_RGB32);
     replacement.fill(qRgb(10, 200, 30));
-    mainWindow().setPalettePicture(11, kvo::TilePicture(replacement));
+    editor.session().palette().setPicture(11, kvo::TilePicture(replacement));
     EXPECT_EQ(cellPicture(1), tileImage(11));
     EXPECT_EQ(picture("featual").picture(), tileImage(11));
     clickCell(2);

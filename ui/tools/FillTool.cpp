@@ -2,11 +2,19 @@
 
 #include "document/MapDocument.h"
 
+#include "kvo/BuiltinPictures.h"
+
 namespace kvo::ui {
+
+FillTool::FillTool(MapDocument& document)
+    : Tool(document, {"Preencher", "Preencher1", "toolFill", "F",
+                      "Preencher (F): pinta toda a região de células iguais à célula clicada",
+                      kvo::pictures::editIcon(kvo::pictures::EditIcon::Fill)}) {}
 
 void FillTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
     if (!place.onMap()) return;
-    document_.paint(QString::fromUtf8("Preencher"), kvo::regionOf(document_.grid(), place.cell()));
+    document().paint(QString::fromUtf8("Preencher"),
+                     kvo::regionOf(document().grid(), place.cell()));
 }
 
 } // namespace kvo::ui

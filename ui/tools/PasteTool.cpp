@@ -4,6 +4,9 @@
 
 namespace kvo::ui {
 
+// Chosen by Colar, not by an item, a key or a button of its own.
+PasteTool::PasteTool(MapDocument& document) : Tool(document, {"Colar", "", "", "", "", {}}) {}
+
 void PasteTool::start(kvo::TileBlock block, std::optional<kvo::CellPlace> at) {
     block_ = std::move(block);
     topLeft_ = at && at->onMap() ? at : std::nullopt;
@@ -14,7 +17,7 @@ void PasteTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
     if (!place.onMap()) return;
     const kvo::TileBlock laid = std::move(block_);
     finish();
-    document_.edit(QStringLiteral("Colar"), laid.laidAt(place));
+    document().edit(QString::fromUtf8(description().caption), laid.laidAt(place));
 }
 
 void PasteTool::move(kvo::CellPlace place, bool) {

@@ -2,10 +2,18 @@
 
 #include "document/MapDocument.h"
 
+#include "kvo/BuiltinPictures.h"
+
 namespace kvo::ui {
 
+PencilTool::PencilTool(MapDocument& document)
+    : Tool(document, {"Lápis", "Lapis1", "toolPencil", "B",
+                      "Lápis (B): pinta a célula clicada e as células por onde o ponteiro passa;\n"
+                      "Shift+clique traça uma linha reta desde a última célula pintada",
+                      kvo::pictures::editIcon(kvo::pictures::EditIcon::Pencil)}) {}
+
 void PencilTool::press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) {
-    stroke_ = document_.newStroke();
+    stroke_ = document().newStroke();
     pointer_ = place;
     if ((modifiers & Qt::ShiftModifier) && lastPainted_)
         stroke(kvo::cellsOnLine(*lastPainted_, place));
@@ -38,7 +46,7 @@ void PencilTool::stroke(const std::vector<int>& cells) {
 }
 
 void PencilTool::paint(const std::vector<int>& cells, int stroke) {
-    document_.paint(QString::fromUtf8("Lápis"), cells, stroke);
+    document().paint(QString::fromUtf8(description().caption), cells, stroke);
 }
 
 } // namespace kvo::ui
