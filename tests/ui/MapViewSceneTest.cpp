@@ -27,7 +27,7 @@ TEST_F(MapViewSceneTest, ShowsWhatTheCellsHoldAfterClicksAndARedrawWithNewPictur
 
     const QImage shown = mapView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected =
-        kvo::renderMapScene([this](int cell) { return mapView().cellPicture(cell); });
+        kvo::renderMapScene(kvo::kPlainMapSize, [this](int cell) { return mapView().cellPicture(cell); });
     EXPECT_EQ(shown.copy(expected.rect()), expected.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(QColor(shown.pixel(1580, 10)), QColor(Qt::red));
     EXPECT_EQ(QColor(shown.pixel(16, 320)), kvo::kSkyBlue); // the row below the cells

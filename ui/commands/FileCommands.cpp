@@ -100,7 +100,7 @@ void saveMap(EditorSession& session, MainWindow& mainWindow) {
 
 std::optional<JoinedMapPlace> placeOf(const MapToOpen& source) {
     if (!source.joined) return std::nullopt;
-    return JoinedMapPlace{source.map, source.joined->maps};
+    return JoinedMapPlace{source.map, source.joined->maps()};
 }
 
 } // namespace
