@@ -80,10 +80,10 @@ int splitVerb(const Invocation& invocation) {
     try {
         const JoinedMap joined = readTileRows(joinedPath, true);
         std::vector<std::string> outputs;
-        for (int map = 1; map <= joined.maps; ++map)
+        for (int map = 1; map <= joined.maps(); ++map)
             outputs.push_back(prefix + "-" + std::to_string(map) + ".txt");
         refuseOutputsOverInputs(outputs, {joinedPath});
-        for (int map = 1; map <= joined.maps; ++map) {
+        for (int map = 1; map <= joined.maps(); ++map) {
             MapGrid grid;
             readMapOfJoinedMap(grid, joined, map);
             writeOutput(outputs[static_cast<std::size_t>(map - 1)], mapFileText(grid));

@@ -14,7 +14,7 @@ int linesVerb(const Invocation& invocation) {
     const Operands& operands = invocation.operands;
     try {
         const JoinedMap tiles = readTileRows(operands[0], invocation.has("--joined"));
-        writeOutput(operands.size() > 1 ? operands[1] : kStandardStream, mapLines(tiles));
+        writeOutput(operands.size() > 1 ? operands[1] : kStandardStream, mapLines(tiles.tiles));
     } catch (const std::exception&) {
         return reportFailure();
     }
@@ -33,18 +33,16 @@ int diffVerb(const Invocation& invocation) {
         reportFailure();
         return kUsage;
     }
-    if (before.maps != after.maps) {
-        std::cout << visible(a) << " holds " << before.maps
-                  << (before.maps == 1 ? " map, " : " maps, ") << visible(b) << ' ' << after.maps
-                  << '\n';
+    if (before.maps() != after.maps()) {
+        std::cout << visible(a) << " holds " << before.maps()
+                  << (before.maps() == 1 ? " map, " : " maps, ") << visible(b) << ' '
+                  << after.maps() << '\n';
         return kFailed;
     }
-    const std::vector<CellDifference> differences = differingCells(before, after);
-    for (const CellDifference& d : differences) {
-        if (before.maps > 1) std::cout << "map " << d.map << ", ";
-        std::cout << "row " << MapGrid::rowOf(d.cell) << ", column " << MapGrid::columnOf(d.cell)
-                  << " (cell " << d.cell << "): " << d.before << " \u2192 " << d.after << '\n';
-    }
+    const std::vector<CellDifference> differences = differingCells(before.tiles, after.tiles);
+    for (const CellDifference& d : differences)
+        std::cout << before.tiles.size().cellName(d.cell) << ": " << d.before << " \u2192 "
+                  << d.after << '\n';
     return differences.empty() ? kDone : kFailed;
 }
 

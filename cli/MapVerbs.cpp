@@ -22,7 +22,7 @@ std::string verdictOn(const std::string& path, CheckedAs checkedAs) {
     const MapFileBytes file = readMapFileBytes(path);
     return namingFile(path, [&]() -> std::string {
         if (checkedAs == CheckedAs::JoinedMap)
-            return "ok, " + joinedMapDescription(joinedMapOfText(file.bytes).maps);
+            return "ok, " + joinedMapDescription(joinedMapOfText(file.bytes).maps());
         if (checkedAs == CheckedAs::LoadingMap) {
             MapGrid grid;
             readMapText(grid, file.bytes);
@@ -82,7 +82,7 @@ int retileVerb(const Invocation& invocation) {
     try {
         MapGrid grid = readSingleMap(in);
         const auto tileOf = [&](int cell) { return grid.cellCodes()[cell]; };
-        for (const CellChange& change : retileChanges(tileOf))
+        for (const CellChange& change : retileChanges(grid.size(), tileOf))
             grid.storeReadTile(change.cell, tileCharacter(change.tile), change.tile);
         writeOutput(out, mapFileText(grid));
     } catch (const std::exception&) {

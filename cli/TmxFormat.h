@@ -16,9 +16,9 @@
 
 namespace kvo::cli {
 
-// The TMX text of the n maps of `tiles` as one map of 50n x 10 tiles, written as Tiled writes
-// it: UTF-8, LF line ends, a line of the CSV data per row.
-std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource);
+// The TMX text of the map `tiles`, of any width (50n x 10 tiles for n maps side by side),
+// written as Tiled writes it: UTF-8, LF line ends, a line of the CSV data per row.
+std::string tmxText(const MapGrid& tiles, const std::string& tilesetSource);
 
 // The TSX text of the editor's tileset: tile i carries its tile character as the property
 // "name" and its tool text as its type; Tiled's terrain sets (corner Wang sets) for the block,

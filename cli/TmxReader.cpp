@@ -100,20 +100,17 @@ private:
     QXmlStreamReader xml_;
 };
 
-// The tile layer's cells in order, row by row over the map's 50n columns, put into the rows of
-// n maps.
+// The tile layer's cells in order, row by row over the map's 50n columns.
 class CellFiller {
 public:
     CellFiller(const TiledDocument& document, int maps)
-        : document_(document), width_(MapGrid::kColumns * maps) {
-        tiles_.maps = maps;
+        : document_(document), width_(MapSize::kMapColumns * maps) {
+        tiles_.tiles = MapGrid(MapSize::ofMaps(maps));
     }
-    int cells() const { return width_ * MapGrid::kRows; }
+    int cells() const { return width_ * MapSize::kRows; }
     void add(std::uint32_t gid) {
         ++count_;
-        if (count_ <= cells())
-            tiles_.rows[static_cast<std::size_t>((count_ - 1) / width_)].push_back(
-                tileOfGlobalId(count_, gid));
+        if (count_ <= cells()) tiles_.tiles.setTile(count_, tileOfGlobalId(count_, gid));
     }
     int next() const { return count_ + 1; }
     JoinedMap finish() const {
@@ -221,9 +218,9 @@ void readXmlTiles(TiledDocument& document, CellFiller& cells) {
 }
 
 JoinedMap readLayer(TiledDocument& document, int maps) {
-    if (document.number("width") != MapGrid::kColumns * maps ||
-        document.number("height") != MapGrid::kRows)
-        document.refuse("the tile layer is not " + std::to_string(MapGrid::kColumns * maps) +
+    if (document.number("width") != MapSize::kMapColumns * maps ||
+        document.number("height") != MapSize::kRows)
+        document.refuse("the tile layer is not " + std::to_string(MapSize::kMapColumns * maps) +
                         " x 10 tiles, as the map is");
     CellFiller cells(document, maps);
     bool seenData = false;
@@ -336,9 +333,9 @@ int checkMapShape(const TiledDocument& document) {
     if (document.attribute("infinite") == QLatin1String("1"))
         document.refuse("the map is infinite");
     const int width = document.number("width"), height = document.number("height");
-    const int maps = width / MapGrid::kColumns;
-    if (width % MapGrid::kColumns != 0 || maps < 1 || maps > JoinedMap::kMostMaps ||
-        height != MapGrid::kRows)
+    const int maps = width / MapSize::kMapColumns;
+    if (width % MapSize::kMapColumns != 0 || maps < 1 || maps > JoinedMap::kMostMaps ||
+        height != MapSize::kRows)
         document.refuse("the map is " + std::to_string(width) + " x " + std::to_string(height) +
                         " tiles; a map of the editor is 50 x 10, a joined map of n maps 50n x 10 "
                         "(n up to 10)");

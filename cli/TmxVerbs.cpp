@@ -69,7 +69,7 @@ int exportTmxVerb(const Invocation& invocation) {
         const JoinedMap tiles = readTileRows(map, invocation.has("--joined"));
         std::vector<OutputFile> files;
         const std::string tileset = addTileset(Beside(out, stemOf(map)), palette, files);
-        files.push_back({out, tmxText(tiles, tileset)});
+        files.push_back({out, tmxText(tiles.tiles, tileset)});
         return writeAll(files, {map}, palette);
     } catch (const std::exception&) {
         return reportFailure();
@@ -90,8 +90,7 @@ int exportWorldVerb(const Invocation& invocation) {
             std::string suffix = k < 9 ? "-0" : "-";
             suffix += std::to_string(k + 1) + ".tmx";
             tmxNames.push_back(beside.name(suffix));
-            const JoinedMap tiles = joinedMapOfOne(readSingleMap(maps[k]));
-            files.push_back({beside.path(suffix), tmxText(tiles, tileset)});
+            files.push_back({beside.path(suffix), tmxText(readSingleMap(maps[k]), tileset)});
         }
         files.push_back({world, worldText(tmxNames)});
         return writeAll(files, maps, palette);

@@ -44,15 +44,13 @@ private:
 int globalIdOf(int tile) { return tile == 0 ? 0 : tile + 1; }
 
 // Rows of global tile ids, each ended by a comma but the last, one row a line.
-QString csvRows(const JoinedMap& tiles) {
+QString csvRows(const MapGrid& tiles) {
+    const MapSize& size = tiles.size();
     QString csv = QStringLiteral("\n");
-    for (int row = 0; row < JoinedMap::kRows; ++row) {
-        const auto& tileRow = tiles.rows[static_cast<std::size_t>(row)];
-        for (std::size_t k = 0; k < tileRow.size(); ++k) {
-            csv += number(globalIdOf(tileRow[k]));
-            if (k + 1 < tileRow.size() || row + 1 < JoinedMap::kRows) csv += QLatin1Char(',');
-        }
-        csv += QLatin1Char('\n');
+    for (int cell = 1; cell <= size.cells(); ++cell) {
+        csv += number(globalIdOf(tiles.tileAt(cell)));
+        if (cell < size.cells()) csv += QLatin1Char(',');
+        if (size.columnOf(cell) == size.columns()) csv += QLatin1Char('\n');
     }
     return csv;
 }
@@ -145,8 +143,8 @@ void writeTerrainSets(QXmlStreamWriter& xml) {
 
 } // namespace
 
-std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource) {
-    const int width = MapGrid::kColumns * tiles.maps;
+std::string tmxText(const MapGrid& tiles, const std::string& tilesetSource) {
+    const int width = tiles.size().columns();
     TiledWriter writer;
     QXmlStreamWriter& xml = writer.xml();
     xml.writeStartElement(QStringLiteral("map"));
@@ -154,7 +152,7 @@ std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource) {
     xml.writeAttribute(QStringLiteral("orientation"), QStringLiteral("orthogonal"));
     xml.writeAttribute(QStringLiteral("renderorder"), QStringLiteral("right-down"));
     xml.writeAttribute(QStringLiteral("width"), number(width));
-    xml.writeAttribute(QStringLiteral("height"), number(MapGrid::kRows));
+    xml.writeAttribute(QStringLiteral("height"), number(tiles.size().rows()));
     writeTileSize(xml);
     xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
     xml.writeAttribute(QStringLiteral("backgroundcolor"), kSkyBlue.name());
@@ -167,7 +165,7 @@ std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource) {
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
     xml.writeAttribute(QStringLiteral("name"), QStringLiteral("map"));
     xml.writeAttribute(QStringLiteral("width"), number(width));
-    xml.writeAttribute(QStringLiteral("height"), number(MapGrid::kRows));
+    xml.writeAttribute(QStringLiteral("height"), number(tiles.size().rows()));
     xml.writeStartElement(QStringLiteral("data"));
     xml.writeAttribute(QStringLiteral("encoding"), QStringLiteral("csv"));
     xml.writeCharacters(csvRows(tiles));
@@ -220,10 +218,10 @@ std::string worldText(const std::vector<std::string>& tmxFiles) {
     for (std::size_t k = 0; k < tmxFiles.size(); ++k) {
         maps.append(QJsonObject{
             {QStringLiteral("fileName"), text(tmxFiles[k])},
-            {QStringLiteral("x"), static_cast<int>(k) * MapGrid::kColumns * kTilePixels},
+            {QStringLiteral("x"), static_cast<int>(k) * kMapWidth},
             {QStringLiteral("y"), 0},
-            {QStringLiteral("width"), MapGrid::kColumns * kTilePixels},
-            {QStringLiteral("height"), MapGrid::kRows * kTilePixels},
+            {QStringLiteral("width"), kMapWidth},
+            {QStringLiteral("height"), kMapHeight},
         });
     }
     const QJsonObject world{{QStringLiteral("maps"), maps},

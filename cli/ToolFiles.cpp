@@ -23,19 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The verbs read map files into maps of 50 x 10.
 std::string cellPlace(int slot) {
-    if (slot > MapGrid::kCells)
+    if (!kPlainMapSize.holdsCell(slot))
         return "slot " + std::to_string(slot) + ", after the map's " +
-               std::to_string(MapGrid::kCells) + " cells";
-    return "row " + std::to_string(MapGrid::rowOf(slot)) + ", column " +
-           std::to_string(MapGrid::columnOf(slot)) + " (cell " + std::to_string(slot) + ")";
+               std::to_string(kPlainMapSize.cells()) + " cells";
+    return kPlainMapSize.cellName(slot);
 }
 
 // What the user can do about the common causes of a bad character.
 std::string hintFor(const MapCharacterError& error) {
     const char c = error.offending();
     if (c == '\r' || c == '\n') {
-        const bool complete = error.slot() == MapGrid::kCells + 1;
+        const bool complete = error.slot() == kPlainMapSize.cells() + 1;
         return complete
                    ? " (the map is complete; the file ends with a line break; 'kvo-map "
                      "normalize --repair' drops it)"
@@ -191,7 +191,7 @@ JoinedMap readTileRows(const std::string& path, bool joined) {
         if (std::optional<JoinedMap> found = recogniseJoinedMap(file.bytes)) return *found;
         MapGrid grid;
         readMapText(grid, file.bytes);
-        return joinedMapOfOne(grid);
+        return joinedMapOf(grid);
     });
 }
 
@@ -199,7 +199,7 @@ MapGrid readSingleMap(const std::string& path, MapReading reading) {
     const MapFileBytes file = readMapFileBytes(path);
     return namingFile(path, [&] {
         if (const std::optional<JoinedMap> found = recogniseJoinedMap(file.bytes))
-            refuseJoinedMap(path, found->maps);
+            refuseJoinedMap(path, found->maps());
         MapGrid grid;
         readMapText(grid, file.bytes, reading);
         return grid;

@@ -33,12 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input = mapFolder().write("in.tmx", std::string(data, data + size));
     try {
         const kvo::JoinedMap tiles = kvo::cli::readTmxMap(input).tiles;
-        if (tiles.maps < 1 || tiles.maps > 10) std::abort();
-        for (const auto& row : tiles.rows) {
-            if (row.size() != static_cast<std::size_t>(50 * tiles.maps)) std::abort();
-            for (const int tile : row)
-                if (tile < 0 || tile > 16) std::abort();
-        }
+        if (tiles.maps() < 1 || tiles.maps() > 10 ||
+            tiles.tiles.size() != kvo::MapSize::ofMaps(tiles.maps()))
+            std::abort();
+        for (int cell = 1; cell <= tiles.tiles.size().cells(); ++cell)
+            if (tiles.tiles.tileAt(cell) < 0 || tiles.tiles.tileAt(cell) > 16) std::abort();
     } catch (const kvo::cli::ToolError&) {
     }
     return 0;

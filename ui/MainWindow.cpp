@@ -153,8 +153,8 @@ void MainWindow::showCellPosition(int cell) {
     if (cell == 0) return controls_.cellPosition->clear();
     // Built piece by piece: the line changes with every cell the pointer crosses.
     controls_.cellPosition->setText(
-        QStringLiteral("Linha ") % QString::number(kvo::MapGrid::rowOf(cell)) %
-        QStringLiteral(", coluna ") % QString::number(kvo::MapGrid::columnOf(cell)) %
+        QStringLiteral("Linha ") % QString::number(session_.grid().size().rowOf(cell)) %
+        QStringLiteral(", coluna ") % QString::number(session_.grid().size().columnOf(cell)) %
         QStringLiteral(", célula ") % QString::number(cell));
 }
 
@@ -162,7 +162,7 @@ void MainWindow::showCells(const std::vector<int>& cells) {
     controls_.mapView->setCellPictures(cells, session_.grid());
 }
 
-void MainWindow::redrawMap() { showCells(kvo::MapGrid::everyCell()); }
+void MainWindow::redrawMap() { showCells(session_.grid().size().everyCell()); }
 
 int MainWindow::hoveredCell() const { return controls_.mapView->hoveredCell(); }
 

@@ -23,7 +23,7 @@ MapViewport::MapViewport(MainControls& controls, CommandGuard& guard, QObject* p
                    [this](int notches, QPoint at) { zoomBy(notches, at); });
     connect(area, &ClientArea::resized, this, [this] {
         if (zoom_ == ZoomStep::WholeMap &&
-            controls_.mapView->cellSide() != cellSideAt(zoom_, mapRoom()))
+            controls_.mapView->cellSide() != cellSideAt(zoom_, mapRoom(), mapColumns()))
             zoomTo(ZoomStep::WholeMap, QPoint());
     });
 }
@@ -37,7 +37,7 @@ void MapViewport::zoomTo(ZoomStep step, std::optional<QPoint> anchor) {
     const double before = controls_.mapView->cellSide();
     const QPointF onMap((at.x() + columns->value()) / before, (at.y() + rows->value()) / before);
     zoom_ = step;
-    const int side = cellSideAt(step, mapRoom());
+    const int side = cellSideAt(step, mapRoom(), mapColumns());
     fitControlsToMap(controls_, side);
     area.setMapHeight(controls_.mapView->height(), side);
     columns->setValue(qRound(onMap.x() * side) - at.x());
@@ -45,6 +45,8 @@ void MapViewport::zoomTo(ZoomStep step, std::optional<QPoint> anchor) {
     emit moved();
     emit zoomChanged(step);
 }
+
+int MapViewport::mapColumns() const { return controls_.mapView->mapSize().columns(); }
 
 int MapViewport::mapRoom() const {
     return controls_.clientArea->viewport()->width() - kEndBlockGap - kEndBlockWidth;

@@ -37,6 +37,8 @@ signals:
 private:
     // The width the whole map may take: the view's, but for what the surface holds right of it.
     int mapRoom() const;
+    // The columns of the map shown.
+    int mapColumns() const;
 
     MainControls& controls_;
     ZoomStep zoom_ = ZoomStep::Actual;

@@ -40,25 +40,22 @@ int piece(Material material, SameNeighbours same) {
     throw std::logic_error("a cell of no material has no edge piece");
 }
 
-bool insideMap(int row, int column) {
-    return row >= 1 && row <= MapGrid::kRows && column >= 1 && column <= MapGrid::kColumns;
-}
-
 // The materials of a map's cells, with one cell possibly painted over (cell 0: none is).
 class MaterialMap {
 public:
-    MaterialMap(const CellTileLookup& tileOf, int paintedCell = 0, int paintedTile = 0)
-        : tileOf_(tileOf), paintedCell_(paintedCell), paintedTile_(paintedTile) {}
+    MaterialMap(const MapSize& size, const CellTileLookup& tileOf, int paintedCell = 0,
+                int paintedTile = 0)
+        : size_(size), tileOf_(tileOf), paintedCell_(paintedCell), paintedTile_(paintedTile) {}
 
     int tile(int cell) const { return cell == paintedCell_ ? paintedTile_ : tileOf_(cell); }
     Material at(int cell) const { return materialOf(tile(cell)); }
 
     // The piece cell `cell` of material `material` calls for.
     int calledPiece(int cell, Material material) const {
-        const int row = MapGrid::rowOf(cell), column = MapGrid::columnOf(cell);
+        const int row = size_.rowOf(cell), column = size_.columnOf(cell);
         const auto same = [&](int rowStep, int columnStep) {
             const int r = row + rowStep, c = column + columnStep;
-            return !insideMap(r, c) || at(MapGrid::cellAt(r, c)) == material;
+            return !size_.holds(r, c) || at(size_.cellAt(r, c)) == material;
         };
         return piece(material, {same(-1, 0), same(1, 0), same(0, -1), same(0, 1)});
     }
@@ -72,13 +69,14 @@ public:
     }
 
 private:
+    const MapSize& size_;
     const CellTileLookup& tileOf_;
     int paintedCell_;
     int paintedTile_;
 };
 
-void checkCell(int cell) {
-    if (cell < 1 || cell > MapGrid::kCells)
+void checkCell(const MapSize& size, int cell) {
+    if (!size.holdsCell(cell))
         throw std::out_of_range("cell " + std::to_string(cell) + " is not on the map");
 }
 
@@ -91,26 +89,27 @@ Material materialOf(int tile) {
     return Material::None;
 }
 
-std::vector<CellChange> edgeBrushChanges(const CellTileLookup& tileOf, int cell, int tile) {
-    checkCell(cell);
+std::vector<CellChange> edgeBrushChanges(const MapSize& size, const CellTileLookup& tileOf,
+                                         int cell, int tile) {
+    checkCell(size, cell);
     tileKind(tile); // throws for a tile outside 0 ... 16
     const Material material = materialOf(tile);
     if (material == Material::None && tile != 0) return {{cell, tile}};
-    const MaterialMap painted(tileOf, cell, tile);
+    const MaterialMap painted(size, tileOf, cell, tile);
     std::vector<CellChange> changes{
         {cell, material == Material::None ? tile : painted.calledPiece(cell, material)}};
-    const int row = MapGrid::rowOf(cell), column = MapGrid::columnOf(cell);
+    const int row = size.rowOf(cell), column = size.columnOf(cell);
     for (int r = row - 1; r <= row + 1; ++r)
         for (int c = column - 1; c <= column + 1; ++c)
-            if (insideMap(r, c) && MapGrid::cellAt(r, c) != cell)
-                painted.addChangeOf(MapGrid::cellAt(r, c), changes);
+            if (size.holds(r, c) && size.cellAt(r, c) != cell)
+                painted.addChangeOf(size.cellAt(r, c), changes);
     return changes;
 }
 
-std::vector<CellChange> retileChanges(const CellTileLookup& tileOf) {
-    const MaterialMap map(tileOf);
+std::vector<CellChange> retileChanges(const MapSize& size, const CellTileLookup& tileOf) {
+    const MaterialMap map(size, tileOf);
     std::vector<CellChange> changes;
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
+    for (int cell = 1; cell <= size.cells(); ++cell)
         map.addChangeOf(cell, changes);
     return changes;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The editing tools without a window: a map document, the tool box with the editor's own tools,
-// and the pointer at cells as the map view reports it.
+// The editing tools without a window: a map document (a plain map unless the test clears it to
+// another size), the tool box with the editor's own tools, and the pointer at cells as the map
+// view reports it.
 
 #include "document/MapDocument.h"
 #include "tools/ToolBox.h"
@@ -24,7 +25,7 @@ public:
             if (tools.tool(place).description().caption == caption) return tools.choose(place);
         throw std::invalid_argument("no tool " + caption);
     }
-    static kvo::CellPlace at(int cell) { return kvo::CellPlace::of(cell); }
+    kvo::CellPlace at(int cell) const { return kvo::CellPlace::of(cell, document.grid().size()); }
     // Pressed on the first cell, moved through the others with the button held, released on the
     // last.
     void drag(const std::vector<int>& cells, Qt::KeyboardModifiers modifiers = {}) {
@@ -39,7 +40,7 @@ public:
     std::string rowStart(int row, int columns = 10) const {
         std::string tiles;
         for (int column = 1; column <= columns; ++column)
-            tiles += document.grid().cellChars()[kvo::MapGrid::cellAt(row, column)];
+            tiles += document.grid().cellChars()[document.grid().size().cellAt(row, column)];
         return tiles;
     }
     // The first `rows` rows' starts, one under the other.

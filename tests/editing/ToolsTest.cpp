@@ -128,7 +128,7 @@ const ToolCase kCases[] = {
      "Lápis",
      5,
      [](ToolFixture& f) {
-         f.tools.paste(kvo::readTileBlock("12\n34\n"), f.at(1));
+         f.tools.paste(kvo::readTileBlock("12\n34\n", kvo::kPlainMapSize), f.at(1));
          f.tools.move(f.at(2), false);
          f.click(2);
          f.click(10);
@@ -168,7 +168,7 @@ TEST_F(ToolBoxFixture, TheOverlayAndTheWorkingToolFollowTheTools) {
     EXPECT_GE(overlay.count(), 2);
     document.clear();
     EXPECT_EQ(tools.overlayArea(), std::nullopt);
-    tools.paste(kvo::readTileBlock("B\n"), at(7));
+    tools.paste(kvo::readTileBlock("B\n", kvo::kPlainMapSize), at(7));
     EXPECT_STREQ(tools.working().description().caption, "Colar");
     EXPECT_EQ(tools.overlayArea(), (kvo::CellArea{1, 7, 1, 7}));
     document.clear();

@@ -89,7 +89,7 @@ bool mayClose(EditorSession& session) {
 
 std::optional<JoinedMapPlace> placeOf(const MapToOpen& source) {
     if (!source.joined) return std::nullopt;
-    return JoinedMapPlace{source.map, source.joined->maps};
+    return JoinedMapPlace{source.map, source.joined->maps()};
 }
 
 } // namespace

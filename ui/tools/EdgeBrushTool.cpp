@@ -22,7 +22,7 @@ void EdgeBrushTool::paint(const std::vector<int>& cells, int stroke) {
     const kvo::CellTileLookup tileOf = [&map](int cell) { return map.tileAt(cell); };
     for (int cell : cells)
         map.edit(QString::fromUtf8(description().caption),
-                 kvo::edgeBrushChanges(tileOf, cell, map.currentTile()), stroke);
+                 kvo::edgeBrushChanges(map.grid().size(), tileOf, cell, map.currentTile()), stroke);
 }
 
 } // namespace kvo::ui

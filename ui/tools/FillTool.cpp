@@ -12,9 +12,10 @@ FillTool::FillTool(MapDocument& document)
                       kvo::pictures::editIcon(kvo::pictures::EditIcon::Fill)}) {}
 
 void FillTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    if (!place.onMap()) return;
-    document().paint(QString::fromUtf8("Preencher"),
-                     kvo::regionOf(document().grid(), place.cell()));
+    const kvo::MapSize& size = document().grid().size();
+    if (!place.onMap(size)) return;
+    document().paint(QString::fromUtf8(description().caption),
+                     kvo::regionOf(document().grid(), place.cell(size)));
 }
 
 } // namespace kvo::ui

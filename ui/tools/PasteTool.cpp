@@ -9,19 +9,19 @@ PasteTool::PasteTool(MapDocument& document) : Tool(document, {"Colar", "", "", "
 
 void PasteTool::start(kvo::TileBlock block, std::optional<kvo::CellPlace> at) {
     block_ = std::move(block);
-    topLeft_ = at && at->onMap() ? at : std::nullopt;
+    topLeft_ = at && at->onMap(size()) ? at : std::nullopt;
     emit overlayChanged();
 }
 
 void PasteTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    if (!place.onMap()) return;
+    if (!place.onMap(size())) return;
     const kvo::TileBlock laid = std::move(block_);
     finish();
-    document().edit(QString::fromUtf8(description().caption), laid.laidAt(place));
+    document().edit(QString::fromUtf8(description().caption), laid.laidAt(place, size()));
 }
 
 void PasteTool::move(kvo::CellPlace place, bool) {
-    if (!place.onMap() || place == topLeft_) return;
+    if (!place.onMap(size()) || place == topLeft_) return;
     topLeft_ = place;
     emit overlayChanged();
 }
@@ -31,6 +31,8 @@ bool PasteTool::cancel() {
     return true;
 }
 
+const kvo::MapSize& PasteTool::size() const { return document().grid().size(); }
+
 void PasteTool::finish() {
     topLeft_.reset();
     emit overlayChanged();
@@ -39,14 +41,14 @@ void PasteTool::finish() {
 
 std::optional<kvo::CellArea> PasteTool::overlayArea() const {
     if (!topLeft_) return std::nullopt;
-    return block_.areaAt(*topLeft_);
+    return block_.areaAt(*topLeft_, size());
 }
 
 void PasteTool::drawOverlay(OverlayPainter& painter) const {
     if (!topLeft_) return;
-    for (const CellChange& laid : block_.laidAt(*topLeft_))
+    for (const CellChange& laid : block_.laidAt(*topLeft_, size()))
         painter.tile(laid);
-    painter.outline(block_.areaAt(*topLeft_));
+    painter.outline(block_.areaAt(*topLeft_, size()));
 }
 
 } // namespace kvo::ui

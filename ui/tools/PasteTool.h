@@ -28,6 +28,7 @@ signals:
 
 private:
     void finish();
+    const kvo::MapSize& size() const;
 
     kvo::TileBlock block_;
     std::optional<kvo::CellPlace> topLeft_;

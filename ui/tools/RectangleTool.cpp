@@ -12,7 +12,7 @@ RectangleTool::RectangleTool(MapDocument& document)
                       kvo::pictures::editIcon(kvo::pictures::EditIcon::Rectangle)}) {}
 
 void RectangleTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    if (drag_.start(place)) emit overlayChanged();
+    if (drag_.start(place, document().grid().size())) emit overlayChanged();
 }
 
 void RectangleTool::move(kvo::CellPlace place, bool dragging) {
@@ -24,7 +24,8 @@ void RectangleTool::release(kvo::CellPlace place) {
     drag_.follow(place);
     const kvo::CellArea area = *drag_.finish();
     emit overlayChanged();
-    document().paint(QString::fromUtf8("Retângulo"), area.cells());
+    document().paint(QString::fromUtf8(description().caption),
+                     area.cells(document().grid().size()));
 }
 
 bool RectangleTool::cancel() {

@@ -13,7 +13,7 @@ SelectTool::SelectTool(MapDocument& document)
                       kvo::pictures::editIcon(kvo::pictures::EditIcon::Select)}) {}
 
 void SelectTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    if (drag_.start(place)) document().select(drag_.area());
+    if (drag_.start(place, document().grid().size())) document().select(drag_.area());
 }
 
 void SelectTool::move(kvo::CellPlace place, bool dragging) {

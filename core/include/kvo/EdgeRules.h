@@ -23,7 +23,7 @@ enum class Material { None, Block, Water, Lava };
 // Block for 1 ... 9, Water for B and C, Lava for D and E; None for every other tile index.
 Material materialOf(int tile);
 
-// The tile index a map holds in cell 1 ... 500.
+// The tile index a map holds in a cell.
 using CellTileLookup = std::function<int(int cell)>;
 
 // What one cell painted with the edge brush changes in the map `tileOf` shows. A block piece
@@ -32,12 +32,13 @@ using CellTileLookup = std::function<int(int cell)>;
 // holds a material then gets the piece it calls for. Any other tile is painted as the pencil
 // paints it, alone. The painted cell comes first, also when it keeps its tile (a paint is an
 // edit all the same); then, in cell order, the neighbours whose tile changes.
-// A cell outside 1 ... 500 or a tile outside 0 ... 16 throws std::out_of_range.
-std::vector<CellChange> edgeBrushChanges(const CellTileLookup& tileOf, int cell, int tile);
+// The map is of `size`; a cell off it or a tile outside 0 ... 16 throws std::out_of_range.
+std::vector<CellChange> edgeBrushChanges(const MapSize& size, const CellTileLookup& tileOf,
+                                         int cell, int tile);
 
-// The cells of the whole map, in cell order, whose material piece is not the one their
+// The cells of the whole map of `size`, in cell order, whose material piece is not the one their
 // neighbours call for, each with the piece it calls for. Cells of no material never change, so
 // applying the changes and asking again gives none.
-std::vector<CellChange> retileChanges(const CellTileLookup& tileOf);
+std::vector<CellChange> retileChanges(const MapSize& size, const CellTileLookup& tileOf);
 
 } // namespace kvo
