@@ -78,6 +78,14 @@ struct ShownEditor {
     }
 };
 
+// Where a cell of a plain map lies at 100 %, as the editor's view shows it, for the floors'
+// view, which is no map view.
+QRect cellBox(int cell) {
+    const int side = kvo::MapGrid::kCellPixels;
+    return QRect(side * (kvo::kPlainMapSize.columnOf(cell) - 1),
+                 side * (kvo::kPlainMapSize.rowOf(cell) - 1), side, side);
+}
+
 // The floor's window: a bare main window with a menu bar and a 1642-px-wide scroll area holding
 // one widget that paints the exposed part of a 1600 x 320 pixmap, shrunk `by` times (by whole
 // pixels) when asked.
@@ -154,7 +162,7 @@ BENCHMARK_CAPTURE(BM_RedrawFloor, quarter, 4)
 
 void BM_CellClickJob(benchmark::State& state) {
     ShownEditor shown;
-    const QPoint place = kvo::ui::MapView::cellRect(7).center();
+    const QPoint place = shown.mapView.shownRect(7).center();
     for (auto _ : state) {
         const int before = shown.painted.count;
         QTest::mouseClick(&shown.mapView, Qt::LeftButton, {}, place);
@@ -165,7 +173,7 @@ BENCHMARK(BM_CellClickJob)->Name("job/cell-click")->Unit(benchmark::kMicrosecond
 
 void BM_CellClickFloor(benchmark::State& state) {
     ShownBareWindow shown;
-    const QRect cell = kvo::ui::MapView::cellRect(7);
+    const QRect cell = cellBox(7);
     for (auto _ : state) {
         const int before = shown.painted->count;
         shown.view->update(cell);
@@ -188,7 +196,7 @@ std::vector<int> strokeCells() {
 void BM_StrokeJob(benchmark::State& state) {
     ShownEditor shown;
     const std::vector<int> cells = strokeCells();
-    const auto at = [](int cell) { return kvo::ui::MapView::cellRect(cell).center(); };
+    const auto at = [&shown](int cell) { return shown.mapView.shownRect(cell).center(); };
     for (auto _ : state) {
         const int before = shown.painted.count;
         QTest::mousePress(&shown.mapView, Qt::LeftButton, {}, at(cells.front()));
@@ -206,7 +214,7 @@ void BM_StrokeFloor(benchmark::State& state) {
     for (auto _ : state) {
         const int before = shown.painted->count;
         for (int cell : cells)
-            shown.view->update(kvo::ui::MapView::cellRect(cell));
+            shown.view->update(cellBox(cell));
         settle(state, *shown.painted, before);
     }
 }
@@ -219,7 +227,7 @@ struct FillingEditor : ShownEditor {
     }
     void fill(int tile) {
         editor.session().document().selectTile(tile);
-        QTest::mouseClick(&mapView, Qt::LeftButton, {}, kvo::ui::MapView::cellRect(1).center());
+        QTest::mouseClick(&mapView, Qt::LeftButton, {}, mapView.shownRect(1).center());
     }
 };
 

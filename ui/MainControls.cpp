@@ -24,7 +24,7 @@ const QRect kPanelBox(kPanelInset, 338, 692, 153);
 constexpr int kEntryLeft = 8, kEntryTop = 8, kEntryPitch = 40, kEntrySize = 32;
 constexpr int kFrameReach = 3; // the frame's line and its gap to the picture
 const QColor kSelectedEntryColour(0, 0, 128);
-// Below the tool texts, right-aligned against the panel's right edge.
+// Below the tile texts, right-aligned against the panel's right edge.
 const QRect kCellPositionBox(400, 134, 284, 14);
 const QRect kEndLabelBox(kvo::kMapWidth - kEndLabelWidth, kEndLabelTop, kEndLabelWidth, 13);
 

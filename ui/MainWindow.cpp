@@ -37,16 +37,9 @@ MainWindow::MainWindow(EditorSession& session)
     buildMainMenu(menuBar(), session_.commands());
     buildToolStrip(controls_.palettePanel, session_.tools(), session_.commands());
     setCentralWidget(controls_.clientArea);
-    openDialog_ = {FileDialog::Mode::Open,
-                   QStringLiteral("Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
-                   {},
-                   QStringLiteral("C:\\"),
-                   {}};
-    saveDialog_ = {FileDialog::Mode::Save,
-                   QStringLiteral("Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
-                   QStringLiteral("txt"),
-                   QStringLiteral("C:\\"),
-                   {}};
+    const QString designedDir = QStringLiteral("C:\\"); // creation sets the program's folder
+    openDialog_ = textFileDialog(FileDialog::Mode::Open, TextFilesNamed::Plural, designedDir);
+    saveDialog_ = textFileDialog(FileDialog::Mode::Save, TextFilesNamed::Singular, designedDir);
     connectInput();
     showSession();
     // The keys that scroll the map reach it wherever the pointer is.

@@ -11,7 +11,6 @@
 #include "kvo/FileSystem.h"
 #include "kvo/PictureFile.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -139,13 +138,6 @@ const kvo::TilePicture& TilePictureDialog::preview(int index) const {
 
 void TilePictureDialog::setPreview(int index, const kvo::TilePicture& picture) {
     previews_.at(index)->setPicture(picture);
-}
-
-void TilePictureDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
-        event->accept();
-    else
-        QDialog::keyPressEvent(event);
 }
 
 } // namespace kvo::ui

@@ -72,12 +72,11 @@ protected:
     void clickPalette(int index) {
         QTest::mouseClick(&picture(paletteName(index)), Qt::LeftButton);
     }
-    void clickCell(int cell) {
-        QTest::mouseClick(&mapView(), Qt::LeftButton, {},
-                          kvo::ui::MapView::cellRect(cell).center());
-    }
-    // The texts of Label1 ... Label4, the current tool's description.
-    QStringList toolLabels() {
+    // The middle of a cell in the map view as it is shown now.
+    QPoint centreOf(int cell) { return mapView().shownRect(cell).center(); }
+    void clickCell(int cell) { QTest::mouseClick(&mapView(), Qt::LeftButton, {}, centreOf(cell)); }
+    // The texts of Label1 ... Label4, the current tile's description.
+    QStringList tileLabels() {
         QStringList texts;
         for (int k = 1; k <= 4; ++k)
             texts << child<QLabel>(QString("Label%1").arg(k)).text();

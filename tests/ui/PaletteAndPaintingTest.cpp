@@ -23,7 +23,7 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
         clickPalette(index);
         const kvo::TileKind& kind = kvo::tileKind(index);
         EXPECT_EQ(
-            toolLabels(),
+            tileLabels(),
             QStringList({QString::fromUtf8(kind.toolText), QString::fromUtf8(kind.solidityText),
                          QString::fromUtf8(kind.functionText), QString::fromUtf8(kind.valueText)}));
         EXPECT_EQ(document().currentTile(), index);
@@ -35,7 +35,7 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
 
 TEST_F(PaletteTest, EntryAShowsTheIndoorBlock) {
     clickPalette(10);
-    EXPECT_EQ(toolLabels(),
+    EXPECT_EQ(tileLabels(),
               QStringList({"Ferramenta: Bloco", QString::fromUtf8("Sólido: Não"),
                            QString::fromUtf8("Função: Preencher; ambientes internos: salas, "
                                              "cavernas; etc..."),
@@ -102,7 +102,7 @@ TEST_F(PaintingTest, APressPaintsAndADragPaintsEveryCellOnTheWay) {
                               QString::fromStdString(programDir.path().string() + "/"));
         auto* view = fresh.mainWindow().findChild<kvo::ui::MapView*>("grid");
         fresh.mainWindow().findChild<kvo::ui::PictureBox*>("feB")->clicked();
-        const auto at = [](int cell) { return kvo::ui::MapView::cellRect(cell).center(); };
+        const auto at = [this](int cell) { return centreOf(cell); };
         QTest::mousePress(view, g.button, {}, at(g.path.front()));
         for (int cell : g.path)
             QTest::mouseMove(view, at(cell));

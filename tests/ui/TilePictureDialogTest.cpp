@@ -92,7 +92,7 @@ protected:
     }
     static QRgb builtIn(int index) { return topLeft(kvo::pictures::defaultTilePicture(index)); }
 
-    // Cell 1 painted with tile `tool`, which leaves `tool` the current tool.
+    // Cell 1 painted with tile `tool`, which leaves `tool` the current tile.
     void paintFirstCellWith(int tool) {
         clickPalette(tool);
         clickCell(1);

@@ -22,6 +22,6 @@ QRect cellArea(int cell) { return QRect(32 * ((cell - 1) % 50), 32 * ((cell - 1)
 
 QPoint cellCentre(int cell) { return cellArea(cell).center(); }
 
-QRect currentToolArea() { return QRect(kPanelTopLeft + QPoint(24, 56), QSize(64, 65)); }
+QRect currentTileArea() { return QRect(kPanelTopLeft + QPoint(24, 56), QSize(64, 65)); }
 
 } // namespace kvo::xdriver

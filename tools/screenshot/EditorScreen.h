@@ -20,7 +20,7 @@ QPoint paletteEntryCentre(int index);
 QRect paletteEntryArea(int index);
 QPoint cellCentre(int cell);
 QRect cellArea(int cell);
-// The current tool's picture.
-QRect currentToolArea();
+// The current tile's picture.
+QRect currentTileArea();
 
 } // namespace kvo::xdriver

@@ -16,6 +16,16 @@ QString screenText(const QString& text) {
     return result;
 }
 
+FileDialog textFileDialog(FileDialog::Mode mode, TextFilesNamed named, const QString& initialDir) {
+    const QString textFiles = named == TextFilesNamed::Plural ? QStringLiteral("Arquivos de texto")
+                                                              : QStringLiteral("Arquivo de texto");
+    return {mode,
+            textFiles + QStringLiteral(" (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
+            mode == FileDialog::Mode::Save ? QStringLiteral("txt") : QString(),
+            initialDir,
+            {}};
+}
+
 QList<NameFilter> nameFilters(const QString& pipeFilter) {
     static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
