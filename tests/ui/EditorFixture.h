@@ -33,11 +33,19 @@ inline void PrintTo(const TilePicture& picture, std::ostream* out) {
 
 class EditorFixture : public ::testing::Test {
 protected:
+    EditorFixture() = default;
+    // An editor with `additions` made to its session before its windows.
+    explicit EditorFixture(kvo::ui::EditorAdditions additions) : additions_(std::move(additions)) {}
+
+private:
+    kvo::ui::EditorAdditions additions_;
+
+protected:
     kvo::ui::ScriptedPrompts prompts;
     RecordingUrlOpener urlOpener;
     TempFolder programDir;
     kvo::ui::Editor editor{prompts, urlOpener, 0,
-                           QString::fromStdString(programDir.path().string() + "/")};
+                           QString::fromStdString(programDir.path().string() + "/"), additions_};
 
     kvo::ui::MainWindow& mainWindow() { return editor.mainWindow(); }
     kvo::ui::MapDocument& document() { return editor.session().document(); }

@@ -13,6 +13,8 @@
 
 class FileFlowFixture : public EditorFixture {
 protected:
+    using EditorFixture::EditorFixture;
+
     TempFolder maps;
 
     using Kind = kvo::ui::ShownPrompt::Kind;
