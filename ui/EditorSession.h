@@ -11,6 +11,7 @@
 #include "document/MapDocument.h"
 #include "tools/ToolBox.h"
 
+#include "kvo/MapFormats.h"
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
 #include "kvo/TilePalette.h"
@@ -41,6 +42,8 @@ public:
     const QString& programDir() const { return programDir_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
+    // The map formats Abrir tells apart and the file dialogs list; a test may add its own.
+    kvo::MapFormats& mapFormats() { return mapFormats_; }
 
 private:
     Prompts& prompts_;
@@ -53,6 +56,7 @@ private:
     QString programDir_;
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;
+    kvo::MapFormats mapFormats_ = kvo::standardMapFormats();
 };
 
 } // namespace kvo::ui

@@ -44,12 +44,12 @@ MainWindow::MainWindow(EditorSession& session) : session_(session) {
     buildToolStrip(controls_.palettePanel, session_.commands());
     setCentralWidget(controls_.clientArea);
     openDialog_ = {FileDialog::Mode::Open,
-                   QStringLiteral("Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
+                   QString::fromStdString(session_.mapFormats().openFilter()),
                    {},
                    QStringLiteral("C:\\"),
                    {}};
     saveDialog_ = {FileDialog::Mode::Save,
-                   QStringLiteral("Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
+                   QString::fromStdString(session_.mapFormats().saveFilter()),
                    QStringLiteral("txt"),
                    QStringLiteral("C:\\"),
                    {}};
