@@ -78,7 +78,7 @@ int joinVerb(const Invocation& invocation) {
 int splitVerb(const Invocation& invocation) {
     const std::string &joinedPath = invocation.operands[0], &prefix = invocation.operands[1];
     try {
-        const JoinedMap joined = readTileRows(joinedPath, true);
+        const JoinedMap joined = readTileRows(*invocation.formats, joinedPath, true);
         std::vector<std::string> outputs;
         for (int map = 1; map <= joined.maps(); ++map)
             outputs.push_back(prefix + "-" + std::to_string(map) + ".txt");

@@ -13,7 +13,7 @@ namespace kvo::cli {
 int linesVerb(const Invocation& invocation) {
     const Operands& operands = invocation.operands;
     try {
-        const JoinedMap tiles = readTileRows(operands[0], invocation.has("--joined"));
+        const JoinedMap tiles = readTileRows(invocation, operands[0]);
         writeOutput(operands.size() > 1 ? operands[1] : kStandardStream, mapLines(tiles.tiles));
     } catch (const std::exception&) {
         return reportFailure();
@@ -27,8 +27,8 @@ int diffVerb(const Invocation& invocation) {
     const std::string &a = invocation.operands[0], &b = invocation.operands[1];
     JoinedMap before, after;
     try {
-        before = readTileRows(a, invocation.has("--joined"));
-        after = readTileRows(b, invocation.has("--joined"));
+        before = readTileRows(invocation, a);
+        after = readTileRows(invocation, b);
     } catch (const std::exception&) {
         reportFailure();
         return kUsage;

@@ -10,8 +10,8 @@
 
 #include "kvo/MapGrid.h"
 #include "kvo/MapScene.h"
+#include "kvo/TiledFiles.h"
 
-#include <QBuffer>
 #include <QPainter>
 
 #include <iostream>
@@ -31,14 +31,6 @@ int scaleOption(const Invocation& invocation) {
 }
 
 } // namespace
-
-std::string pngBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 QImage drawTiles(const MapGrid& tiles, const Palette& palette, bool grid) {
     const auto pictureOf = [&](int cell) { return &palette.pictures.picture(tiles.tileAt(cell)); };
@@ -71,12 +63,12 @@ int renderVerb(const Invocation& invocation) {
         std::vector<std::string> inputs = palette.files;
         inputs.push_back(operands[0]);
         refuseOutputsOverInputs({operands[1]}, inputs);
-        QImage scene = drawTiles(readTileRows(operands[0], invocation.has("--joined")).tiles,
-                                 palette, !invocation.has("--no-grid"));
+        QImage scene = drawTiles(readTileRows(invocation, operands[0]).tiles, palette,
+                                 !invocation.has("--no-grid"));
         if (scale > 1)
             scene =
                 scene.scaled(scene.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        writeOutput(operands[1], pngBytes(scene));
+        writeOutput(operands[1], tiled::pngBytes(scene));
     } catch (const std::exception&) {
         return reportFailure();
     }

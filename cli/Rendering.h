@@ -17,7 +17,4 @@ namespace kvo::cli {
 // tile-0 cells left as plain sky.
 QImage drawTiles(const MapGrid& tiles, const Palette& palette, bool grid);
 
-// `picture` as the bytes of a PNG file.
-std::string pngBytes(const QImage& picture);
-
 } // namespace kvo::cli

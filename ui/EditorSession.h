@@ -11,6 +11,7 @@
 #include "machinery/CommandRegistry.h"
 #include "tools/ToolBox.h"
 
+#include "kvo/MapFormats.h"
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
 
@@ -42,6 +43,9 @@ public:
     const QString& programDir() const { return programDir_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
+    // The map formats Abrir tells apart and the file dialogs list; more may be added, until the
+    // windows are made.
+    kvo::MapFormats& mapFormats() { return mapFormats_; }
 
 private:
     Prompts& prompts_;
@@ -53,6 +57,7 @@ private:
     QString programDir_;
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;
+    kvo::MapFormats mapFormats_ = kvo::standardMapFormats();
 };
 
 } // namespace kvo::ui

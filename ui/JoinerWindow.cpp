@@ -70,8 +70,10 @@ JoinerWindow::JoinerWindow(EditorSession& session)
     setFixedSize(kClientSize);
     fillBackground(this, palette().color(QPalette::Button));
     buildControls();
-    openDialog_ = textFileDialog(FileDialog::Mode::Open);
-    saveDialog_ = textFileDialog(FileDialog::Mode::Save);
+    // The map files the editor opens, named in the plural in both dialogs.
+    const QString mapFiles = QString::fromStdString(session_.mapFormats().openFilter());
+    openDialog_ = mapFileDialog(FileDialog::Mode::Open, mapFiles);
+    saveDialog_ = mapFileDialog(FileDialog::Mode::Save, mapFiles);
     if (const QScreen* shown = screen()) move(shown->geometry().center() - rect().center());
     connectHandlers();
 }

@@ -38,8 +38,11 @@ MainWindow::MainWindow(EditorSession& session)
     buildToolStrip(controls_.palettePanel, session_.tools(), session_.commands());
     setCentralWidget(controls_.clientArea);
     const QString designedDir = QStringLiteral("C:\\"); // creation sets the program's folder
-    openDialog_ = textFileDialog(FileDialog::Mode::Open, TextFilesNamed::Plural, designedDir);
-    saveDialog_ = textFileDialog(FileDialog::Mode::Save, TextFilesNamed::Singular, designedDir);
+    const kvo::MapFormats& formats = session_.mapFormats();
+    openDialog_ = mapFileDialog(FileDialog::Mode::Open,
+                                QString::fromStdString(formats.openFilter()), designedDir);
+    saveDialog_ = mapFileDialog(FileDialog::Mode::Save,
+                                QString::fromStdString(formats.saveFilter()), designedDir);
     connectInput();
     showSession();
     // The keys that scroll the map reach it wherever the pointer is.

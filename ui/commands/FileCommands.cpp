@@ -107,13 +107,17 @@ void openNamedMap(EditorSession& session, const std::string& path) {
 }
 
 std::optional<MapToOpen> chooseMapToOpen(EditorSession& session, const std::string& path) {
+    const kvo::MapFormats& formats = session.mapFormats();
     std::optional<kvo::JoinedMap> joined;
     try {
-        joined = kvo::recogniseJoinedMapFile(path);
+        const kvo::FileStart start = kvo::MapFormats::start(path);
+        const kvo::MapFormat& format = formats.recognise(start.bytes);
+        if (&format != &formats.fallback()) joined = format.read(start).map;
     } catch (const kvo::EditorError&) {
         // Not told apart: the map file's own reading reports why at its step.
     }
     if (!joined) return MapToOpen{};
+    if (joined->maps() == 1) return MapToOpen{std::move(joined), 1};
     const std::optional<int> map = session.prompts().chooseJoinedMap(
         joinedMapChoice(path, *joined, session.palette().palette()));
     if (!map) return std::nullopt;

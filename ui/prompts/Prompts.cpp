@@ -16,11 +16,9 @@ QString screenText(const QString& text) {
     return result;
 }
 
-FileDialog textFileDialog(FileDialog::Mode mode, TextFilesNamed named, const QString& initialDir) {
-    const QString textFiles = named == TextFilesNamed::Plural ? QStringLiteral("Arquivos de texto")
-                                                              : QStringLiteral("Arquivo de texto");
+FileDialog mapFileDialog(FileDialog::Mode mode, const QString& filter, const QString& initialDir) {
     return {mode,
-            textFiles + QStringLiteral(" (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
+            filter,
             mode == FileDialog::Mode::Save ? QStringLiteral("txt") : QString(),
             initialDir,
             {}};

@@ -25,12 +25,10 @@ struct FileDialog {
     QString fileName; // the name last chosen
 };
 
-// The file dialog of map files: text files first, "Arquivos de texto (*.txt)" (the main
-// window's save dialog says "Arquivo de texto"), then "Todos os arquivos (*.*)"; a save dialog
-// adds "txt" to a name typed without extension. It starts in `initialDir`.
-enum class TextFilesNamed { Plural, Singular };
-FileDialog textFileDialog(FileDialog::Mode mode, TextFilesNamed named = TextFilesNamed::Plural,
-                          const QString& initialDir = {});
+// A file dialog of map files that lists `filter` (the map formats' list); a save dialog adds
+// "txt" to a name typed without extension. It starts in `initialDir`.
+FileDialog mapFileDialog(FileDialog::Mode mode, const QString& filter,
+                         const QString& initialDir = {});
 
 // The question which map of a joined map file to open.
 struct JoinedMapChoice {

@@ -1,8 +1,8 @@
 // Reading a TMX map back into the editor's 500 cells. Tiled accepts global ids beyond its
 // tilesets and flipped tiles silently, so every cell is checked here.
 
-#include "TmxFormat.h"
-#include "ToolFiles.h"
+#include "kvo/FormatFiles.h"
+#include "kvo/TiledFiles.h"
 
 #include "kvo/TileCatalogue.h"
 
@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <map>
 
-namespace kvo::cli {
+namespace kvo::tiled {
 
 namespace {
 
@@ -43,7 +43,7 @@ public:
     }
 
     [[noreturn]] void refuse(const std::string& why) const {
-        throw ToolError(visible(path_ + ": " + why));
+        throw FileRefusal(visible(path_ + ": " + why));
     }
 
     // The next start element inside the current one; false at its end.
@@ -392,4 +392,4 @@ TmxMap readTmxMap(const std::string& path) {
     return content.map;
 }
 
-} // namespace kvo::cli
+} // namespace kvo::tiled

@@ -1,4 +1,4 @@
-#include "TmxFormat.h"
+#include "kvo/TiledFiles.h"
 
 #include "kvo/MapScene.h"
 #include "kvo/TileCatalogue.h"
@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QXmlStreamWriter>
 
-namespace kvo::cli {
+#include <filesystem>
+
+namespace kvo::tiled {
 
 namespace {
 
@@ -204,13 +206,29 @@ std::string tilesetText(const std::string& name, const std::string& imageSource)
     return writer.finish();
 }
 
-QImage tileStrip(const Palette& palette) {
+QImage tileStrip(const TilePalette& palette) {
     QImage strip(kStripWidth, kTilePixels, QImage::Format_ARGB32);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
     for (int i = 0; i < kTileKindCount; ++i)
-        drawCellPicture(painter, QPoint(kTilePixels * i, 0), palette.pictures.picture(i));
+        drawCellPicture(painter, QPoint(kTilePixels * i, 0), palette.picture(i));
     return strip;
+}
+
+std::vector<FileOutput> tilesetFiles(const std::string& folder, const std::string& stem,
+                                     const TilePalette& palette) {
+    const std::filesystem::path place(folder);
+    const std::string strip = stem + "-tiles.png";
+    return {{(place / strip).string(), pngBytes(tileStrip(palette))},
+            {(place / (stem + "-tiles.tsx")).string(), tilesetText(stem + "-tiles", strip)}};
+}
+
+std::string pngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 std::string worldText(const std::vector<std::string>& tmxFiles) {
@@ -230,4 +248,4 @@ std::string worldText(const std::vector<std::string>& tmxFiles) {
     return QJsonDocument(world).toJson(QJsonDocument::Indented).toStdString();
 }
 
-} // namespace kvo::cli
+} // namespace kvo::tiled
