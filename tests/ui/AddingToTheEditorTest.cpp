@@ -1,6 +1,7 @@
-// What README's "Adding to the editor" says, done once for real: a tool that exists only in this
-// test is registered and then used through its Editar item, its key and its tool strip button,
-// with nothing else of the editor touched.
+// What README's "Adding to the editor" says, done once for real: a tool and a map format that
+// exist only in this test are registered, and then the tool is used through its Editar item, its
+// key and its tool strip button, and the format through Abrir, with nothing else of the editor
+// touched.
 
 #include "FileFlowFixture.h"
 
@@ -8,6 +9,7 @@
 #include "tools/ToolBox.h"
 
 #include "kvo/BuiltinPictures.h"
+#include "kvo/MapFormats.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -33,11 +35,42 @@ public:
     }
 };
 
+// A test map file: "TESTE" and a line break, then the 500 tile characters in one line.
+class TestMapFormat : public kvo::MapFormat {
+public:
+    static constexpr std::string_view kMark = "TESTE\n";
+
+    std::string name() const override { return "teste"; }
+    kvo::FileFilter filter() const override {
+        return {"Mapas de teste (*.teste)", "Mapa de teste (*.teste)", "*.teste"};
+    }
+    bool editorOpens() const override { return true; }
+    bool recognises(std::string_view bytes) const override { return bytes.starts_with(kMark); }
+    kvo::MapRead read(const kvo::FileStart& file) const override {
+        kvo::JoinedMap map{kvo::MapGrid(kvo::kPlainMapSize), {}};
+        const std::string_view tiles = std::string_view(file.bytes).substr(kMark.size());
+        for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
+            map.tiles.setTile(cell, kvo::tileIndexOfCharacter(tiles.at(std::size_t(cell - 1))));
+        return {map, {file.path}};
+    }
+    bool holds(const kvo::MapSize& size) const override { return size == kvo::kPlainMapSize; }
+    std::string refusal() const override { return "a test map holds one map of 50 x 10 tiles"; }
+    std::vector<kvo::FileOutput> write(const kvo::JoinedMap& map, const std::string& path,
+                                       const kvo::WriteContext&) const override {
+        std::string text(kMark);
+        for (int cell = 1; cell <= map.tiles.size().cells(); ++cell)
+            text += map.tiles.cellChars()[cell];
+        return {{path, text}};
+    }
+};
+
 class AddingToTheEditorTest : public FileFlowFixture {
 protected:
     AddingToTheEditorTest()
-        : FileFlowFixture(
-              [](kvo::ui::EditorSession& session) { session.tools().add<StampTool>(); }) {}
+        : FileFlowFixture([](kvo::ui::EditorSession& session) {
+              session.tools().add<StampTool>();
+              session.mapFormats().add(std::make_unique<TestMapFormat>());
+          }) {}
     void SetUp() override {
         mainWindow().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
@@ -88,6 +121,28 @@ TEST_F(AddingToTheEditorTest, TheMenuTheKeyAndTheStripChooseAndUseIt) {
     EXPECT_TRUE(stamps(20, 9));
     trigger("Desfazer1");
     EXPECT_EQ(grid().cellChars()[20], '0');
+}
+
+TEST_F(AddingToTheEditorTest, ARegisteredMapFormatOpensThroughAbrir) {
+    std::string tiles(kvo::kPlainMapSize.cells(), '0');
+    tiles[0] = 'B';
+    tiles.back() = '7';
+    const std::string path = maps.write("nivel.teste", std::string(TestMapFormat::kMark) + tiles);
+    prompts.answerFileDialog(QString::fromStdString(path));
+    trigger("Abrir1");
+    EXPECT_EQ(prompts.shown().at(0).dialog.filter,
+              "Arquivos de texto (*.txt)|*.txt|Mapas de teste (*.teste)|*.teste|"
+              "Todos os arquivos (*.*)|*.*");
+    EXPECT_EQ(gridCells(), tiles);
+    EXPECT_EQ(cellPicture(1), picture(paletteName(11)).picture());
+    EXPECT_EQ(caption(), captionFor(QString::fromStdString(path)));
+    EXPECT_EQ(shownRecentItems().at(0), QString::fromStdString(path));
+    EXPECT_FALSE(document().isModified());
+    prompts.answerFileDialog({});
+    trigger("Salvarcomo1");
+    EXPECT_EQ(prompts.shown().at(2).dialog.filter,
+              "Arquivo de texto (*.txt)|*.txt|Mapa de teste (*.teste)|*.teste|"
+              "Todos os arquivos (*.*)|*.*");
 }
 
 } // namespace

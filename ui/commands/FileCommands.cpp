@@ -87,8 +87,10 @@ bool mayClose(EditorSession& session) {
     return true;
 }
 
+// Only a file of more than one map has a place for the map in it: a format read as one map is
+// the map itself.
 std::optional<JoinedMapPlace> placeOf(const MapToOpen& source) {
-    if (!source.joined) return std::nullopt;
+    if (!source.joined || source.joined->maps() == 1) return std::nullopt;
     return JoinedMapPlace{source.map, source.joined->maps()};
 }
 
