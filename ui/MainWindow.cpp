@@ -82,8 +82,11 @@ void MainWindow::showSession() {
     view->setOverlay([&tools](OverlayPainter& painter) { tools.drawOverlay(painter); });
     connect(&tools, &ToolBox::overlayChanged, view,
             [view, &tools] { view->showOverlay(tools.overlayArea()); });
-    connect(&tools, &ToolBox::workingChanged, view,
-            [view, &tools] { view->setCursor(tools.working().description().cursor); });
+    const auto showCursor = [view, &tools] {
+        view->setCursor(tools.working().description().cursor);
+    };
+    showCursor();
+    connect(&tools, &ToolBox::workingChanged, view, showCursor);
     connect(view, &MapView::hoveredCellChanged, this, &MainWindow::showCellPosition);
     connect(&document, &MapDocument::currentFileChanged, this, &MainWindow::showCaption);
     connect(&document, &MapDocument::tileChosen, this, [this](int index) {
