@@ -158,7 +158,7 @@ TEST_F(CommandsTest, StatesFollowThePredicatesWheneverTheirStateSignals) {
          },
          .caption = [&](const QString& caption,
                         const CommandArgument&) { return flag.on ? caption + " (on)" : caption; }});
-    commands.refreshWhen(&flag, &Flag::changed);
+    commands.refreshWhen(&flag, &Flag::changed, {Command::Zoom});
     EXPECT_FALSE(action("Aumentarzoom1").isEnabled());
     EXPECT_FALSE(action("Aumentarzoom1").isCheckable());
     EXPECT_TRUE(action("Zoom25").isChecked());

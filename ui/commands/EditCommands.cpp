@@ -34,7 +34,7 @@ void installHistoryCommands(CommandRegistry& commands, QUndoStack& history) {
                          [&history](const QString& verb, const CommandArgument&) {
                              return stepCaption(verb, history.redoText());
                          }});
-    commands.refreshWhen(&history, &QUndoStack::indexChanged);
+    commands.refreshWhen(&history, &QUndoStack::indexChanged, {Command::Undo, Command::Redo});
 }
 
 // The selected cells become tile 0, as the undo step `name`.
@@ -56,7 +56,7 @@ void copySelection(const MapDocument& document, ClipboardState& clipboard,
     const kvo::TileBlock block = kvo::TileBlock::of(document.grid(), *document.selection());
     QGuiApplication::clipboard()->setText(QString::fromStdString(block.text()));
     clipboard.holdsText = true;
-    commands.refresh();
+    commands.refresh({Command::Paste});
 }
 
 // The clipboard's block follows the pointer until a click lays it; text that is no block is
@@ -98,7 +98,8 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
                     }));
     commands.define(Command::Clear,
                     withSelection([&document] { clearSelection(document, "Apagar"); }));
-    commands.refreshWhen(&document, &MapDocument::selectionChanged);
+    commands.refreshWhen(&document, &MapDocument::selectionChanged,
+                         {Command::Cut, Command::Copy, Command::Clear});
     commands.define(Command::SelectAll, [&document] {
         document.select(kvo::CellArea::wholeMap(document.grid().size()));
     });
@@ -110,7 +111,7 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
     QClipboard* system = QGuiApplication::clipboard();
     const auto readClipboard = [system, clipboard, &commands] {
         clipboard->holdsText = !system->text().isEmpty();
-        commands.refresh();
+        commands.refresh({Command::Paste});
     };
     readClipboard();
     QObject::connect(system, &QClipboard::dataChanged, &session.document(), readClipboard);
@@ -123,7 +124,7 @@ void installToolChoice(CommandRegistry& commands, ToolBox& tools) {
          .checked = [&tools](const CommandArgument& place) -> std::optional<bool> {
              return tools.chosen() == argumentAs<int>(place);
          }});
-    commands.refreshWhen(&tools, &ToolBox::chosenChanged);
+    commands.refreshWhen(&tools, &ToolBox::chosenChanged, {Command::ChooseTool});
     commands.define(Command::CancelTool, [&tools] { tools.cancel(); });
 }
 

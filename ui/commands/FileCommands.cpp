@@ -155,7 +155,7 @@ void installFileCommands(EditorSession& session, MainWindow& mainWindow) {
         Command::SaveMap,
         {.run = [&](const CommandArgument&) { saveMap(session); },
          .enabled = [&](const CommandArgument&) { return document.currentFile().savable(); }});
-    commands.refreshWhen(&document, &MapDocument::currentFileChanged);
+    commands.refreshWhen(&document, &MapDocument::currentFileChanged, {Command::SaveMap});
     // Not through the guard: the close request asks its question inside the guard itself.
     commands.define(Command::Quit,
                     {.run = [&](const CommandArgument&) { mainWindow.close(); }, .guarded = false});

@@ -69,7 +69,7 @@ void installRecentFileCommands(EditorSession& session) {
     commands.define(Command::LoadRecentFiles, [&, shown] {
         recent.load(session.settings());
         *shown = recent.entries();
-        commands.refresh();
+        commands.refresh({Command::ReopenRecentFile});
     });
     commands.define(Command::OpenRecentFile, {.run = [&](const CommandArgument& path) {
                         reopen(session, argumentAs<std::string>(path));

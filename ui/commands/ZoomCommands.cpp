@@ -26,7 +26,7 @@ void installZoomCommands(CommandRegistry& commands, MapViewport& viewport) {
                              return viewport.zoom() == *step;
                          return std::nullopt;
                      }});
-    commands.refreshWhen(&viewport, &MapViewport::zoomChanged);
+    commands.refreshWhen(&viewport, &MapViewport::zoomChanged, {Command::Zoom});
 }
 
 } // namespace kvo::ui

@@ -6,8 +6,25 @@
 #include <map>
 
 namespace kvo::ui {
+namespace {
 
-void CommandRegistry::add(CommandEntry entry) { entries_.push_back({std::move(entry), nullptr}); }
+// `entry`'s action as `command`'s predicates have it now.
+void showState(QAction& action, const CommandEntry& entry, const CommandDefinition& command) {
+    const CommandArgument& argument = entry.argument;
+    action.setEnabled(!command.enabled || command.enabled(argument));
+    const std::optional<bool> checked = command.checked ? command.checked(argument) : std::nullopt;
+    action.setCheckable(checked.has_value());
+    if (checked) action.setChecked(*checked);
+    if (command.visible) action.setVisible(command.visible(argument));
+    action.setText(command.caption ? command.caption(entry.caption, argument) : entry.caption);
+}
+
+} // namespace
+
+void CommandRegistry::add(CommandEntry entry) {
+    entriesOf_[static_cast<std::size_t>(entry.command)].push_back(entries_.size());
+    entries_.push_back({std::move(entry), nullptr});
+}
 
 QList<QAction*> CommandRegistry::makeActions(CommandOwner owner, QObject& window) {
     QList<QAction*> made;
@@ -37,7 +54,7 @@ QList<QAction*> CommandRegistry::makeActions(CommandOwner owner, QObject& window
 
 void CommandRegistry::define(Command id, CommandDefinition definition) {
     definitions_[static_cast<std::size_t>(id)] = std::move(definition);
-    refresh();
+    refresh({id});
 }
 
 void CommandRegistry::define(Command id, std::function<void()> body) {
@@ -59,20 +76,25 @@ QAction* CommandRegistry::action(Command id, const CommandArgument& argument) co
     return nullptr;
 }
 
-void CommandRegistry::refresh() {
-    for (const Entry& slot : entries_) {
-        QAction* action = slot.action;
-        if (!action) continue;
-        const CommandDefinition& command = definition(slot.entry.command);
-        const CommandArgument& argument = slot.entry.argument;
-        action->setEnabled(!command.enabled || command.enabled(argument));
-        const std::optional<bool> checked =
-            command.checked ? command.checked(argument) : std::nullopt;
-        action->setCheckable(checked.has_value());
-        if (checked) action->setChecked(*checked);
-        if (command.visible) action->setVisible(command.visible(argument));
-        action->setText(command.caption ? command.caption(slot.entry.caption, argument)
-                                        : slot.entry.caption);
+CommandRegistry::Commands CommandRegistry::only(std::initializer_list<Command> ids) {
+    Commands commands;
+    for (Command id : ids)
+        commands.set(static_cast<std::size_t>(id));
+    return commands;
+}
+
+void CommandRegistry::refresh(std::initializer_list<Command> commands) {
+    refresh(commands.size() == 0 ? Commands().set() : only(commands));
+}
+
+void CommandRegistry::refresh(const Commands& commands) {
+    for (std::size_t id = 0; id < entriesOf_.size(); ++id) {
+        if (!commands.test(id)) continue;
+        const CommandDefinition& command = definitions_[id];
+        for (std::size_t at : entriesOf_[id]) {
+            const Entry& slot = entries_[at];
+            if (QAction* action = slot.action) showState(*action, slot.entry, command);
+        }
     }
 }
 

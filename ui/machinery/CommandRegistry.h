@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -58,21 +59,29 @@ public:
     // The action of the entry that runs `id` with `argument`, or nullptr while there is none.
     QAction* action(Command id, const CommandArgument& argument = {}) const;
 
-    // Every entry's states and caption anew from its command's definition.
-    void refresh();
-    // refresh() on every `signal` of `sender`: a state the predicates read has changed.
+    using Commands = std::bitset<kCommandCount>;
+    static Commands only(std::initializer_list<Command> ids);
+
+    // The states and caption of every entry of `commands` (of all of them when none are named)
+    // anew from its command's definition.
+    void refresh(std::initializer_list<Command> commands = {});
+    // refresh() of `commands` on every `signal` of `sender`: a state their predicates read has
+    // changed.
     template <typename Sender, typename Signal>
-    void refreshWhen(const Sender* sender, Signal signal) {
-        QObject::connect(sender, signal, &context_, [this] { refresh(); });
+    void refreshWhen(const Sender* sender, Signal signal, std::initializer_list<Command> commands) {
+        QObject::connect(sender, signal, &context_,
+                         [this, which = only(commands)] { refresh(which); });
     }
 
 private:
+    void refresh(const Commands& commands);
     const CommandDefinition& definition(Command id) const {
         return definitions_[static_cast<std::size_t>(id)];
     }
 
     CommandGuard& guard_;
     std::vector<Entry> entries_;
+    std::array<std::vector<std::size_t>, kCommandCount> entriesOf_{}; // each command's, in order
     std::array<CommandDefinition, kCommandCount> definitions_{};
     QObject context_; // ends the refreshes' connections with the registry
 };
