@@ -59,7 +59,8 @@ int exportWorldVerb(const Invocation& invocation) {
         const fs::path folder =
             world == kStandardStream ? fs::path() : fs::path(world).parent_path();
         const std::string stem = world == kStandardStream ? stemOf(maps[0]) : stemOf(world);
-        std::vector<FileOutput> files = tiled::tilesetFiles(folder.string(), stem, palette.pictures);
+        std::vector<FileOutput> files =
+            tiled::tilesetFiles(folder.string(), stem, palette.pictures);
         std::vector<std::string> tmxNames;
         for (std::size_t k = 0; k < maps.size(); ++k) {
             std::string suffix = k < 9 ? "-0" : "-";

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kvo::MapSize map(size % 2 ? 100 : 50);
     kvo::TileBlock block;
     try {
-        block = kvo::readTileBlock(std::string_view(reinterpret_cast<const char*>(data), size), map);
+        block =
+            kvo::readTileBlock(std::string_view(reinterpret_cast<const char*>(data), size), map);
     } catch (const kvo::TileBlockError&) {
         return 0;
     }
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (char c : row)
             kvo::tileIndexOfCharacter(c); // throws, and so fails, for any other character
     }
-    for (const kvo::CellPlace at : {kvo::CellPlace{1, 1}, kvo::CellPlace{map.rows(), map.columns()}})
+    for (const kvo::CellPlace at :
+         {kvo::CellPlace{1, 1}, kvo::CellPlace{map.rows(), map.columns()}})
         for (const kvo::CellChange& laid : block.laidAt(at, map))
             if (!map.holdsCell(laid.cell)) std::abort();
     if (kvo::readTileBlock(block.text(), map).rows != block.rows) std::abort();

@@ -126,8 +126,8 @@ std::optional<int> JoinedMapChooser::ask() {
 }
 
 QImage smallMapPicture(const kvo::MapGrid& grid, const kvo::TilePalette& palette) {
-    const QImage whole =
-        kvo::renderMapScene(grid.size(), [&](int cell) { return &palette.picture(grid.tileAt(cell)); });
+    const QImage whole = kvo::renderMapScene(
+        grid.size(), [&](int cell) { return &palette.picture(grid.tileAt(cell)); });
     return whole.scaled(kSmallMap, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -133,7 +133,7 @@ void MainWindow::create(int splashWaitMs) {
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         const kvo::TileKind& kind = kvo::tileKind(i);
         controls_.palette[i]->setToolTipDuration(kHintHidePauseMs);
-        controls_.palette[i]->setToolTip(QString::fromUtf8(kind.toolText) + QLatin1Char('\n') +
+        controls_.palette[i]->setToolTip(QString::fromUtf8(kind.tileText) + QLatin1Char('\n') +
                                          QString::fromUtf8(kind.valueText));
     }
 }
@@ -145,7 +145,7 @@ void MainWindow::showStartCaption() {
 
 void MainWindow::showTileTexts(int index) {
     const kvo::TileKind& kind = kvo::tileKind(index);
-    const char* texts[] = {kind.toolText, kind.solidityText, kind.functionText, kind.valueText};
+    const char* texts[] = {kind.tileText, kind.solidityText, kind.functionText, kind.valueText};
     for (std::size_t k = 0; k < controls_.toolTexts.size(); ++k) {
         controls_.toolTexts[k]->setText(QString::fromUtf8(texts[k]));
         sizeToText(controls_.toolTexts[k]);

@@ -66,9 +66,8 @@ int cellOfJoined(const JoinedMap& joined, int map, int cell) {
     if (map < 1 || map > joined.maps() || !kPlainMapSize.holdsCell(cell))
         throw std::out_of_range("the joined map holds no cell " + std::to_string(cell) +
                                 " of map " + std::to_string(map));
-    return joined.tiles.size().cellAt(
-        kPlainMapSize.rowOf(cell),
-        MapSize::kMapColumns * (map - 1) + kPlainMapSize.columnOf(cell));
+    return joined.tiles.size().cellAt(kPlainMapSize.rowOf(cell), MapSize::kMapColumns * (map - 1) +
+                                                                     kPlainMapSize.columnOf(cell));
 }
 
 // The file's text, no more than any joined map holds and one byte beyond, so that a longer
@@ -109,7 +108,9 @@ JoinedMap stillJoinedMap(const EarlierFile& earlier, const std::string& path, in
 
 } // namespace
 
-int JoinedMap::tile(int map, int cell) const { return tiles.tileAt(cellOfJoined(*this, map, cell)); }
+int JoinedMap::tile(int map, int cell) const {
+    return tiles.tileAt(cellOfJoined(*this, map, cell));
+}
 
 void JoinedMap::setTile(int map, int cell, int tile) {
     tiles.setTile(cellOfJoined(*this, map, cell), tile);
@@ -182,8 +183,7 @@ std::string joinedMapText(const JoinedMap& joined) {
 JoinedMap joinedMapOf(const MapGrid& grid, RowEnding rowEnding) {
     const int columns = grid.size().columns();
     if (columns % MapSize::kMapColumns != 0 || columns > static_cast<int>(kWidestRow))
-        throw std::invalid_argument("a map " + std::to_string(columns) +
-                                    " wide is no joined map");
+        throw std::invalid_argument("a map " + std::to_string(columns) + " wide is no joined map");
     JoinedMap joined{MapGrid(grid.size()), {}};
     joined.rowEnds.fill(rowEnding);
     for (int cell = 1; cell <= grid.size().cells(); ++cell)

@@ -81,11 +81,10 @@ MapVerdict judgeReadableMap(std::string_view bytes, bool more) {
                           " its tenth '*'; the editor loads the map and leaves "
                           "them out, and Salvar drops them");
     }
-    return incomplete(
-        departure +
-        "; the editor reads the file's tiles one after another into rows of 50, "
-        "skipping every '*'" +
-        (tiles > kCells ? ", shows the first 500 and Salvar drops the rest" : ""));
+    return incomplete(departure +
+                      "; the editor reads the file's tiles one after another into rows of 50, "
+                      "skipping every '*'" +
+                      (tiles > kCells ? ", shows the first 500 and Salvar drops the rest" : ""));
 }
 
 } // namespace

@@ -52,8 +52,7 @@ std::vector<CellChange> TileBlock::laidAt(CellPlace topLeft, const MapSize& size
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const CellPlace at{topLeft.row + int(r), topLeft.column + int(c)};
-            if (at.onMap(size))
-                cells.push_back({at.cell(size), tileIndexOfCharacter(rows[r][c])});
+            if (at.onMap(size)) cells.push_back({at.cell(size), tileIndexOfCharacter(rows[r][c])});
         }
     }
     return cells;

@@ -37,7 +37,8 @@ public:
     bool editorOpens() const override { return false; }
     bool recognises(std::string_view bytes) const override {
         const std::size_t first = bytes.find('<');
-        return first != std::string_view::npos && bytes.find("<map", first) != std::string_view::npos;
+        return first != std::string_view::npos &&
+               bytes.find("<map", first) != std::string_view::npos;
     }
     MapRead read(const FileStart& file) const override {
         tiled::TmxMap map = tiled::readTmxMap(file.path);
@@ -55,8 +56,8 @@ public:
                                   const WriteContext& context) const override {
         if (!holds(map.tiles.size())) throw FileRefusal(visible(path) + ": " + refusal());
         const Beside beside(path, context.standardOutputStem);
-        std::vector<FileOutput> files = tiled::tilesetFiles(beside.folder.string(), beside.stem,
-                                                            context.palette);
+        std::vector<FileOutput> files =
+            tiled::tilesetFiles(beside.folder.string(), beside.stem, context.palette);
         files.push_back({path, tiled::tmxText(map.tiles, beside.name("-tiles.tsx"))});
         return files;
     }

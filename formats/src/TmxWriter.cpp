@@ -193,7 +193,7 @@ std::string tilesetText(const std::string& name, const std::string& imageSource)
     for (const TileKind& kind : tileCatalogue()) {
         xml.writeStartElement(QStringLiteral("tile"));
         xml.writeAttribute(QStringLiteral("id"), number(kind.index));
-        xml.writeAttribute(QStringLiteral("type"), QString::fromUtf8(kind.toolText));
+        xml.writeAttribute(QStringLiteral("type"), QString::fromUtf8(kind.tileText));
         xml.writeStartElement(QStringLiteral("properties"));
         xml.writeEmptyElement(QStringLiteral("property"));
         xml.writeAttribute(QStringLiteral("name"), QStringLiteral("name"));

@@ -29,8 +29,8 @@ void applyChanges(std::string& cells, const std::vector<CellChange>& changes) {
 }
 
 void brush(std::string& cells, int cell, char tile) {
-    applyChanges(cells, edgeBrushChanges(sizeOf(cells), lookupOf(cells), cell,
-                                         tileIndexOfCharacter(tile)));
+    applyChanges(
+        cells, edgeBrushChanges(sizeOf(cells), lookupOf(cells), cell, tileIndexOfCharacter(tile)));
 }
 
 std::string lines(const std::string& cells) { return rowsOf(cells, "\n"); }
@@ -141,9 +141,8 @@ TEST(EdgeRules, StrokesOnARetiledMapLeaveNothingToRetile) {
     map = retiled(map);
     for (int paint = 0; paint < 3000; ++paint) {
         const int cell = pickCell(random);
-        const std::vector<CellChange> changes =
-            edgeBrushChanges(kPlainMapSize, lookupOf(map), cell,
-                             tileIndexOfCharacter(materials[pickTile(random)]));
+        const std::vector<CellChange> changes = edgeBrushChanges(
+            kPlainMapSize, lookupOf(map), cell, tileIndexOfCharacter(materials[pickTile(random)]));
         for (const CellChange& change : changes) {
             ASSERT_LE(std::abs((change.cell - 1) / 50 - (cell - 1) / 50), 1);
             ASSERT_LE(std::abs((change.cell - 1) % 50 - (cell - 1) % 50), 1);

@@ -144,11 +144,11 @@ TEST_P(MapFileWidth, AShortFileKeepsTheRestAndALongOneStopsAfterTheSpareSlots) {
     TempFolder folder;
     MapGrid grid = previousMap(GetParam());
     readMapFile(grid, folder.write("short.txt", "1A*G"));
-    EXPECT_EQ(std::string({grid.cellChars()[1], grid.cellChars()[2], grid.cellChars()[3]}),
-              "1AG");
+    EXPECT_EQ(std::string({grid.cellChars()[1], grid.cellChars()[2], grid.cellChars()[3]}), "1AG");
     EXPECT_EQ(grid.tileAt(4), 5);
     EXPECT_EQ(grid.cellCodes()[grid.lastSlot()], 5);
-    readMapFile(grid, folder.write("long.txt", std::string(std::size_t(grid.lastSlot()), 'C') + "x"));
+    readMapFile(grid,
+                folder.write("long.txt", std::string(std::size_t(grid.lastSlot()), 'C') + "x"));
     EXPECT_EQ(grid.cellCodes()[grid.lastSlot()], 12);
 }
 

@@ -40,8 +40,8 @@ TEST(MapLines, TenLinesOfEveryMapsRowsSideBySide) {
 
 TEST(MapLines, DifferingCellsMapByMapInOrderWithBothCharacters) {
     const std::string a = seededMapText(1), b = seededMapText(5);
-    const auto single = differingCells(joinedOf({a}).tiles,
-                                       joinedOf({changed(1, {{117, 'B'}, {3, '0'}})}).tiles);
+    const auto single =
+        differingCells(joinedOf({a}).tiles, joinedOf({changed(1, {{117, 'B'}, {3, '0'}})}).tiles);
     ASSERT_EQ(single.size(), 2u);
     EXPECT_EQ(single[0].cell, 3);
     EXPECT_EQ(single[1].cell, 117);
@@ -51,8 +51,7 @@ TEST(MapLines, DifferingCellsMapByMapInOrderWithBothCharacters) {
     const auto joined = differingCells(
         before.tiles, joinedOf({changed(1, {{500, 'G'}}), changed(5, {{1, 'G'}})}).tiles);
     ASSERT_EQ(joined.size(), 2u);
-    EXPECT_EQ(before.tiles.size().cellName(joined[0].cell),
-              "map 1, row 10, column 50 (cell 500)");
+    EXPECT_EQ(before.tiles.size().cellName(joined[0].cell), "map 1, row 10, column 50 (cell 500)");
     EXPECT_EQ(before.tiles.size().cellName(joined[1].cell), "map 2, row 1, column 1 (cell 1)");
     EXPECT_TRUE(differingCells(before.tiles, joinedOf({a, b}).tiles).empty());
     EXPECT_THROW(differingCells(joinedOf({a}).tiles, before.tiles), std::invalid_argument);

@@ -115,8 +115,8 @@ TEST(Region, ReachesTheSameTileThroughEdgesOnlyStartingAtItsCell) {
 TEST_P(ShapesWidth, ARegionReachesTheMapsFarEdgeAndStopsThere) {
     const MapSize size = GetParam();
     const MapGrid grid = mapWithRows({"1", "1", "1"}, size);
-    EXPECT_EQ(sorted(kvo::regionOf(grid, 1)), (std::vector<int>{1, size.cellAt(2, 1),
-                                                                 size.cellAt(3, 1)}));
+    EXPECT_EQ(sorted(kvo::regionOf(grid, 1)),
+              (std::vector<int>{1, size.cellAt(2, 1), size.cellAt(3, 1)}));
     EXPECT_EQ(kvo::regionOf(grid, size.cells()).size(), std::size_t(size.cells() - 3));
 }
 

@@ -40,7 +40,6 @@ std::string sparseFile(const TempFolder& folder, const std::string& name, const 
     return path;
 }
 
-
 TEST(ReadLimits, AMapFileOfAGigabyteIsReadNoFurtherThanItsTiles) {
     TempFolder folder;
     // The reader stops after the 550th tile character...

@@ -110,7 +110,8 @@ TEST(MapFormats, AnAddedFormatIsListedAndRecognised) {
 // The editor's Abrir reads a file's start through the text layer: a byte 0x1A ends it.
 TEST(MapFormats, TheStartOfAFileEndsAtItsText) {
     TempFolder folder;
-    const FileStart start = MapFormats::start(folder.write("m.txt", "12\x1A" "34"));
+    const FileStart start = MapFormats::start(folder.write("m.txt", "12\x1A"
+                                                                    "34"));
     EXPECT_EQ(start.bytes, "12");
     EXPECT_THROW(MapFormats::start(folder.file("none.txt")), InOutError);
 }

@@ -146,9 +146,8 @@ TEST_P(MapSceneWidth, EachCellShowsItsPictureAtItsPlace) {
     const kvo::TilePicture picture(red);
     const kvo::MapSize size = GetParam();
     const int last = size.cells(), second = size.cellAt(2, size.columns());
-    const QImage scene = kvo::renderMapScene(size, [&](int cell) {
-        return cell == last || cell == second ? &picture : nullptr;
-    });
+    const QImage scene = kvo::renderMapScene(
+        size, [&](int cell) { return cell == last || cell == second ? &picture : nullptr; });
     const int right = 32 * size.columns() - 1;
     EXPECT_EQ(scene.pixel(right, 319), qRgb(255, 0, 0));
     EXPECT_EQ(scene.pixel(right, 32), qRgb(255, 0, 0));
@@ -161,7 +160,8 @@ KVO_AT_EVERY_MAP_WIDTH(MapSceneWidth);
 TEST(Drawing, ExposedPartOnlyIsPainted) {
     QImage target = canvas(kvo::kMapWidth, kvo::kMapHeight);
     QPainter painter(&target);
-    kvo::drawMapScene(painter, QRect(40, 40, 10, 10), kvo::kPlainMapSize, [](int) { return nullptr; });
+    kvo::drawMapScene(painter, QRect(40, 40, 10, 10), kvo::kPlainMapSize,
+                      [](int) { return nullptr; });
     painter.end();
     EXPECT_EQ(target.pixel(45, 45), kvo::kSkyBlue.rgb());
     EXPECT_EQ(target.pixel(39, 45), kBackground);

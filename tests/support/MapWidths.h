@@ -10,7 +10,9 @@
 #include <string>
 
 namespace kvo {
-inline void PrintTo(const MapSize& size, std::ostream* out) { *out << size.columns() << " columns"; }
+inline void PrintTo(const MapSize& size, std::ostream* out) {
+    *out << size.columns() << " columns";
+}
 } // namespace kvo
 
 // A test suite of MapWidthTest runs at every width: GetParam() is the map's size.
@@ -20,8 +22,7 @@ inline std::string widthName(const ::testing::TestParamInfo<kvo::MapSize>& info)
     return std::to_string(info.param.columns()) + "Columns";
 }
 
-#define KVO_AT_EVERY_MAP_WIDTH(Suite)                                                            \
-    INSTANTIATE_TEST_SUITE_P(Widths, Suite,                                                      \
-                             ::testing::Values(kvo::MapSize(50), kvo::MapSize(100),               \
-                                               kvo::MapSize(500)),                                \
-                             widthName)
+#define KVO_AT_EVERY_MAP_WIDTH(Suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(                                                                      \
+        Widths, Suite, ::testing::Values(kvo::MapSize(50), kvo::MapSize(100), kvo::MapSize(500)),  \
+        widthName)

@@ -77,8 +77,8 @@ protected:
             ASSERT_EQ(cellPicture(cell), picture(paletteName(grid().tileAt(cell))).picture())
                 << "cell " << cell;
         QCoreApplication::processEvents();
-        const QImage expected =
-            kvo::renderMapScene(kvo::kPlainMapSize, [this](int cell) { return mapView().cellPicture(cell); });
+        const QImage expected = kvo::renderMapScene(
+            kvo::kPlainMapSize, [this](int cell) { return mapView().cellPicture(cell); });
         const QImage shown = mapView().grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown.copy(expected.rect()), expected);
     }

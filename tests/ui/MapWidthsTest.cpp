@@ -83,9 +83,15 @@ TEST_P(ToolWidth, EveryToolWorksUpToTheMapsRightEdge) {
         CellPlace from, to;
         std::vector<int> painted;
     } cases[] = {
-        {"pencil dragged off the right edge", ToolKind::Pencil, {1, w - 2}, {1, w + 5},
+        {"pencil dragged off the right edge",
+         ToolKind::Pencil,
+         {1, w - 2},
+         {1, w + 5},
          {w - 2, w - 1, w}},
-        {"rectangle into the bottom-right corner", ToolKind::Rectangle, {9, w - 1}, {12, w + 9},
+        {"rectangle into the bottom-right corner",
+         ToolKind::Rectangle,
+         {9, w - 1},
+         {12, w + 9},
          {9 * w - 1, 9 * w, last - 1, last}},
         {"fill of the empty map", ToolKind::Fill, {5, w}, {5, w}, GetParam().everyCell()},
         {"edge brush at the last cell", ToolKind::EdgeBrush, {10, w}, {10, w}, {last}},
@@ -133,8 +139,8 @@ TEST_P(DocumentWidth, TheViewShowsAMapOfItsSize) {
     // Painted, the cells show the scene a map of this size is drawn as.
     view.setCellSide(32);
     const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = kvo::renderMapScene(
-        GetParam(), [&view](int cell) { return view.cellPicture(cell); });
+    const QImage expected =
+        kvo::renderMapScene(GetParam(), [&view](int cell) { return view.cellPicture(cell); });
     EXPECT_EQ(shown.copy(expected.rect()), expected);
 }
 

@@ -24,7 +24,7 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
         const kvo::TileKind& kind = kvo::tileKind(index);
         EXPECT_EQ(
             toolLabels(),
-            QStringList({QString::fromUtf8(kind.toolText), QString::fromUtf8(kind.solidityText),
+            QStringList({QString::fromUtf8(kind.tileText), QString::fromUtf8(kind.solidityText),
                          QString::fromUtf8(kind.functionText), QString::fromUtf8(kind.valueText)}));
         EXPECT_EQ(document().currentTile(), index);
         EXPECT_EQ(picture("featual").picture(), tileImage(index));
@@ -67,7 +67,8 @@ TEST_P(PaintCellTest, ClickPaintsThatCellOnlyAndMarksTheMap) {
     EXPECT_TRUE(document().isModified());
     for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
         ASSERT_EQ(cellPicture(cell), tileImage(cell == c.cell ? c.tool : 0)) << "cell " << cell;
-    for (int slot = kvo::kPlainMapSize.cells() + 1; slot <= (kvo::kPlainMapSize.cells() + kvo::MapGrid::kSpareSlots); ++slot)
+    for (int slot = kvo::kPlainMapSize.cells() + 1;
+         slot <= (kvo::kPlainMapSize.cells() + kvo::MapGrid::kSpareSlots); ++slot)
         ASSERT_EQ(grid().cellChars()[slot], '0');
 }
 

@@ -61,9 +61,9 @@ void startPaste(EditorSession& session, const MainWindow& mainWindow) {
         return;
     }
     const int hovered = mainWindow.hoveredCell();
-    session.tools().paste(std::move(block),
-                          hovered ? std::optional(kvo::CellPlace::of(hovered, session.grid().size()))
-                                  : std::nullopt);
+    session.tools().paste(
+        std::move(block),
+        hovered ? std::optional(kvo::CellPlace::of(hovered, session.grid().size())) : std::nullopt);
 }
 
 void installClipboardCommands(EditorSession& session, const MainWindow& mainWindow) {
@@ -83,8 +83,9 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
                      }));
     commands.setBody(Command::Clear,
                      withSelection([&document] { clearSelection(document, "Apagar"); }));
-    commands.setBody(Command::SelectAll,
-                     [&document] { document.select(kvo::CellArea::wholeMap(document.grid().size())); });
+    commands.setBody(Command::SelectAll, [&document] {
+        document.select(kvo::CellArea::wholeMap(document.grid().size()));
+    });
     commands.setBody(Command::Paste, [&session, &mainWindow] { startPaste(session, mainWindow); });
 
     const auto showSelectionState = [&commands, &document] {
