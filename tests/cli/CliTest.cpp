@@ -737,6 +737,9 @@ TEST(KvoMapOutputs, AVerbOfSeveralFilesWritesAllOrNone) {
     // The temporary name the tileset's new content would take is held by a folder, so that a
     // save of the tileset alone would fail.
     std::filesystem::create_directory(folder.file(".o-tiles.tsx.kvo-temp"));
+    // Two outputs that are one file.
+    const std::string twice = folder.write("s.tmx", "earlier s.tmx");
+    std::filesystem::create_symlink("s.tmx", folder.file("s-tiles.png"));
     const std::string inFolder = ": the output names a folder, not a file; nothing was written\n";
     const struct {
         std::vector<std::string> args;
@@ -749,6 +752,9 @@ TEST(KvoMapOutputs, AVerbOfSeveralFilesWritesAllOrNone) {
         {{"export-world", folder.file("dd"), map}, folder.file("dd") + inFolder},
         {{"export-world", folder.file("dd/"), map, map}, folder.file("dd/") + inFolder},
         {{"export-tmx", map, folder.file("o.tmx")}, ""},
+        {{"export-tmx", map, twice},
+         twice + ": the output is the same file as " + folder.file("s-tiles.png") +
+             "; nothing was written\n"},
     };
     const std::size_t files = std::distance(std::filesystem::directory_iterator(folder.path()), {});
     for (const auto& c : cases) {
@@ -762,6 +768,7 @@ TEST(KvoMapOutputs, AVerbOfSeveralFilesWritesAllOrNone) {
             EXPECT_EQ(readBytes(folder.file(name)), "earlier " + name);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), files);
         EXPECT_TRUE(std::filesystem::is_empty(folder.file("dd")));
+        EXPECT_EQ(readBytes(twice), "earlier s.tmx");
     }
     // Once the way is clear every file is written.
     std::filesystem::remove(folder.file(".o-tiles.tsx.kvo-temp"));
