@@ -52,11 +52,11 @@ public:
         return "a Tiled map of the editor is 50n x 10 tiles, n up to 10";
     }
     // The tileset's picture strip and the tileset beside the map, then the map.
-    std::vector<FileOutput> write(const JoinedMap& map, const std::string& path,
-                                  const WriteContext& context) const override {
+    std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
+                                   const WriteContext& context) const override {
         if (!holds(map.tiles.size())) throw FileRefusal(visible(path) + ": " + refusal());
         const Beside beside(path, context.standardOutputStem);
-        std::vector<FileOutput> files =
+        std::vector<FileContent> files =
             tiled::tilesetFiles(beside.folder.string(), beside.stem, context.palette);
         files.push_back({path, tiled::tmxText(map.tiles, beside.name("-tiles.tsx"))});
         return files;

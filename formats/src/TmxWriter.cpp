@@ -215,8 +215,8 @@ QImage tileStrip(const TilePalette& palette) {
     return strip;
 }
 
-std::vector<FileOutput> tilesetFiles(const std::string& folder, const std::string& stem,
-                                     const TilePalette& palette) {
+std::vector<FileContent> tilesetFiles(const std::string& folder, const std::string& stem,
+                                      const TilePalette& palette) {
     const std::filesystem::path place(folder);
     const std::string strip = stem + "-tiles.png";
     return {{(place / strip).string(), pngBytes(tileStrip(palette))},

@@ -60,7 +60,7 @@ TEST_P(FormatWidth, WritesWhatItHoldsAndRefusesTheRest) {
             EXPECT_THROW(format->write(map, path, {palette, "map"}), FileRefusal);
             continue;
         }
-        for (const FileOutput& file : format->write(map, path, {palette, "map"}))
+        for (const FileContent& file : format->write(map, path, {palette, "map"}))
             folder.write(std::filesystem::path(file.path).filename().string(), file.content);
         const MapRead read = format->read({path, readBytes(path), false});
         EXPECT_EQ(mapFileText(read.map.tiles), mapFileText(map.tiles));
@@ -86,7 +86,7 @@ public:
     }
     bool holds(const MapSize& size) const override { return size == kPlainMapSize; }
     std::string refusal() const override { return "one map"; }
-    std::vector<FileOutput> write(const JoinedMap& map, const std::string& path,
+    std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
                                   const WriteContext&) const override {
         const std::string text = mapFileText(map.tiles);
         return {{path, "PAM" + std::string(text.rbegin(), text.rend())}};
