@@ -308,6 +308,14 @@ INSTANTIATE_TEST_SUITE_P(
             "Metafile is not valid: the picture is too large (75590551 x 75590551 pixels)"}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
 
+// The open-picture dialog lists the families of the table in their designed texts and order.
+TEST(PictureFile, TheDialogListsTheFamiliesAsDesigned) {
+    EXPECT_EQ(kvo::pictureFileFilter(),
+              "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+              "Imagens PNG (*.png)|*.png|\xC3\x8D" "cones (*.ico)|*.ico|"
+              "Metarquivos avan\xC3\xA7" "ados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf");
+}
+
 TEST(PictureFile, AFileThatCannotBeOpenedIsNamed) {
     TempFolder folder;
     const std::string missing = folder.file("missing.bmp");
