@@ -54,6 +54,9 @@ std::string joinedMapDescription(int maps);
 // The text of the file the joined map was read from, byte for byte.
 std::string joinedMapText(const JoinedMap& joined);
 
+// Whether a map of `size` is as wide as 1 ... 10 maps side by side: 50n columns.
+bool isJoinedMapSize(const MapSize& size);
+
 // The cells of `grid`, a map of 50n columns (n = 1 ... 10), as a joined map of n maps, rows
 // ended by `rowEnding`. A cell holding no tile character throws ConversionError; another width
 // throws std::invalid_argument.
