@@ -1,11 +1,13 @@
 #pragma once
 // The editing state of one run, owned by the editor and handed to its windows: the map, the
 // editing tools, the file names it was read from and is saved to, the palette's tile pictures, the
-// prompts, the command guard and the command registry, the program's folder, the settings file
-// beside it (which touches no file until it is read or written) and the recent files list.
+// prompts, the command guard and the command registry, the program's folder, how saves wait for
+// a file another program holds, the settings file beside the program (which touches no file
+// until it is read or written) and the recent files list.
 
 #include "FileNames.h"
 #include "FilePaths.h"
+#include "PaintedWait.h"
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
 #include "document/MapDocument.h"
@@ -26,7 +28,8 @@ public:
     // `programDir`: the executable's folder with its trailing separator.
     EditorSession(Prompts& prompts, QString programDir)
         : prompts_(prompts), guard_(prompts), commands_(guard_), programDir_(std::move(programDir)),
-          settings_(fileSystemPath(programDir_ + QLatin1String(kvo::kSettingsFileName))) {}
+          settings_(fileSystemPath(programDir_ + QLatin1String(kvo::kSettingsFileName)),
+                    lockWait_) {}
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
 
@@ -39,6 +42,7 @@ public:
     FileNames& files() { return files_; }
     kvo::TilePalette& tilePalette() { return palette_; }
     const QString& programDir() const { return programDir_; }
+    const kvo::LockWait& lockWait() const { return lockWait_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
 
@@ -51,6 +55,7 @@ private:
     FileNames files_;
     kvo::TilePalette palette_ = kvo::TilePalette::startingPictures();
     QString programDir_;
+    kvo::LockWait lockWait_ = paintedLockWait();
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;
 };

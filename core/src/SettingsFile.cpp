@@ -166,7 +166,8 @@ std::string SettingsFile::read(std::string_view section, std::string_view key) c
 }
 
 // The file is locked from the reading of its earlier content to its replacement, so that a
-// write of another process in the meantime is not lost.
+// write of another process in the meantime is not lost; the writes of two processes at once
+// take turns, each waiting for the other.
 void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) {
     const std::string unableToWrite = "Unable to write to " + path_;
     if (!settingsCanHold(value))
@@ -184,12 +185,13 @@ void SettingsFile::write(std::string_view section, std::string_view key, std::st
         return joined(lines);
     };
     try {
-        updateFileContent(path_, withEntry);
+        updateFileContent(path_, withEntry, wait_);
     } catch (const InterruptedSaveError& error) {
         throw SettingsError(unableToWrite + ": an interrupted save left its earlier content in " +
                             error.backup() + "; delete that copy once it is no longer needed");
-    } catch (const InOutError&) {
-        throw SettingsError(unableToWrite);
+    } catch (const InOutError& error) {
+        throw SettingsError(error.reason().empty() ? unableToWrite
+                                                   : unableToWrite + ": " + error.reason());
     }
 }
 

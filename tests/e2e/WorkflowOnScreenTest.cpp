@@ -14,6 +14,9 @@
 #include <X11/keysym.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <filesystem>
 #include <initializer_list>
 #include <set>
@@ -482,6 +485,36 @@ TEST_F(WorkflowOnScreenTest, AboutBoxAndOnlineHelpHandTheirAddressesToTheDesktop
     EXPECT_EQ(reopened->area.size(), QSize(399, 381));
     EXPECT_TRUE(eventually([&] { return x.grab(reopened->area) == look; }))
         << "the about box looks different";
+}
+
+
+// Salvar of a map that another program holds locked (`flock -s`): while the save waits, the
+// window is painted again where the menu stood but takes no click; then the error box comes,
+// and the file is as it was.
+TEST_F(WorkflowOnScreenTest, SalvarOfAHeldMapWaitsPaintedButTakingNoInputThenFails) {
+    const std::string path = folder.write("mapa1.txt", mapText({53}));
+    const std::set<int> watched{53, 54, 55};
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(path)));
+    ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
+
+    const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar"
+    ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "the menu stays open";
+    // Cells 53 and 54 lay under the menu.
+    EXPECT_TRUE(mapShowsWater(watched, {53, 54})) << "the map was not painted again";
+    x.click(cellArea(55).translated(*map).center());
+    QThread::msleep(500);
+    EXPECT_FALSE(showsWater(55)) << "the click was taken while the save waited";
+    EXPECT_FALSE(x.findWindowTitled(kMessageTitle)) << "the save waited no longer than that";
+
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage()); // "I/O error 11: another program holds ..."
+    ::close(reader);
+    EXPECT_EQ(readBytes(path), mapText({53}));
+    EXPECT_EQ(editor.state(), QProcess::Running);
 }
 
 } // namespace

@@ -26,6 +26,10 @@ inline bool becomeNobody() {
     return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
 }
 
+// In a child process: gives up the power to pass by permission bits (CAP_DAC_OVERRIDE), which
+// root has: root takes on nobody, any other user stays as it is; false when that is refused.
+inline bool becomeUserBoundByPermissions() { return geteuid() != 0 || becomeNobody(); }
+
 // Runs `body(0)` and `body(1)` in two child processes let go at the same moment; true when
 // both exited with 0.
 template <typename Body>

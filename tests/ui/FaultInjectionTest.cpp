@@ -1,6 +1,6 @@
 // Salvar como and Salvar meeting real faults of the file system: a full disk (the kernel's
-// /dev/full), a folder that takes no file for a user who is not root, a folder where the file
-// should be, and the settings file under a file-size limit. Each gives its message, the earlier
+// /dev/full), a folder that takes no file or a write-protected file for a user who is not root, a
+// folder where the file should be, and the settings file under a file-size limit. Each gives its message, the earlier
 // file stays as it was, the edits stay flagged, and the editor goes on saving elsewhere.
 
 #include "FileFlowFixture.h"
@@ -100,6 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
                                       maps.write("kept.txt", std::string(510, 'B'));
                                   std::filesystem::permissions(maps.path(),
                                                                std::filesystem::perms(0555));
+                                  return path;
+                              },
+                              true, "File access denied."},
+                    // The folder would let a rename replace it; the user protected the file.
+                    SaveFault{"WriteProtectedFileForAUserWhoIsNotRoot",
+                              [](const TempFolder& maps) {
+                                  const std::string path =
+                                      maps.write("kept.txt", std::string(510, 'B'));
+                                  std::filesystem::permissions(path, std::filesystem::perms(0444));
+                                  std::filesystem::permissions(maps.path(),
+                                                               std::filesystem::perms(0777));
                                   return path;
                               },
                               true, "File access denied."},

@@ -2,6 +2,8 @@
 // The settings file "config" beside the executable, in the INI format, read and written as the
 // private-profile functions do: every read goes to the file, every write changes it at once.
 
+#include "kvo/LockWait.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,14 +25,17 @@ public:
     virtual std::string read(std::string_view section, std::string_view key) const = 0;
     // Creates the file, the section and the key as needed; throws SettingsError on failure:
     // "Unable to write to %s", followed by the reason where the file is the cause (a pipe or a
-    // device, a file over 1 MiB, the backup of an interrupted save, a value with a line break).
+    // device, a file over 1 MiB, the backup of an interrupted save, a value with a line break,
+    // another program holding the file, what stands in a save's way beside it).
     virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
 };
 
 class SettingsFile : public SettingsStore {
 public:
-    // Touches no file and cannot fail.
-    explicit SettingsFile(std::string path) : path_(std::move(path)) {}
+    // Touches no file and cannot fail. A write waits for another program's lock on the file
+    // as `wait` says.
+    explicit SettingsFile(std::string path, LockWait wait = {})
+        : path_(std::move(path)), wait_(std::move(wait)) {}
 
     const std::string& path() const { return path_; }
 
@@ -39,6 +44,7 @@ public:
 
 private:
     std::string path_;
+    LockWait wait_;
 };
 
 // The settings file's name beside the executable.
