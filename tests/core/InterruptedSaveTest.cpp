@@ -203,8 +203,11 @@ TEST_P(FailedInPlaceSaveTest, LeavesABackupOnlyWhereTheFileMayHoldPartOfTheNewCo
     const std::string path = folder.write("m.txt", earlier);
     fs::create_hard_link(path, folder.file("other.txt"));
     const std::string replacement = mapFileText(mapOf(2));
-    const RunOutcome failed = runProgram(
-        kStrace, {"-f", "-o", "/dev/null", "-e", c.injection, KVO_SAVE_PROBE, path, replacement});
+    // LeakSanitizer, which cannot look for leaks under ptrace, would fail the probe at its exit.
+    const RunOutcome failed =
+        runProgram(kStrace,
+                   {"-f", "-o", "/dev/null", "-e", c.injection, KVO_SAVE_PROBE, path, replacement},
+                   {"", {"ASAN_OPTIONS=detect_leaks=0"}, {}});
     const std::string backup = folder.file(".m.txt.kvo-backup");
     std::string error = c.error;
     if (const std::size_t at = error.find("%B"); at != std::string::npos)
