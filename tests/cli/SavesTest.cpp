@@ -3,13 +3,12 @@
 // held on the output (`flock -s`) is waited for a bounded time, then named as the reason. The
 // file stays as it was in either case.
 
+#include "ReadersLock.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -57,11 +56,13 @@ TEST(KvoMapSaves, AnOutputAReaderHoldsLockedFailsAfterTheWaitSayingWhy) {
     TempFolder folder;
     const std::string in = folder.write("in.txt", mapOf('1'));
     const std::string out = folder.write("level.txt", mapOf('2'));
-    const int reader = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
-    // The wait is 5 s; a save that waited for ever ends with the deadline (status 124).
-    const RunOutcome o = runToolWithin(60, {"normalize", in, out});
-    ::close(reader);
+    RunOutcome o;
+    {
+        const ReadersLock reader(out);
+        ASSERT_TRUE(reader.held());
+        // The wait is 5 s; a save that waited for ever ends with the deadline (status 124).
+        o = runToolWithin(60, {"normalize", in, out});
+    }
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, out + ": I/O error 11: another program holds the file\n");
     EXPECT_EQ(readBytes(out), mapOf('2'));

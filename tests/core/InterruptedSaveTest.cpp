@@ -31,13 +31,6 @@ namespace fs = std::filesystem;
 
 const char kStrace[] = "/usr/bin/strace";
 
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 // A name of `length` bytes ending in ".txt".
 std::string nameOfLength(std::size_t length) { return std::string(length - 4, 'n') + ".txt"; }
 

@@ -7,6 +7,7 @@
 #include "ErrorText.h"
 #include "JoinedMaps.h"
 #include "PaintedMaps.h"
+#include "ReadersLock.h"
 #include "TempFolder.h"
 
 #include "kvo/AtomicFile.h"
@@ -29,28 +30,6 @@ namespace {
 using namespace kvo;
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-// A reader's shared lock on `path`, through an open file of its own, as `flock -s` takes it.
-class ReadersLock {
-public:
-    explicit ReadersLock(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_ < 0 || ::flock(fd_, LOCK_SH) != 0) ADD_FAILURE() << "cannot lock " << path;
-    }
-    ~ReadersLock() { ::close(fd_); }
-    ReadersLock(const ReadersLock&) = delete;
-    ReadersLock& operator=(const ReadersLock&) = delete;
-
-private:
-    int fd_;
-};
 
 struct LockedSave {
     const char* name;
@@ -122,6 +101,7 @@ TEST_P(LockedSaveTest, FailsAfterTheWaitSayingWhyAndWritesNothing) {
     const std::string before = readBytes(path), lockedBefore = readBytes(locked);
     const std::set<std::string> names = namesIn(folder.path());
     const ReadersLock reader(locked);
+    ASSERT_TRUE(reader.held());
     const int status = inChild(
         [&] {
             int pauses = 0;

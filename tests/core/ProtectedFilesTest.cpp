@@ -24,13 +24,6 @@ namespace {
 using namespace kvo;
 namespace fs = std::filesystem;
 
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 struct stat statOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) ADD_FAILURE() << "cannot stat " << path;

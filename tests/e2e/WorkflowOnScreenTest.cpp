@@ -5,6 +5,7 @@
 #include "OnScreenFixture.h"
 
 #include "JoinedMaps.h"
+#include "ReadersLock.h"
 #include "TempFolder.h"
 
 #include <QFile>
@@ -14,9 +15,6 @@
 #include <X11/keysym.h>
 
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <filesystem>
 #include <initializer_list>
 #include <set>
@@ -500,8 +498,8 @@ TEST_F(WorkflowOnScreenTest, SalvarOfAHeldMapWaitsPaintedButTakingNoInputThenFai
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(path)));
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
 
-    const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+    std::optional<ReadersLock> reader(std::in_place, path);
+    ASSERT_TRUE(reader->held());
     ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar"
     ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "the menu stays open";
     // Cells 53 and 54 lay under the menu.
@@ -512,7 +510,7 @@ TEST_F(WorkflowOnScreenTest, SalvarOfAHeldMapWaitsPaintedButTakingNoInputThenFai
     EXPECT_FALSE(x.findWindowTitled(kMessageTitle)) << "the save waited no longer than that";
 
     ASSERT_NO_FATAL_FAILURE(acknowledgeMessage()); // "I/O error 11: another program holds ..."
-    ::close(reader);
+    reader.reset();
     EXPECT_EQ(readBytes(path), mapText({53}));
     EXPECT_EQ(editor.state(), QProcess::Running);
 }

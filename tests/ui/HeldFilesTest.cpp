@@ -3,30 +3,12 @@
 // box says why; the map stays flagged and the file as it was.
 
 #include "FileFlowFixture.h"
+#include "ReadersLock.h"
 
 #include <QEvent>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 namespace {
-
-// A reader's shared lock on `path`, as `flock -s` takes it.
-class ReadersLock {
-public:
-    explicit ReadersLock(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_ < 0 || ::flock(fd_, LOCK_SH) != 0) ADD_FAILURE() << "cannot lock " << path;
-    }
-    ~ReadersLock() { ::close(fd_); }
-    ReadersLock(const ReadersLock&) = delete;
-    ReadersLock& operator=(const ReadersLock&) = delete;
-
-private:
-    int fd_;
-};
 
 // Counts the paint events of a widget while it is told to.
 class PaintCounter : public QObject {
@@ -54,6 +36,7 @@ TEST_F(HeldFilesTest, SalvarWaitsWithTheWindowPaintedThenSaysAnotherProgramHolds
     mapView().installEventFilter(&counter);
 
     const ReadersLock reader(path);
+    ASSERT_TRUE(reader.held());
     // A repaint asked for while the save waits; it shows only if the save lets it through.
     QTimer::singleShot(300, &mapView(), [this] { mapView().update(); });
     counter.counting = true;
@@ -71,6 +54,7 @@ TEST_F(HeldFilesTest, ASettingsFileHeldByAnotherProgramIsNamedAsTheReason) {
     writeRecent({});
     const std::string settings = settingsText();
     const ReadersLock reader(settingsPath());
+    ASSERT_TRUE(reader.held());
     paint(4, {1});
     const std::string path = maps.file("new.txt");
     prompts.answerFileDialog(QString::fromStdString(path));
