@@ -23,18 +23,8 @@ using detail::LockedTarget;
 using detail::Naming;
 namespace fs = std::filesystem;
 
-// The error of a save that failed with `err`.
-InOutError failedSave(int err, const std::string& path) {
-    return err == EWOULDBLOCK ? inOutErrorFor(err, path, "another program holds the file")
-                              : inOutErrorFor(err, path);
-}
-
-// A regular file at the backup's name is the backup of a killed save; anything else there
-// holds no earlier content.
-bool backupLeftBeside(const fs::path& target) {
-    struct stat st {};
-    return ::lstat(detail::backupPathFor(target).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+using detail::backupLeftBeside;
+using detail::saveFailure;
 
 void refuseAfterInterruptedSave(const fs::path& target) {
     if (backupLeftBeside(target))
@@ -53,14 +43,14 @@ void writeToPipeOrDevice(const std::string& path, const ContentMaker& makeConten
 
 // A missing target is created by giving the new file its name unless another save has just
 // created it; false then, so the save starts over with what that save wrote.
-bool createTarget(const std::string& path, const fs::path& target,
-                  const ContentMaker& makeContent, const LockDeadline& deadline) {
+bool createTarget(const std::string& path, const fs::path& target, const ContentMaker& makeContent,
+                  const LockDeadline& deadline) {
     refuseAfterInterruptedSave(target);
     const std::string content = makeContent(EarlierFile(EarlierFile::Kind::Missing, path));
-    const int err = detail::writeBeside(target, target, Naming::KeepExisting, 0666, content,
-                                        [](int) { return 0; }, deadline);
+    const int err = detail::writeBeside(
+        target, target, Naming::KeepExisting, 0666, content, [](int) { return 0; }, deadline);
     if (err == EEXIST) return false;
-    if (err) throw failedSave(err, path);
+    if (err) throw saveFailure(err, path);
     return true;
 }
 
@@ -95,13 +85,12 @@ void replaceLockedTarget(const std::string& path, const fs::path& target,
         [&](int fd) { return detail::takeAccessOf(locked, fd); }, deadline);
     // A file whose access a new file cannot take over is rewritten in place, keeping it.
     if (err == detail::kNotPrepared) {
-        if (detail::rewriteInPlace(path, locked, content, deadline) == InPlaceRewrite::Done)
-            return;
+        if (detail::rewriteInPlace(path, locked, content, deadline) == InPlaceRewrite::Done) return;
         throw InOutError("The file's access rules (access control list, extended attributes) "
                          "cannot be given to its new content; it was left as it was",
                          EPERM);
     }
-    if (err) throw failedSave(err, path);
+    if (err) throw saveFailure(err, path);
 }
 
 // One attempt at the save; false when another save replaced the target meanwhile, so that the
@@ -118,7 +107,7 @@ bool saveOnce(const std::string& path, const ContentMaker& makeContent,
     const int err = locked.lock(target, deadline);
     if (err == LockedTarget::kMoved) return false;
     if (err == ENOENT) return createTarget(path, target, makeContent, deadline);
-    if (err) throw failedSave(err, path);
+    if (err) throw saveFailure(err, path);
     refuseAfterInterruptedSave(target);
     const EarlierFile earlier(EarlierFile::Kind::RegularFile, path,
                               locked.readable() ? locked.fd() : -1);
@@ -142,12 +131,12 @@ void updateFileContent(const std::string& path, const ContentMaker& makeContent,
                        const LockWait& wait) {
     const LockDeadline deadline(wait);
     while (!saveOnce(path, makeContent, deadline))
-        if (deadline.passed()) throw failedSave(EWOULDBLOCK, path);
+        if (deadline.passed()) throw saveFailure(EWOULDBLOCK, path);
 }
 
-void replaceFileContent(const std::string& path, const std::string& content,
-                        const LockWait& wait) {
-    updateFileContent(path, [&](const EarlierFile&) { return content; }, wait);
+void replaceFileContent(const std::string& path, const std::string& content, const LockWait& wait) {
+    updateFileContent(
+        path, [&](const EarlierFile&) { return content; }, wait);
 }
 
 void reportInterruptedSave(const std::string& path) {

@@ -32,8 +32,8 @@ int writeOver(int fd, std::string_view bytes) {
 // is removed.
 void writeBackup(const std::string& path, const fs::path& target, const fs::path& backup,
                  const std::string& content, const LockDeadline& deadline) {
-    int err = writeBeside(target, backup, Naming::KeepExisting, 0600, content,
-                          [](int) { return 0; }, deadline);
+    int err = writeBeside(
+        target, backup, Naming::KeepExisting, 0600, content, [](int) { return 0; }, deadline);
     if (err == EEXIST)
         throw inOutErrorFor(EACCES, path,
                             backup.string() + ", " + fileKindAt(backup.string()) +
@@ -59,8 +59,7 @@ void removeBackup(const std::string& path, const fs::path& backup, const char* h
     const int unlinkErr = errno;
     throw inOutErrorFor(err ? err : unlinkErr, path,
                         std::string("the file holds its ") + held +
-                            " content, but the copy of the earlier content in " +
-                            backup.string() +
+                            " content, but the copy of the earlier content in " + backup.string() +
                             " could not be removed; delete it, then save again");
 }
 

@@ -30,4 +30,9 @@ int LockDeadline::lockExclusively(int fd) const {
     return 0;
 }
 
+InOutError saveFailure(int err, const std::string& path) {
+    return err == EWOULDBLOCK ? inOutErrorFor(err, path, "another program holds the file")
+                              : inOutErrorFor(err, path);
+}
+
 } // namespace kvo::detail

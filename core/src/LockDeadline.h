@@ -1,9 +1,11 @@
 #pragma once
 // The time one save may spend waiting for the locks it takes, all of them together.
 
+#include "kvo/Errors.h"
 #include "kvo/LockWait.h"
 
 #include <chrono>
+#include <string>
 
 namespace kvo::detail {
 
@@ -22,5 +24,9 @@ private:
     const LockWait& wait_;
     std::chrono::steady_clock::time_point end_;
 };
+
+// The input/output error of a save of `path` that failed with `err`; EWOULDBLOCK, a lock held
+// past the deadline, says so: "I/O error 11: another program holds the file".
+InOutError saveFailure(int err, const std::string& path);
 
 } // namespace kvo::detail

@@ -232,6 +232,11 @@ fs::path temporaryPathFor(const fs::path& target) { return besideTarget(target, 
 
 fs::path backupPathFor(const fs::path& target) { return besideTarget(target, ".kvo-backup"); }
 
+bool backupLeftBeside(const fs::path& target) {
+    struct stat st {};
+    return ::lstat(backupPathFor(target).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 int writeBeside(const fs::path& target, const fs::path& name, Naming naming, mode_t mode,
                 std::string_view content, const std::function<int(int fd)>& prepare,
                 const LockDeadline& deadline) {

@@ -25,6 +25,10 @@ fs::path finalTarget(const std::string& path);
 fs::path temporaryPathFor(const fs::path& target);
 fs::path backupPathFor(const fs::path& target);
 
+// Whether a killed save left a backup beside `target`: a regular file at the backup's name;
+// anything else there holds no earlier content.
+bool backupLeftBeside(const fs::path& target);
+
 // What a file already holding the name a new file is given becomes of.
 enum class Naming { Replace, KeepExisting };
 

@@ -197,10 +197,9 @@ TEST_P(FailedInPlaceSaveTest, LeavesABackupOnlyWhereTheFileMayHoldPartOfTheNewCo
     fs::create_hard_link(path, folder.file("other.txt"));
     const std::string replacement = mapFileText(mapOf(2));
     // LeakSanitizer, which cannot look for leaks under ptrace, would fail the probe at its exit.
-    const RunOutcome failed =
-        runProgram(kStrace,
-                   {"-f", "-o", "/dev/null", "-e", c.injection, KVO_SAVE_PROBE, path, replacement},
-                   {"", {"ASAN_OPTIONS=detect_leaks=0"}, {}});
+    const RunOutcome failed = runProgram(
+        kStrace, {"-f", "-o", "/dev/null", "-e", c.injection, KVO_SAVE_PROBE, path, replacement},
+        {"", {"ASAN_OPTIONS=detect_leaks=0"}, {}});
     const std::string backup = folder.file(".m.txt.kvo-backup");
     std::string error = c.error;
     if (const std::size_t at = error.find("%B"); at != std::string::npos)
@@ -234,8 +233,7 @@ void PrintTo(const Obstacle& o, std::ostream* out) { *out << o.name; }
 
 const Obstacle kObstacles[] = {
     {"Folder", [](const std::string& at) { fs::create_directory(at); }, "a folder", false},
-    {"Pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "a pipe",
-     true},
+    {"Pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "a pipe", true},
     {"LinkLeadingNowhere", [](const std::string& at) { fs::create_symlink("missing", at); },
      "a symbolic link that leads nowhere", true},
 };

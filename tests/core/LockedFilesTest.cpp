@@ -67,11 +67,13 @@ const LockedSave kLockedSaves[] = {
          return path;
      },
      "m.txt", saveMap, "I/O error 11: another program holds the file"},
-    {"JoinedMap", [](const TempFolder& f) { return f.write("m.txt", joinedSeededText({1, 2}, "*")); },
+    {"JoinedMap",
+     [](const TempFolder& f) {
+         return f.write("m.txt", joinedSeededText({1, 2}, "*"));
+     },
      "m.txt",
      [](const std::string& path, const LockWait& wait) {
-         return errorText<InOutError>(
-             [&] { writeMapIntoJoinedFile(mapOf(3), path, 2, 2, wait); });
+         return errorText<InOutError>([&] { writeMapIntoJoinedFile(mapOf(3), path, 2, 2, wait); });
      },
      "I/O error 11: another program holds the file"},
     {"Settings", [](const TempFolder& f) { return f.write("config", "[FIGURAS]\r\n0=\r\n"); },

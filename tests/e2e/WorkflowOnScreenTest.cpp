@@ -485,7 +485,6 @@ TEST_F(WorkflowOnScreenTest, AboutBoxAndOnlineHelpHandTheirAddressesToTheDesktop
         << "the about box looks different";
 }
 
-
 // Salvar of a map that another program holds locked (`flock -s`): while the save waits, the
 // window is painted again where the menu stood but takes no click; then the error box comes,
 // and the file is as it was.
