@@ -78,7 +78,7 @@ SettingsFolder::SettingsFolder(const std::string& programDir,
 }
 
 SettingsPlace SettingsFolder::place(const std::string& name) const {
-    if (besideProgram()) return {folder_ + name};
+    if (besideProgram()) return {folder_ + name, {}, false};
     for (const std::string& system : systemFolders_)
         if (fileExists(system + name)) return {folder_ + name, system + name, true};
     return {folder_ + name, {}, true};

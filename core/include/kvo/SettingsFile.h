@@ -42,7 +42,7 @@ struct SettingsPlace {
 class SettingsFile : public SettingsStore {
 public:
     // Touches no file and cannot fail.
-    explicit SettingsFile(std::string path) : place_{std::move(path)} {}
+    explicit SettingsFile(std::string path) : place_{std::move(path), {}, false} {}
     explicit SettingsFile(SettingsPlace place) : place_(std::move(place)) {}
 
     const std::string& path() const { return place_.path; }
