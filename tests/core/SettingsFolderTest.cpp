@@ -36,8 +36,9 @@ protected:
         fs::permissions(top.path(), fs::perms(0755));
         for (const std::string& folder : {program, home, system}) {
             fs::create_directories(folder);
-            if (geteuid() == 0 && folder != program)
+            if (geteuid() == 0 && folder != program) {
                 ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+            }
         }
         fs::permissions(program, fs::perms(0555));
     }
