@@ -66,7 +66,7 @@ TEST(SettingsFolderTest, AWritableProgramFolderKeepsBothFilesBesideTheProgram) {
     EXPECT_TRUE(settings.besideProgram());
     EXPECT_EQ(settings.path(), program);
     EXPECT_EQ(shown(settings.config()), program + "config |  | ");
-    EXPECT_EQ(shown(settings.editorSettings()), program + "editor.ini |  | ");
+    EXPECT_EQ(shown(settings.editorIni()), program + "editor.ini |  | ");
 }
 
 // The package's /usr/bin is dpkg's: not even root keeps settings there.
@@ -103,7 +103,7 @@ TEST_F(SettingsOfAUserTest, EachFilesDefaultsComeFromTheFirstSystemFolderHolding
     top.write("second/kvo-map-editor/config", "");
     const std::string found = asUser([&] {
         const SettingsFolder settings(program, {home, "", "xdg:" + first + ":" + second + "/"});
-        return shown(settings.config()) + "\n" + shown(settings.editorSettings());
+        return shown(settings.config()) + "\n" + shown(settings.editorIni());
     });
     if (found == kNoUser) GTEST_SKIP() << kNoUser;
     const std::string user = home + "/.config/kvo-map-editor/";

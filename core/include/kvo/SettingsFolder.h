@@ -38,7 +38,7 @@ public:
     const std::string& path() const { return folder_; }
 
     SettingsPlace config() const { return place(kSettingsFileName); }
-    SettingsPlace editorSettings() const { return place(kEditorSettingsFileName); }
+    SettingsPlace editorIni() const { return place(kEditorSettingsFileName); }
 
 private:
     // The settings file `name` in the folder, with its defaults where the folder is the user's.
