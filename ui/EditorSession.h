@@ -2,8 +2,9 @@
 // The editing state of one run, owned by the editor and handed to its windows: the map, the
 // editing tools, the file names it was read from and is saved to, the palette's tile pictures, the
 // prompts, the command guard and the command registry, the program's folder, how saves wait for
-// a file another program holds, the settings file beside the program (which touches no file
-// until it is read or written) and the recent files list.
+// a file another program holds, the folder of the settings files (beside the program where it
+// may be written, else the user's), the settings file `config` (which touches no file until it
+// is read or written) and the recent files list.
 
 #include "FileNames.h"
 #include "FilePaths.h"
@@ -15,6 +16,7 @@
 
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
+#include "kvo/SettingsFolder.h"
 #include "kvo/TilePalette.h"
 
 #include <QString>
@@ -28,8 +30,8 @@ public:
     // `programDir`: the executable's folder with its trailing separator.
     EditorSession(Prompts& prompts, QString programDir)
         : prompts_(prompts), guard_(prompts), commands_(guard_), programDir_(std::move(programDir)),
-          settings_(fileSystemPath(programDir_ + QLatin1String(kvo::kSettingsFileName)),
-                    lockWait_) {}
+          settingsFolder_(fileSystemPath(programDir_), kvo::SettingsEnvironment::ofThisProcess()),
+          settings_(settingsFolder_.config(), lockWait_) {}
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
 
@@ -43,6 +45,8 @@ public:
     kvo::TilePalette& tilePalette() { return palette_; }
     const QString& programDir() const { return programDir_; }
     const kvo::LockWait& lockWait() const { return lockWait_; }
+    // Where `config` and `editor.ini` are kept.
+    const kvo::SettingsFolder& settingsFolder() const { return settingsFolder_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
 
@@ -56,6 +60,7 @@ private:
     kvo::TilePalette palette_ = kvo::TilePalette::startingPictures();
     QString programDir_;
     kvo::LockWait lockWait_ = paintedLockWait();
+    kvo::SettingsFolder settingsFolder_;
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;
 };
