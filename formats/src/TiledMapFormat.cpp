@@ -44,10 +44,7 @@ public:
         tiled::TmxMap map = tiled::readTmxMap(file.path);
         return {std::move(map.tiles), std::move(map.files)};
     }
-    bool holds(const MapSize& size) const override {
-        return size.columns() % MapSize::kMapColumns == 0 &&
-               size.columns() <= JoinedMap::kMostMaps * MapSize::kMapColumns;
-    }
+    bool holds(const MapSize& size) const override { return isJoinedMapSize(size); }
     std::string refusal() const override {
         return "a Tiled map of the editor is 50n x 10 tiles, n up to 10";
     }
