@@ -137,6 +137,11 @@ std::vector<LevelCell> Reach::pathCells() const {
     return cells;
 }
 
+std::optional<LevelCell> Reach::finish() const {
+    if (!finishable) return std::nullopt;
+    return path.empty() ? *start : path.back().cells.back();
+}
+
 int Reach::reachableBonuses() const {
     return static_cast<int>(std::count_if(bonuses.begin(), bonuses.end(),
                                           [](const Bonus& bonus) { return bonus.reachable; }));

@@ -70,7 +70,10 @@ void expectPathFollowsTheRules(const LevelTiles& level, const ReachModel& m, con
         at = out.end();
         EXPECT_EQ(at.column == level.width - 1, k + 1 == reach.path.size()) << "move " << k;
     }
-    if (reach.finishable) EXPECT_EQ(at.column, level.width - 1);
+    EXPECT_EQ(reach.finish(), reach.finishable ? std::optional(at) : std::nullopt);
+    if (reach.finishable) {
+        EXPECT_EQ(at.column, level.width - 1);
+    }
 }
 
 // The check agrees with the slow search on everything it answers.
@@ -124,7 +127,9 @@ TEST_P(ReachTable, AnswersAsTheModelSays) {
     const LevelTiles level = drawn(c.rows);
     const Reach reach = kvo::checkReach(level, c.model);
     EXPECT_EQ(reach.finishable, c.moves >= 0);
-    if (c.moves >= 0) EXPECT_EQ(static_cast<int>(reach.path.size()), c.moves);
+    if (c.moves >= 0) {
+        EXPECT_EQ(static_cast<int>(reach.path.size()), c.moves);
+    }
     EXPECT_EQ(static_cast<int>(reach.bonuses.size()), c.bonuses);
     EXPECT_EQ(reach.reachableBonuses(), c.reachableBonuses);
     ASSERT_EQ(reach.deadEnds.size(), c.deadEnds.size());

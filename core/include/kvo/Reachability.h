@@ -44,6 +44,11 @@ struct LevelTiles {
     int at(int row, int column) const {
         return tiles[static_cast<std::size_t>(row * width + column)];
     }
+    // One cell painted: a check of the level after it costs no more than the first (about
+    // 0.3 ms for ten maps), so a view follows every edit by checking again.
+    void set(int row, int column, int tile) {
+        tiles[static_cast<std::size_t>(row * width + column)] = tile;
+    }
 };
 
 // The n maps of `joined` side by side: 10 rows of 50n tiles.
@@ -93,7 +98,7 @@ struct ReachMove {
 // Why a run that cannot finish ends where it ends: what stepping on from the lowest place
 // reached in the rightmost column reached meets in the next column.
 enum class RunEndCause {
-    NoStand,    // no stand to start on (in the start column)
+    NoStand,    // no stand in the start column (column 0 when none was asked): its top, bottom
     Lava,       // a lava run along a row: `first` ... `last`
     Spikes,     // a run of spikes along a row, landed on
     Wall,       // solid cells up the next column from the player's height: `first` (top) ... `last`
@@ -138,6 +143,8 @@ struct Reach {
     bool isPassed(LevelCell cell) const { return passed[index(cell)] != 0; }
     // The start, then every anchor cell the path passes, in order.
     std::vector<LevelCell> pathCells() const;
+    // Where the path ends in the last column, when the run finishes.
+    std::optional<LevelCell> finish() const;
     int reachableBonuses() const;
 
 private:
