@@ -40,6 +40,14 @@ MapDrawing raisedGround() {
     return map;
 }
 
+// Column 30 solid from row 5 down: a wall 5 high over the floor.
+MapDrawing wall() {
+    MapDrawing map;
+    for (int row = 5; row < 10; ++row)
+        map.paint(row, 30, "1");
+    return map;
+}
+
 // Rows 1 to 8 solid from column 20 on: a tunnel one cell high.
 MapDrawing tunnel() {
     MapDrawing map;
@@ -108,22 +116,12 @@ TEST(KvoMapReach, SaysOfEachLevelWhetherItCanBeFinishedAndWhatStopsIt) {
          1,
          "not finishable: the run ends at column 44 (the bottom below columns 45-50)"},
         {"wall.txt",
-         MapDrawing()
-             .paint(5, 30, "1")
-             .paint(6, 30, "1")
-             .paint(7, 30, "1")
-             .paint(8, 30, "1")
-             .paint(9, 30, "1"),
+         wall(),
          {},
          1,
          "not finishable: the run ends at column 29 (a wall 5 high at column 30, rows 5-9)"},
         {"wall-climbed.txt",
-         MapDrawing()
-             .paint(5, 30, "1")
-             .paint(6, 30, "1")
-             .paint(7, 30, "1")
-             .paint(8, 30, "1")
-             .paint(9, 30, "1"),
+         wall(),
          {"--jump-height", "5"},
          0,
          "finishable in 10 moves; no bonuses; no dead ends"},
