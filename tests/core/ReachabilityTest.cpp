@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using kvo::LevelCell;
@@ -302,6 +303,40 @@ INSTANTIATE_TEST_SUITE_P(Levels, ReachTable, testing::Values(
 ), [](const testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
+using Step = std::tuple<kvo::MoveKind, kvo::Heading, int, int>;
+
+std::vector<Step> stepsOf(const std::vector<kvo::ReachMove>& path) {
+    std::vector<Step> steps;
+    for (const kvo::ReachMove& m : path)
+        steps.emplace_back(m.kind, m.heading, m.rise, m.across);
+    return steps;
+}
+
+// Of the runs with the fewest moves, the one whose moves come first: rightwards before
+// leftwards, then lower jumps, then shorter ones.
+TEST(Reach, BreaksTiesRightBeforeLeftThenLowerThenShorter) {
+    using kvo::Heading;
+    using kvo::MoveKind;
+    // Flat ground 8 wide: a first jump of 2, 3, 4 or 5 columns at any height finishes in two
+    // moves; the one of 2 columns with no rise is taken.
+    const Reach flat = kvo::checkReach(drawn({"........", "........", "########"}), model(4, 4));
+    EXPECT_EQ(stepsOf(flat.path), (std::vector<Step>{{MoveKind::Jump, Heading::Right, 0, 2},
+                                                     {MoveKind::Jump, Heading::Right, 0, 5}}));
+    // Under a block, the block's top is reached from the ledge on its right or on its left,
+    // each reached in one move; the way by the right one is taken.
+    const LevelTiles shaft = drawn({".......", //
+                                    "......#", //
+                                    "...#..#", //
+                                    "......#", //
+                                    ".#...##", //
+                                    "#######"});
+    const Reach climbed = kvo::checkReach(shaft, model(2, 2, 1, 3));
+    EXPECT_EQ(stepsOf(climbed.path), (std::vector<Step>{{MoveKind::Jump, Heading::Right, 1, 2},
+                                                        {MoveKind::Jump, Heading::Left, 2, 2},
+                                                        {MoveKind::Jump, Heading::Right, 1, 3}}));
+    expectPathFollowsTheRules(shaft, model(2, 2, 1, 3), climbed);
+}
+
 // Two maps side by side, the floor on the bottom row, a gap of `gap` columns that ends at the
 // first column of map 2.
 kvo::JoinedMap twoMapsWithAGapOverTheSeam(int gap) {
@@ -379,7 +414,10 @@ TEST(Reach, AgreesWithTheSlowSearchOnRandomLevels) {
     int finishable = 0;
     for (int k = 0; k < 400; ++k) {
         const LevelTiles level = randomLevel(random, false);
-        const ReachModel m = model(k % 5, k % 7, 1 + k % 3);
+        // Half the runs start inside the level, where moves to the left tie with moves to
+        // the right.
+        const ReachModel m =
+            model(k % 5, k % 7, 1 + k % 3, k % 2 ? std::optional(k % level.width) : std::nullopt);
         const Reach reach = kvo::checkReach(level, m);
         finishable += reach.finishable;
         SCOPED_TRACE("level " + std::to_string(k));

@@ -23,8 +23,9 @@
 //   there, in a place that is no state: no move starts from it.
 // - Ties between runs of as many moves go to the move found first in this order: rightwards
 //   (the one-cell walk or swim, then jumps by smaller k, then smaller j), leftwards alike, then
-//   the swims up and down and the jumps straight up by smaller k. Every answer is the same run
-//   after run.
+//   the swims up and down and the jumps straight up by smaller k; a jump that never goes
+//   sideways (stopped in water or cut as it rises) counts as one straight up. Every answer is
+//   the same run after run.
 
 #include "kvo/JoinedMap.h"
 
