@@ -4,6 +4,7 @@
 
 #include "AccessRules.h"
 #include "FileBytes.h"
+#include "LockDeadline.h"
 #include "LockedTarget.h"
 #include "SaveBeside.h"
 
@@ -18,11 +19,9 @@ namespace kvo {
 
 namespace {
 
+using detail::LockDeadline;
 using detail::LockedTarget;
 namespace fs = std::filesystem;
-
-// How often a target is locked again because another save replaced it meanwhile.
-constexpr int kLockAttempts = 100;
 // The most a target replaced by replaceFileContent may hold, kept to put back after a later
 // failure: as much as a rewrite in place keeps.
 constexpr std::size_t kEarlierContentLimit = 4u << 20;
@@ -43,7 +42,7 @@ struct Target {
 };
 
 [[noreturn]] void fail(const Target& target, int err) {
-    throw FileInGroupError(inOutErrorFor(err, target.file->path), target.index);
+    throw FileInGroupError(detail::saveFailure(err, target.file->path), target.index);
 }
 
 // What tells files apart: a file that exists by its device and inode, a missing one by its
@@ -56,17 +55,18 @@ std::string identityOf(const fs::path& final) {
     return fs::absolute(final, ec).lexically_normal().string();
 }
 
-// Locks `target` unless it is missing, trying again while other saves replace it.
-int lockTarget(Target& target) {
-    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+// Locks `target` unless it is missing, trying again while other saves replace it, until the
+// deadline. A target that may not be written is refused (EACCES).
+int lockTarget(Target& target, const LockDeadline& deadline) {
+    while (!deadline.passed()) {
         auto locked = std::make_unique<LockedTarget>();
-        const int err = locked->lock(target.final);
+        const int err = locked->lock(target.final, deadline);
         if (err == LockedTarget::kMoved) continue;
         if (err == ENOENT) return 0;
         if (err == 0) target.locked = std::move(locked);
         return err;
     }
-    return EAGAIN;
+    return EWOULDBLOCK;
 }
 
 // A target that a save of its own replaces: its earlier content is kept to put back.
@@ -80,37 +80,41 @@ void saveOnItsOwn(Target& target) {
 
 // Locks and checks one target: its path (or a symbolic link there) names a regular file, a
 // missing one or a pipe or device.
-void prepare(Target& target) {
+void prepare(Target& target, const LockDeadline& deadline) {
     struct stat st {};
     const std::string& path = target.file->path;
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         target.way = Way::WriteTo;
         return;
     }
-    if (const int err = lockTarget(target)) fail(target, err);
-    const fs::path backup = detail::backupPathFor(target.final);
-    if (::lstat(backup.c_str(), &st) == 0)
-        throw FileInGroupError(
-            InterruptedSaveError(backup.string(), InterruptedSaveError::FoundBy::Save),
-            target.index);
-    if (!target.locked) return;
-    if (::faccessat(AT_FDCWD, target.final.c_str(), W_OK, AT_EACCESS) != 0) fail(target, errno);
-    if (target.locked->status().st_nlink > 1) saveOnItsOwn(target);
+    if (const int err = lockTarget(target, deadline)) fail(target, err);
+    if (detail::backupLeftBeside(target.final))
+        throw FileInGroupError(InterruptedSaveError(detail::backupPathFor(target.final).string(),
+                                                    InterruptedSaveError::FoundBy::Save),
+                               target.index);
+    if (target.locked && target.locked->status().st_nlink > 1) saveOnItsOwn(target);
 }
 
 // Writes the new content beside the target under its temporary name, taking the target's
 // access; a target whose access a new file cannot take is left to a save of its own.
-void stage(Target& target) {
+void stage(Target& target, const LockDeadline& deadline) {
     const fs::path staged = detail::temporaryPathFor(target.final);
     const LockedTarget* locked = target.locked.get();
-    const int err = detail::writeBeside(
-        target.final, staged, detail::Naming::Replace, locked ? 0600 : 0666, target.file->content,
-        [&](int fd) { return locked ? detail::takeAccessOf(*locked, fd) : 0; });
+    int err = 0;
+    try {
+        err = detail::writeBeside(
+            target.final, staged, detail::Naming::Replace, locked ? 0600 : 0666,
+            target.file->content,
+            [&](int fd) { return locked ? detail::takeAccessOf(*locked, fd) : 0; }, deadline);
+    } catch (const InOutError& error) { // what stands at the temporary name, named
+        throw FileInGroupError(error, target.index);
+    }
     if (err == detail::kNotPrepared) return saveOnItsOwn(target);
     if (err) fail(target, err);
     target.staged = staged;
     target.stagedLock = ::open(staged.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (target.stagedLock >= 0) detail::lockExclusively(target.stagedLock);
+    if (target.stagedLock >= 0 && deadline.lockExclusively(target.stagedLock) != 0)
+        fail(target, EWOULDBLOCK);
 }
 
 // Every target, with what was written beside them removed at the end unless it has been
@@ -175,12 +179,14 @@ void saveOneByOne(std::vector<Target>& targets) {
 } // namespace
 
 void replaceFilesTogether(const std::vector<FileContent>& files) {
+    const LockWait wait;
+    const LockDeadline deadline(wait);
     Targets targets(files);
     refuseOneFileTwice(targets.all());
     for (Target& target : targets.all())
-        prepare(target);
+        prepare(target, deadline);
     for (Target& target : targets.all())
-        if (target.way == Way::Rename) stage(target);
+        if (target.way == Way::Rename) stage(target, deadline);
     saveOneByOne(targets.all());
     for (Target& target : targets.all()) {
         if (target.way != Way::Rename) continue;

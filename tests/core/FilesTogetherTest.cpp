@@ -5,6 +5,7 @@
 
 #include "ErrorText.h"
 #include "FileSizeLimit.h"
+#include "ReadersLock.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,25 @@ TEST(FilesTogether, AHardLinkedTargetGetsItsContentBackWhenALaterOneFails) {
     EXPECT_EQ(readBytes(folder.file("second-link.txt")), "earlier second");
     EXPECT_FALSE(fs::exists(created));
     EXPECT_EQ(entriesIn(folder.path()), 4u);
+}
+
+// A reader's lock on the last target is waited for the 5 s of a save, then named; the first
+// target, renamed over only once every target is ready, stays as it was.
+TEST(FilesTogether, AReadersLockOnOneFailsThemAllAfterTheWait) {
+    TempFolder folder;
+    const std::string first = folder.write("first.txt", "earlier");
+    const std::string held = folder.write("held.txt", "earlier");
+    Failure failure;
+    {
+        const ReadersLock reader(held);
+        ASSERT_TRUE(reader.held());
+        failure = replaceAll({{first, "new"}, {held, "new"}});
+    }
+    EXPECT_EQ(failure.file, 1);
+    EXPECT_EQ(failure.text, "I/O error 11: another program holds the file");
+    EXPECT_EQ(readBytes(first), "earlier");
+    EXPECT_EQ(readBytes(held), "earlier");
+    EXPECT_EQ(entriesIn(folder.path()), 2u);
 }
 
 // Locking one file under two names would wait for ever.

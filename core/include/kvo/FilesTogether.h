@@ -31,8 +31,8 @@ private:
 // written and synced beside its target under the target's temporary name, before any target
 // changes; then the new files are renamed over their targets one after another. A failure
 // until then (a full disk, a missing folder, a target that may not be written or whose
-// interrupted save left a backup) leaves every target as it was and removes what was written
-// beside them.
+// interrupted save left a backup, a lock another program holds past the 5 s a save waits in
+// all) leaves every target as it was and removes what was written beside them.
 //
 // A target that cannot be renamed over (it has other hard links, or its access cannot be given
 // to a new file) is replaced by replaceFileContent before the renames, and when a later one of
