@@ -2,13 +2,15 @@
 // The editing state of one run, owned by the editor and handed to its windows: the map, the
 // editing tools, the file names it was read from and is saved to, the palette's tile pictures, the
 // prompts, the command guard and the command registry, the program's folder, the settings file
-// beside it (which touches no file until it is read or written) and the recent files list.
+// beside it (which touches no file until it is read or written), the recent files list and the
+// status row's message.
 
 #include "FileNames.h"
 #include "FilePaths.h"
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
 #include "document/MapDocument.h"
+#include "status/StatusRow.h"
 #include "tools/ToolBox.h"
 
 #include "kvo/RecentFiles.h"
@@ -41,6 +43,7 @@ public:
     const QString& programDir() const { return programDir_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
+    StatusRow& statusRow() { return statusRow_; }
 
 private:
     Prompts& prompts_;
@@ -53,6 +56,7 @@ private:
     QString programDir_;
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;
+    StatusRow statusRow_;
 };
 
 } // namespace kvo::ui
