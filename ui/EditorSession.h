@@ -2,11 +2,12 @@
 // The editing state of one run, owned by the editor and handed to its windows: the map, the
 // editing tools, the file names it was read from and is saved to, the palette's tile pictures, the
 // prompts, the command guard and the command registry, the program's folder, the settings file
-// beside it (which touches no file until it is read or written), the recent files list and the
-// status row's message.
+// beside it (which touches no file until it is read or written), the recent files list, the
+// status row's message and the clipboard's text.
 
 #include "FileNames.h"
 #include "FilePaths.h"
+#include "clipboard/ClipboardText.h"
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
 #include "document/MapDocument.h"
@@ -44,6 +45,7 @@ public:
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
     StatusRow& statusRow() { return statusRow_; }
+    ClipboardText& clipboard() { return clipboard_; }
 
 private:
     Prompts& prompts_;
@@ -57,6 +59,7 @@ private:
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;
     StatusRow statusRow_;
+    ClipboardText clipboard_;
 };
 
 } // namespace kvo::ui
