@@ -36,8 +36,8 @@ public:
         if (xcb_connection_has_error(connection_)) throw std::runtime_error("no X display");
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         window_ = xcb_generate_id(connection_);
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1,
-                          0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         clipboard_ = atomNamed(connection_, "CLIPBOARD");
         takeClipboard();
     }
@@ -48,8 +48,8 @@ public:
     // Takes the clipboard again, as a program does at each copy; its holders are told.
     void takeClipboard() {
         xcb_set_selection_owner(connection_, window_, clipboard_, XCB_CURRENT_TIME);
-        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_),
-                                            nullptr));
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     }
 
 protected:

@@ -85,12 +85,11 @@ TEST_P(ServingOwnerTest, PastesWhatTheOwnerGives) {
     EXPECT_EQ(topLeft(2, 3), GetParam().topLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, ServingOwnerTest,
-    testing::Values(Served{"UTF8_STRING", "12\n34\n", 65536, true, "120/340/"},
-                    Served{"STRING", "5\r\n6\r\n", 65536, false, "500/600/"},
-                    Served{"INCR", largeBlock(), 65536, true, "123/123/"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Owners, ServingOwnerTest,
+                         testing::Values(Served{"UTF8_STRING", "12\n34\n", 65536, true, "120/340/"},
+                                         Served{"STRING", "5\r\n6\r\n", 65536, false, "500/600/"},
+                                         Served{"INCR", largeBlock(), 65536, true, "123/123/"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClipboardOnXTest, TheEditorsOwnCopyPastes) {
     clickPalette(7);

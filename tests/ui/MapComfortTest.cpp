@@ -165,8 +165,8 @@ TEST_F(MapComfortTest, TheBottomRowKeepsClearOfTheDesignedControls) {
             clickPalette(index);
             for (const QString& control : designed) {
                 const QWidget& other = child<QWidget>(control);
-                ASSERT_FALSE(box.intersects(
-                    QRect(other.pos(), other.sizeHint().expandedTo(other.size()))))
+                ASSERT_FALSE(
+                    box.intersects(QRect(other.pos(), other.sizeHint().expandedTo(other.size()))))
                     << control.toStdString() << " with tool " << index;
             }
         }

@@ -24,21 +24,20 @@ ReplyPtr<Reply> own(Reply* reply) {
 // The X protocol's event code, without the bit that marks a sent event.
 int codeOf(const xcb_generic_event_t& event) { return event.response_type & 0x7f; }
 
+using Clock = std::chrono::steady_clock;
 using Event = ReplyPtr<xcb_generic_event_t>;
 
 // The first event on `connection` that `wanted` accepts, the others dropped; nothing at the
 // deadline.
 template <typename Wanted>
-Event waitFor(xcb_connection_t* connection, std::chrono::steady_clock::time_point deadline,
-              Wanted wanted) {
+Event waitFor(xcb_connection_t* connection, Clock::time_point deadline, Wanted wanted) {
     for (;;) {
         while (Event event = own(xcb_poll_for_event(connection))) {
             if (wanted(*event)) return event;
-            if (std::chrono::steady_clock::now() >= deadline) return own<xcb_generic_event_t>(nullptr);
+            if (Clock::now() >= deadline) return own<xcb_generic_event_t>(nullptr);
         }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now())
-                              .count();
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0 || xcb_connection_has_error(connection))
             return own<xcb_generic_event_t>(nullptr);
         pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
@@ -105,14 +104,14 @@ std::optional<QString> XcbClipboard::readText(std::chrono::milliseconds limit) {
 // Asks the owner for the clipboard as `target`; `refused` when it has none such.
 std::optional<QString> XcbClipboard::convertTo(std::uint32_t requestor, std::uint32_t target,
                                                Clock::time_point deadline, bool& refused) {
-    xcb_convert_selection(connection_, requestor, clipboard_, target, property_,
-                          XCB_CURRENT_TIME);
+    xcb_convert_selection(connection_, requestor, clipboard_, target, property_, XCB_CURRENT_TIME);
     xcb_flush(connection_);
-    const Event answer = waitFor(connection_, deadline, [requestor](const xcb_generic_event_t& event) {
-        return codeOf(event) == XCB_SELECTION_NOTIFY &&
-               reinterpret_cast<const xcb_selection_notify_event_t&>(event).requestor ==
-                   requestor;
-    });
+    const Event answer =
+        waitFor(connection_, deadline, [requestor](const xcb_generic_event_t& event) {
+            return codeOf(event) == XCB_SELECTION_NOTIFY &&
+                   reinterpret_cast<const xcb_selection_notify_event_t&>(event).requestor ==
+                       requestor;
+        });
     if (!answer) return std::nullopt;
     if (reinterpret_cast<const xcb_selection_notify_event_t&>(*answer).property == XCB_NONE) {
         refused = true;
@@ -132,11 +131,12 @@ std::optional<QByteArray> XcbClipboard::receive(std::uint32_t requestor,
     if (answer.type != incr_) return std::move(answer.bytes);
     QByteArray whole;
     for (;;) {
-        const Event piece = waitFor(connection_, deadline, [this, requestor](const xcb_generic_event_t& e) {
-            const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(e);
-            return codeOf(e) == XCB_PROPERTY_NOTIFY && change.window == requestor &&
-                   change.atom == property_ && change.state == XCB_PROPERTY_NEW_VALUE;
-        });
+        const Event piece =
+            waitFor(connection_, deadline, [this, requestor](const xcb_generic_event_t& e) {
+                const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+                return codeOf(e) == XCB_PROPERTY_NOTIFY && change.window == requestor &&
+                       change.atom == property_ && change.state == XCB_PROPERTY_NEW_VALUE;
+            });
         if (!piece) return std::nullopt;
         const QByteArray bytes = take(requestor).bytes;
         if (bytes.isEmpty()) return whole;
@@ -149,11 +149,11 @@ std::optional<QByteArray> XcbClipboard::receive(std::uint32_t requestor,
 XcbClipboard::Property XcbClipboard::take(std::uint32_t requestor) {
     Property property{std::uint32_t{XCB_ATOM_NONE}, {}};
     for (std::uint32_t offset = 0;;) {
-        const auto reply = own(xcb_get_property_reply(
-            connection_,
-            xcb_get_property(connection_, 1, requestor, property_, XCB_GET_PROPERTY_TYPE_ANY,
-                             offset, kReadUnits),
-            nullptr));
+        const auto reply = own(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 1, requestor, property_,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, offset, kReadUnits),
+                                   nullptr));
         if (!reply) return property;
         property.type = reply->type;
         const int length = xcb_get_property_value_length(reply.get());
