@@ -19,7 +19,7 @@ TEST(StatusRowTest, ShowsTheNewestMessageUntilItsTimeIsUp) {
     status.showMessage("primeira");
     status.showMessage("segunda");
     EXPECT_EQ(status.message(), "segunda");
-    QTRY_COMPARE(status.message(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&status] { return status.message().isEmpty(); }));
     ASSERT_EQ(changes.size(), 3);
     EXPECT_EQ(changes[1][0].toString(), "segunda");
     EXPECT_EQ(changes[2][0].toString(), QString());
