@@ -15,16 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Writes every file once none of them would replace an input.
-int writeAll(const std::vector<FileOutput>& files, std::vector<std::string> inputs,
+// Writes every file or none, once none of them would replace an input.
+int writeAll(const std::vector<FileContent>& files, std::vector<std::string> inputs,
              const Palette& palette) {
     inputs.insert(inputs.end(), palette.files.begin(), palette.files.end());
-    std::vector<std::string> outputs;
-    for (const FileOutput& file : files)
-        outputs.push_back(file.path);
-    refuseOutputsOverInputs(outputs, inputs);
-    for (const FileOutput& file : files)
-        writeOutput(file.path, file.content);
+    writeOutputs(files, inputs);
     return kDone;
 }
 
@@ -59,7 +54,8 @@ int exportWorldVerb(const Invocation& invocation) {
         const fs::path folder =
             world == kStandardStream ? fs::path() : fs::path(world).parent_path();
         const std::string stem = world == kStandardStream ? stemOf(maps[0]) : stemOf(world);
-        std::vector<FileOutput> files = tiled::tilesetFiles(folder.string(), stem, palette.pictures);
+        std::vector<FileContent> files =
+            tiled::tilesetFiles(folder.string(), stem, palette.pictures);
         std::vector<std::string> tmxNames;
         for (std::size_t k = 0; k < maps.size(); ++k) {
             std::string suffix = k < 9 ? "-0" : "-";
@@ -85,7 +81,7 @@ int importTmxVerb(const Invocation& invocation) {
         map.map.rowEnds.fill(invocation.has("--line-breaks") ? RowEnding::LineBreak
                                                              : RowEnding::Star);
         const TilePalette noPictures;
-        for (const FileOutput& file :
+        for (const FileContent& file :
              invocation.formats->named("joined")->write(map.map, out, {noPictures, {}}))
             writeOutput(file.path, file.content);
     } catch (const std::exception&) {

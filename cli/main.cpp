@@ -13,13 +13,18 @@ using kvo::cli::Verb;
 
 constexpr char kExitStatuses[] =
     "exit status: 0 done, 1 failed (the error on stderr), 2 usage error;\n"
-    "  diff: 0 the same, 1 different, 2 a map that cannot be read\n";
+    "  diff: 0 the same, 1 different, 2 a map that cannot be read;\n"
+    "  reach: 0 every level finishable with every bonus, 1 not, 2 a map that cannot be read\n";
 
 void printUsage(std::ostream& out) {
     out << "usage: kvo-map VERB [OPTIONS] OPERANDS...\n"
            "       kvo-map --help | VERB --help\n\n"
            "\"-\" as an output writes to standard output (render, lines, export-tmx's map);\n"
-           "\"--\" ends the options. An output that is one of the inputs is refused.\n\nverbs:\n";
+           "\"--\" ends the options. An output that is one of the inputs (by any name, hard\n"
+           "link or symbolic link) is refused, but normalize, retile and join, which\n"
+           "rewrite a map in its own format, may write over their input. A folder is no\n"
+           "output, and a verb that writes several files writes all of them or none.\n\n"
+           "verbs:\n";
     for (const Verb& verb : kvo::cli::verbs())
         out << "  " << verb.name << ' ' << verb.operands << "\n      " << verb.summary << '\n';
     out << '\n' << kExitStatuses;

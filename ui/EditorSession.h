@@ -1,19 +1,25 @@
 #pragma once
 // The editing state of one run, owned by the editor and handed to its windows: the map
 // document, the palette's pictures, the editing tools, the prompts, the command guard and the
-// command registry, the program's folder, the settings file beside it (which touches no file
-// until it is read or written) and the recent files list.
+// command registry, the program's folder, how saves wait for a file another program holds, the
+// folder of the settings files (beside the program where it may be written, else the user's),
+// the settings file `config` (which touches no file until it is read or written), the recent
+// files list, the status row's message, the clipboard's text and the map formats.
 
 #include "FilePaths.h"
+#include "PaintedWait.h"
+#include "clipboard/ClipboardText.h"
 #include "document/MapDocument.h"
 #include "document/PalettePictures.h"
 #include "machinery/CommandGuard.h"
 #include "machinery/CommandRegistry.h"
+#include "status/StatusRow.h"
 #include "tools/ToolBox.h"
 
 #include "kvo/MapFormats.h"
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
+#include "kvo/SettingsFolder.h"
 
 #include <QString>
 
@@ -27,7 +33,8 @@ public:
     // are registered; more may be, until the windows are made.
     EditorSession(Prompts& prompts, QString programDir)
         : prompts_(prompts), guard_(prompts), commands_(guard_), programDir_(std::move(programDir)),
-          settings_(fileSystemPath(programDir_ + QLatin1String(kvo::kSettingsFileName))) {
+          settingsFolder_(fileSystemPath(programDir_), kvo::SettingsEnvironment::ofThisProcess()),
+          settings_(settingsFolder_.config(), lockWait_) {
         addBuiltInTools(tools_);
     }
     EditorSession(const EditorSession&) = delete;
@@ -41,8 +48,13 @@ public:
     PalettePictures& palette() { return palette_; }
     ToolBox& tools() { return tools_; }
     const QString& programDir() const { return programDir_; }
+    const kvo::LockWait& lockWait() const { return lockWait_; }
+    // Where `config` and `editor.ini` are kept.
+    const kvo::SettingsFolder& settingsFolder() const { return settingsFolder_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
+    StatusRow& statusRow() { return statusRow_; }
+    ClipboardText& clipboard() { return clipboard_; }
     // The map formats Abrir tells apart and the file dialogs list; more may be added, until the
     // windows are made.
     kvo::MapFormats& mapFormats() { return mapFormats_; }
@@ -55,8 +67,12 @@ private:
     PalettePictures palette_{document_};
     ToolBox tools_{document_};
     QString programDir_;
+    kvo::LockWait lockWait_ = paintedLockWait();
+    kvo::SettingsFolder settingsFolder_;
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;
+    StatusRow statusRow_;
+    ClipboardText clipboard_;
     kvo::MapFormats mapFormats_ = kvo::standardMapFormats();
 };
 

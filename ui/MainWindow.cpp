@@ -8,6 +8,7 @@
 #include "MapView.h"
 #include "PictureBox.h"
 #include "SplashWindow.h"
+#include "StatusRowView.h"
 #include "ToolStrip.h"
 #include "WidgetStyle.h"
 
@@ -88,6 +89,7 @@ void MainWindow::showSession() {
     showCursor();
     connect(&tools, &ToolBox::workingChanged, view, showCursor);
     connect(view, &MapView::hoveredCellChanged, this, &MainWindow::showCellPosition);
+    showStatusRow(*controls_.statusRow, session_.statusRow());
     connect(&document, &MapDocument::currentFileChanged, this, &MainWindow::showCaption);
     connect(&document, &MapDocument::tileChosen, this, [this](int index) {
         showTileTexts(index);
@@ -118,7 +120,7 @@ void MainWindow::create(int splashWaitMs) {
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         const kvo::TileKind& kind = kvo::tileKind(i);
         controls_.palette[i]->setToolTipDuration(kHintHidePauseMs);
-        controls_.palette[i]->setToolTip(QString::fromUtf8(kind.toolText) + QLatin1Char('\n') +
+        controls_.palette[i]->setToolTip(QString::fromUtf8(kind.tileText) + QLatin1Char('\n') +
                                          QString::fromUtf8(kind.valueText));
     }
 }
@@ -141,7 +143,7 @@ void MainWindow::showCaption() {
 
 void MainWindow::showTileTexts(int index) {
     const kvo::TileKind& kind = kvo::tileKind(index);
-    const char* texts[] = {kind.toolText, kind.solidityText, kind.functionText, kind.valueText};
+    const char* texts[] = {kind.tileText, kind.solidityText, kind.functionText, kind.valueText};
     for (std::size_t k = 0; k < controls_.tileTexts.size(); ++k) {
         controls_.tileTexts[k]->setText(QString::fromUtf8(texts[k]));
         sizeToText(controls_.tileTexts[k]);

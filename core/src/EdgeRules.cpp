@@ -10,34 +10,33 @@ namespace kvo {
 
 namespace {
 
-constexpr int kWater = 11, kWaterTop = 12, kLava = 13, kLavaTop = 14;
-
 // Which of a cell's four neighbours hold its own material.
 struct SameNeighbours {
     bool north, south, west, east;
 };
 
-int blockPiece(SameNeighbours same) {
+EdgeRole blockPiece(SameNeighbours same) {
     // A column one block wide takes the middle pieces, which are symmetric, rather than one
     // side's: left pieces alone would draw the left half of a wider block.
     if (!same.west && !same.east) same.west = same.east = true;
-    if (!same.north) return !same.west ? 2 : !same.east ? 4 : 3;
-    if (!same.south) return !same.west ? 7 : !same.east ? 9 : 8;
-    return !same.west ? 5 : !same.east ? 6 : 1;
+    if (!same.north)
+        return !same.west ? EdgeRole::TopLeft : !same.east ? EdgeRole::TopRight : EdgeRole::Top;
+    if (!same.south)
+        return !same.west   ? EdgeRole::BottomLeft
+               : !same.east ? EdgeRole::BottomRight
+                            : EdgeRole::Bottom;
+    return !same.west ? EdgeRole::Left : !same.east ? EdgeRole::Right : EdgeRole::Inside;
 }
 
+// The tile index of the piece of `material` that a cell with these neighbours calls for: a
+// block's by all four, a liquid's by the one to the north.
 int piece(Material material, SameNeighbours same) {
-    switch (material) {
-    case Material::Block:
-        return blockPiece(same);
-    case Material::Water:
-        return same.north ? kWater : kWaterTop;
-    case Material::Lava:
-        return same.north ? kLava : kLavaTop;
-    case Material::None:
-        break;
-    }
-    throw std::logic_error("a cell of no material has no edge piece");
+    const EdgeRole role = material == Material::Block ? blockPiece(same)
+                          : same.north                ? EdgeRole::Body
+                                                      : EdgeRole::Surface;
+    const TileKind* kind = kindOfPiece(material, role);
+    if (!kind) throw std::logic_error("the material has no such edge piece");
+    return kind->index;
 }
 
 // The materials of a map's cells, with one cell possibly painted over (cell 0: none is).
@@ -82,12 +81,7 @@ void checkCell(const MapSize& size, int cell) {
 
 } // namespace
 
-Material materialOf(int tile) {
-    if (tile >= 1 && tile <= 9) return Material::Block;
-    if (tile == kWater || tile == kWaterTop) return Material::Water;
-    if (tile == kLava || tile == kLavaTop) return Material::Lava;
-    return Material::None;
-}
+Material materialOf(int tile) { return tileKind(tile).material; }
 
 std::vector<CellChange> edgeBrushChanges(const MapSize& size, const CellTileLookup& tileOf,
                                          int cell, int tile) {

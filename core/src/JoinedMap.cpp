@@ -1,9 +1,12 @@
 #include "kvo/JoinedMap.h"
 
 #include "kvo/AtomicFile.h"
+#include "kvo/FileSystem.h"
 #include "kvo/MapGrid.h"
 #include "kvo/TextFile.h"
 #include "kvo/TileCatalogue.h"
+
+#include "SaveBeside.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -86,9 +89,12 @@ std::string joinedTextOfFile(const std::string& path, Openable openable) {
 // The joined map of `maps` maps that the file a save holds still is; anything else is refused
 // before the file is touched.
 JoinedMap stillJoinedMap(const EarlierFile& earlier, const std::string& path, int maps) {
-    if (earlier.kind() != EarlierFile::Kind::RegularFile)
-        throw inOutErrorFor(earlier.kind() == EarlierFile::Kind::Missing ? ENOENT : EACCES, path);
+    if (earlier.kind() == EarlierFile::Kind::Missing) throw inOutErrorFor(ENOENT, path);
     const std::string shape = joinedMapDescription(maps);
+    if (earlier.kind() == EarlierFile::Kind::PipeOrDevice)
+        throw JoinedMapError("The file is no longer " + shape + " (it is now " +
+                             fileKindAt(detail::finalTarget(path).string()) +
+                             "); nothing was written");
     const std::optional<std::string> content = earlier.content(kLargestFileRewritten);
     if (!content)
         throw JoinedMapError("The file is no longer " + shape +
@@ -180,10 +186,15 @@ std::string joinedMapText(const JoinedMap& joined) {
     return text;
 }
 
+bool isJoinedMapSize(const MapSize& size) {
+    return size.columns() % MapSize::kMapColumns == 0 &&
+           size.columns() <= static_cast<int>(kWidestRow);
+}
+
 JoinedMap joinedMapOf(const MapGrid& grid, RowEnding rowEnding) {
-    const int columns = grid.size().columns();
-    if (columns % MapSize::kMapColumns != 0 || columns > static_cast<int>(kWidestRow))
-        throw std::invalid_argument("a map " + std::to_string(columns) + " wide is no joined map");
+    if (!isJoinedMapSize(grid.size()))
+        throw std::invalid_argument("a map " + std::to_string(grid.size().columns()) +
+                                    " wide is no joined map");
     JoinedMap joined{MapGrid(grid.size()), {}};
     joined.rowEnds.fill(rowEnding);
     for (int cell = 1; cell <= grid.size().cells(); ++cell)
@@ -205,12 +216,16 @@ void putMapIntoJoinedMap(JoinedMap& joined, int map, const MapGrid& grid) {
     joined = std::move(changed);
 }
 
-void writeMapIntoJoinedFile(const MapGrid& grid, const std::string& path, int map, int maps) {
-    updateFileContent(path, [&](const EarlierFile& earlier) {
-        JoinedMap joined = stillJoinedMap(earlier, path, maps);
-        putMapIntoJoinedMap(joined, map, grid);
-        return joinedMapText(joined);
-    });
+void writeMapIntoJoinedFile(const MapGrid& grid, const std::string& path, int map, int maps,
+                            const LockWait& wait) {
+    updateFileContent(
+        path,
+        [&](const EarlierFile& earlier) {
+            JoinedMap joined = stillJoinedMap(earlier, path, maps);
+            putMapIntoJoinedMap(joined, map, grid);
+            return joinedMapText(joined);
+        },
+        wait);
 }
 
 } // namespace kvo

@@ -33,7 +33,8 @@ private:
                        : S_ISFIFO(mode) ? "a named pipe"
                        : S_ISSOCK(mode) ? "a socket"
                                         : "a device";
-    throw FileRefusal(visible(path) + ": this is " + kind + ", not a regular file; it was not read");
+    throw FileRefusal(visible(path) + ": this is " + kind +
+                      ", not a regular file; it was not read");
 }
 
 // A file the user names is opened as it is, a pipe too (the open waits for its writer); one that

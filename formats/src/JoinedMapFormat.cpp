@@ -22,15 +22,12 @@ public:
     MapRead read(const FileStart& file) const override {
         return {joinedMapOfText(file.bytes), {file.path}};
     }
-    bool holds(const MapSize& size) const override {
-        return size.columns() % MapSize::kMapColumns == 0 &&
-               size.columns() <= JoinedMap::kMostMaps * MapSize::kMapColumns;
-    }
+    bool holds(const MapSize& size) const override { return isJoinedMapSize(size); }
     std::string refusal() const override {
         return "a joined map holds 1 ... 10 maps of 50 x 10 tiles side by side";
     }
-    std::vector<FileOutput> write(const JoinedMap& map, const std::string& path,
-                                  const WriteContext&) const override {
+    std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
+                                   const WriteContext&) const override {
         if (!holds(map.tiles.size())) throw FileRefusal(visible(path) + ": " + refusal());
         return {{path, joinedMapText(map)}};
     }

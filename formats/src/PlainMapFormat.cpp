@@ -25,8 +25,8 @@ public:
     }
     bool holds(const MapSize& size) const override { return size == kPlainMapSize; }
     std::string refusal() const override { return "a map file holds one map of 50 x 10 tiles"; }
-    std::vector<FileOutput> write(const JoinedMap& map, const std::string& path,
-                                  const WriteContext&) const override {
+    std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
+                                   const WriteContext&) const override {
         if (!holds(map.tiles.size())) throw FileRefusal(visible(path) + ": " + refusal());
         return {{path, mapFileText(map.tiles)}};
     }

@@ -37,26 +37,24 @@ public:
     bool editorOpens() const override { return false; }
     bool recognises(std::string_view bytes) const override {
         const std::size_t first = bytes.find('<');
-        return first != std::string_view::npos && bytes.find("<map", first) != std::string_view::npos;
+        return first != std::string_view::npos &&
+               bytes.find("<map", first) != std::string_view::npos;
     }
     MapRead read(const FileStart& file) const override {
         tiled::TmxMap map = tiled::readTmxMap(file.path);
         return {std::move(map.tiles), std::move(map.files)};
     }
-    bool holds(const MapSize& size) const override {
-        return size.columns() % MapSize::kMapColumns == 0 &&
-               size.columns() <= JoinedMap::kMostMaps * MapSize::kMapColumns;
-    }
+    bool holds(const MapSize& size) const override { return isJoinedMapSize(size); }
     std::string refusal() const override {
         return "a Tiled map of the editor is 50n x 10 tiles, n up to 10";
     }
     // The tileset's picture strip and the tileset beside the map, then the map.
-    std::vector<FileOutput> write(const JoinedMap& map, const std::string& path,
-                                  const WriteContext& context) const override {
+    std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
+                                   const WriteContext& context) const override {
         if (!holds(map.tiles.size())) throw FileRefusal(visible(path) + ": " + refusal());
         const Beside beside(path, context.standardOutputStem);
-        std::vector<FileOutput> files = tiled::tilesetFiles(beside.folder.string(), beside.stem,
-                                                            context.palette);
+        std::vector<FileContent> files =
+            tiled::tilesetFiles(beside.folder.string(), beside.stem, context.palette);
         files.push_back({path, tiled::tmxText(map.tiles, beside.name("-tiles.tsx"))});
         return files;
     }

@@ -193,7 +193,7 @@ std::string tilesetText(const std::string& name, const std::string& imageSource)
     for (const TileKind& kind : tileCatalogue()) {
         xml.writeStartElement(QStringLiteral("tile"));
         xml.writeAttribute(QStringLiteral("id"), number(kind.index));
-        xml.writeAttribute(QStringLiteral("type"), QString::fromUtf8(kind.toolText));
+        xml.writeAttribute(QStringLiteral("type"), QString::fromUtf8(kind.tileText));
         xml.writeStartElement(QStringLiteral("properties"));
         xml.writeEmptyElement(QStringLiteral("property"));
         xml.writeAttribute(QStringLiteral("name"), QStringLiteral("name"));
@@ -215,8 +215,8 @@ QImage tileStrip(const TilePalette& palette) {
     return strip;
 }
 
-std::vector<FileOutput> tilesetFiles(const std::string& folder, const std::string& stem,
-                                     const TilePalette& palette) {
+std::vector<FileContent> tilesetFiles(const std::string& folder, const std::string& stem,
+                                      const TilePalette& palette) {
     const std::filesystem::path place(folder);
     const std::string strip = stem + "-tiles.png";
     return {{(place / strip).string(), pngBytes(tileStrip(palette))},

@@ -60,7 +60,7 @@ TEST_P(FormatWidth, WritesWhatItHoldsAndRefusesTheRest) {
             EXPECT_THROW(format->write(map, path, {palette, "map"}), FileRefusal);
             continue;
         }
-        for (const FileOutput& file : format->write(map, path, {palette, "map"}))
+        for (const FileContent& file : format->write(map, path, {palette, "map"}))
             folder.write(std::filesystem::path(file.path).filename().string(), file.content);
         const MapRead read = format->read({path, readBytes(path), false});
         EXPECT_EQ(mapFileText(read.map.tiles), mapFileText(map.tiles));
@@ -86,7 +86,7 @@ public:
     }
     bool holds(const MapSize& size) const override { return size == kPlainMapSize; }
     std::string refusal() const override { return "one map"; }
-    std::vector<FileOutput> write(const JoinedMap& map, const std::string& path,
+    std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
                                   const WriteContext&) const override {
         const std::string text = mapFileText(map.tiles);
         return {{path, "PAM" + std::string(text.rbegin(), text.rend())}};
@@ -110,7 +110,8 @@ TEST(MapFormats, AnAddedFormatIsListedAndRecognised) {
 // The editor's Abrir reads a file's start through the text layer: a byte 0x1A ends it.
 TEST(MapFormats, TheStartOfAFileEndsAtItsText) {
     TempFolder folder;
-    const FileStart start = MapFormats::start(folder.write("m.txt", "12\x1A" "34"));
+    const FileStart start = MapFormats::start(folder.write("m.txt", "12\x1A"
+                                                                    "34"));
     EXPECT_EQ(start.bytes, "12");
     EXPECT_THROW(MapFormats::start(folder.file("none.txt")), InOutError);
 }

@@ -55,8 +55,8 @@ public:
     }
     bool holds(const kvo::MapSize& size) const override { return size == kvo::kPlainMapSize; }
     std::string refusal() const override { return "a test map holds one map of 50 x 10 tiles"; }
-    std::vector<kvo::FileOutput> write(const kvo::JoinedMap& map, const std::string& path,
-                                       const kvo::WriteContext&) const override {
+    std::vector<kvo::FileContent> write(const kvo::JoinedMap& map, const std::string& path,
+                                        const kvo::WriteContext&) const override {
         std::string text(kMark);
         for (int cell = 1; cell <= map.tiles.size().cells(); ++cell)
             text += map.tiles.cellChars()[cell];

@@ -24,7 +24,7 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
         const kvo::TileKind& kind = kvo::tileKind(index);
         EXPECT_EQ(
             tileLabels(),
-            QStringList({QString::fromUtf8(kind.toolText), QString::fromUtf8(kind.solidityText),
+            QStringList({QString::fromUtf8(kind.tileText), QString::fromUtf8(kind.solidityText),
                          QString::fromUtf8(kind.functionText), QString::fromUtf8(kind.valueText)}));
         EXPECT_EQ(document().currentTile(), index);
         EXPECT_EQ(picture("featual").picture(), tileImage(index));

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <memory>
 
 namespace kvo::ui {
 namespace {
@@ -45,27 +44,26 @@ void clearSelection(MapDocument& document, const char* name) {
     document.edit(QString::fromUtf8(name), changes);
 }
 
-// Whether Colar has text to read: the clipboard's text when it tells of a change, and at once
-// after a copy, as the windowing system may tell of the clipboard's change only later.
-struct ClipboardState {
-    bool holdsText = false;
-};
-
-void copySelection(const MapDocument& document, ClipboardState& clipboard,
-                   CommandRegistry& commands) {
+// The selection's block onto the clipboard. Colar is asked again at once: the windowing system
+// may tell of the clipboard's change only later.
+void copySelection(const MapDocument& document, CommandRegistry& commands) {
     const kvo::TileBlock block = kvo::TileBlock::of(document.grid(), *document.selection());
     QGuiApplication::clipboard()->setText(QString::fromStdString(block.text()));
-    clipboard.holdsText = true;
     commands.refresh({Command::Paste});
 }
 
 // The clipboard's block follows the pointer until a click lays it; text that is no block is
-// refused with a message.
+// refused with a message, and an owner that does not give the text is named in the status row.
 void startPaste(EditorSession& session, const MainWindow& mainWindow) {
+    const std::optional<QString> text = session.clipboard().read();
+    if (!text) {
+        session.statusRow().showMessage(
+            QString::fromUtf8("Nada colado: o dono da área de transferência não respondeu."));
+        return;
+    }
     kvo::TileBlock block;
     try {
-        block = kvo::readTileBlock(QGuiApplication::clipboard()->text().toStdString(),
-                                   session.grid().size());
+        block = kvo::readTileBlock(text->toStdString(), session.grid().size());
     } catch (const kvo::TileBlockError& refused) {
         session.prompts().showMessage(QString::fromUtf8(refused.what()));
         return;
@@ -88,12 +86,11 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
             .enabled =
                 [&document](const CommandArgument&) { return document.selection().has_value(); }};
     };
-    auto clipboard = std::make_shared<ClipboardState>();
-    commands.define(Command::Copy, withSelection([&document, clipboard, &commands] {
-                        copySelection(document, *clipboard, commands);
+    commands.define(Command::Copy, withSelection([&document, &commands] {
+                        copySelection(document, commands);
                     }));
-    commands.define(Command::Cut, withSelection([&document, clipboard, &commands] {
-                        copySelection(document, *clipboard, commands);
+    commands.define(Command::Cut, withSelection([&document, &commands] {
+                        copySelection(document, commands);
                         clearSelection(document, "Recortar");
                     }));
     commands.define(Command::Clear,
@@ -103,18 +100,13 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
     commands.define(Command::SelectAll, [&document] {
         document.select(kvo::CellArea::wholeMap(document.grid().size()));
     });
-    commands.define(
-        Command::Paste,
-        {.run = [&session,
-                 &mainWindow](const CommandArgument&) { startPaste(session, mainWindow); },
-         .enabled = [clipboard](const CommandArgument&) { return clipboard->holdsText; }});
-    QClipboard* system = QGuiApplication::clipboard();
-    const auto readClipboard = [system, clipboard, &commands] {
-        clipboard->holdsText = !system->text().isEmpty();
-        commands.refresh({Command::Paste});
-    };
-    readClipboard();
-    QObject::connect(system, &QClipboard::dataChanged, &session.document(), readClipboard);
+    commands.define(Command::Paste,
+                    {.run = [&session, &mainWindow](
+                                const CommandArgument&) { startPaste(session, mainWindow); },
+                     .enabled = [&clipboard = session.clipboard()](const CommandArgument&) {
+                         return clipboard.mayHoldText();
+                     }});
+    commands.refreshWhen(QGuiApplication::clipboard(), &QClipboard::dataChanged, {Command::Paste});
 }
 
 void installToolChoice(CommandRegistry& commands, ToolBox& tools) {

@@ -24,9 +24,9 @@ void writeMap(EditorSession& session) {
     try {
         if (file.joinedMap)
             kvo::writeMapIntoJoinedFile(session.grid(), file.path, file.joinedMap->map,
-                                        file.joinedMap->maps);
+                                        file.joinedMap->maps, session.lockWait());
         else
-            kvo::writeMapFile(session.grid(), file.path);
+            kvo::writeMapFile(session.grid(), file.path, session.lockWait());
     } catch (...) {
         document.markUnsaved();
         throw;

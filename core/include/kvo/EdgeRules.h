@@ -1,5 +1,6 @@
 #pragma once
-// The game's edge pieces. Tiles 1 ... 9 are one solid block drawn as nine pieces (1 the inside,
+// The game's edge pieces. Each tile kind says which material it is and which piece of it
+// (TileCatalogue.h): tiles 1 ... 9 are one solid block drawn as nine pieces (1 the inside,
 // 2 top-left, 3 top, 4 top-right, 5 left side, 6 right side, 7 bottom-left, 8 bottom,
 // 9 bottom-right); water is B with its top C, lava D with its top E. Which neighbours (north,
 // south, west, east) hold the same material calls for one piece of it; a cell outside the map
@@ -12,15 +13,15 @@
 // take their top piece (C, E) where the cell to the north holds no same liquid, else their body.
 
 #include "kvo/MapShapes.h"
+#include "kvo/TileCatalogue.h"
 
 #include <functional>
 #include <vector>
 
 namespace kvo {
 
-enum class Material { None, Block, Water, Lava };
-
-// Block for 1 ... 9, Water for B and C, Lava for D and E; None for every other tile index.
+// The material of tile index `tile`, as its kind says: Block for 1 ... 9, Water for B and C,
+// Lava for D and E; None for every other tile.
 Material materialOf(int tile);
 
 // The tile index a map holds in a cell.

@@ -3,6 +3,7 @@
 // of another width is written and read the same way, its rows as long as it is wide.
 
 #include "kvo/Errors.h"
+#include "kvo/LockWait.h"
 #include "kvo/TextFile.h"
 
 #include <string>
@@ -57,7 +58,8 @@ void readMapFile(MapGrid& grid, const std::string& path, MapReading reading = Ma
 // Reads a file's bytes held in memory into `grid` as readMapFile reads the file.
 void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading = MapReading::Strict);
 
-// Writes the cells of `grid` to `path`, replacing the file atomically (see AtomicFile.h).
-void writeMapFile(const MapGrid& grid, const std::string& path);
+// Writes the cells of `grid` to `path`, replacing the file atomically (see AtomicFile.h),
+// waiting for another program's lock on it as `wait` says.
+void writeMapFile(const MapGrid& grid, const std::string& path, const LockWait& wait = {});
 
 } // namespace kvo

@@ -3,6 +3,7 @@
 // them. The formats are kept in a MapFormats registry (MapFormats.h) that the editor and kvo-map
 // both ask; adding one is a file that defines it and a line in standardMapFormats().
 
+#include "kvo/FilesTogether.h"
 #include "kvo/JoinedMap.h"
 #include "kvo/TilePalette.h"
 
@@ -37,12 +38,6 @@ struct MapRead {
     std::vector<std::string> files;
 };
 
-// A file a format writes, and its bytes.
-struct FileOutput {
-    std::string path;
-    std::string content;
-};
-
 // What a write is given besides the map: the tile pictures, for a format that carries them, and
 // the name of the files written beside the map when `path` is "-", standard output.
 struct WriteContext {
@@ -71,8 +66,8 @@ public:
     virtual std::string refusal() const = 0;
     // The files that hold `map` at `path`, the map's own last (after the files it names); a map
     // it does not hold throws FileRefusal with refusal().
-    virtual std::vector<FileOutput> write(const JoinedMap& map, const std::string& path,
-                                          const WriteContext& context) const = 0;
+    virtual std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
+                                           const WriteContext& context) const = 0;
 };
 
 } // namespace kvo

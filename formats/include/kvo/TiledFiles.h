@@ -32,8 +32,8 @@ QImage tileStrip(const TilePalette& palette);
 
 // The picture strip `stem`-tiles.png and the tileset `stem`-tiles.tsx in `folder` that names
 // it, as a map beside them names the tileset.
-std::vector<FileOutput> tilesetFiles(const std::string& folder, const std::string& stem,
-                                     const TilePalette& palette);
+std::vector<FileContent> tilesetFiles(const std::string& folder, const std::string& stem,
+                                      const TilePalette& palette);
 
 // `picture` as the bytes of a PNG file.
 std::string pngBytes(const QImage& picture);
