@@ -74,20 +74,24 @@ int joinVerb(const Invocation& invocation) {
     return slotFailed ? kFailed : kDone;
 }
 
-// Writes map k of JOINED to PREFIX-k.txt once no output would replace the input.
+// Writes map k of JOINED to PREFIX-k.txt, every one of them or none, once no output would
+// replace the input. A file whose rows end in different ways is refused: the joiner ends every
+// row alike, so no join of the maps would give it back.
 int splitVerb(const Invocation& invocation) {
     const std::string &joinedPath = invocation.operands[0], &prefix = invocation.operands[1];
     try {
+        refuseFolderAsOutput(prefix);
         const JoinedMap joined = readTileRows(joinedPath, true);
-        std::vector<std::string> outputs;
-        for (int map = 1; map <= joined.maps; ++map)
-            outputs.push_back(prefix + "-" + std::to_string(map) + ".txt");
-        refuseOutputsOverInputs(outputs, {joinedPath});
+        refuseMixedRowEnds(joinedPath, joined,
+                           "; the joiner ends every row alike, so no join of its maps would give "
+                           "the file back, and nothing was written");
+        std::vector<FileContent> outputs;
         for (int map = 1; map <= joined.maps; ++map) {
             MapGrid grid;
             readMapOfJoinedMap(grid, joined, map);
-            writeOutput(outputs[static_cast<std::size_t>(map - 1)], mapFileText(grid));
+            outputs.push_back({prefix + "-" + std::to_string(map) + ".txt", mapFileText(grid)});
         }
+        writeOutputs(outputs, {joinedPath});
     } catch (const std::exception&) {
         return reportFailure();
     }

@@ -13,8 +13,10 @@ namespace kvo::cli {
 int linesVerb(const Invocation& invocation) {
     const Operands& operands = invocation.operands;
     try {
+        const std::string out = operands.size() > 1 ? operands[1] : kStandardStream;
+        refuseOutputsOverInputs({out}, {operands[0]});
         const JoinedMap tiles = readTileRows(operands[0], invocation.has("--joined"));
-        writeOutput(operands.size() > 1 ? operands[1] : kStandardStream, mapLines(tiles));
+        writeOutput(out, mapLines(tiles));
     } catch (const std::exception&) {
         return reportFailure();
     }

@@ -21,8 +21,11 @@ enum class CheckedAs { CompleteMap, JoinedMap, LoadingMap };
 std::string verdictOn(const std::string& path, CheckedAs checkedAs) {
     const MapFileBytes file = readMapFileBytes(path);
     return namingFile(path, [&]() -> std::string {
-        if (checkedAs == CheckedAs::JoinedMap)
-            return "ok, " + joinedMapDescription(joinedMapOfText(file.bytes).maps);
+        if (checkedAs == CheckedAs::JoinedMap) {
+            const JoinedMap joined = joinedMapOfText(file.bytes);
+            refuseMixedRowEnds(path, joined, "; the joiner ends every row alike");
+            return "ok, " + joinedMapDescription(joined.maps);
+        }
         if (checkedAs == CheckedAs::LoadingMap) {
             MapGrid grid;
             readMapText(grid, file.bytes);

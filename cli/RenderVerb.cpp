@@ -10,10 +10,12 @@
 
 #include "kvo/MapGrid.h"
 #include "kvo/MapScene.h"
+#include "kvo/PictureFile.h"
 
 #include <QBuffer>
 #include <QPainter>
 
+#include <cstdint>
 #include <iostream>
 
 namespace kvo::cli {
@@ -28,6 +30,27 @@ int scaleOption(const Invocation& invocation) {
     if (!value) return 1;
     if (value->size() != 1 || (*value)[0] < '1' || (*value)[0] > '0' + kLargestScale) return 0;
     return (*value)[0] - '0';
+}
+
+// The largest scale at which `maps` maps side by side make a picture the editor can read
+// (kLargestPicturePixels).
+int largestScaleFor(int maps) {
+    int scale = kLargestScale;
+    while (scale > 0 &&
+           std::int64_t{kMapWidth} * maps * scale * kMapHeight * scale > kLargestPicturePixels)
+        --scale;
+    return scale;
+}
+
+// A picture beyond the limit would take gigabytes to draw, and readers would refuse it.
+void refuseTooLargePicture(const std::string& map, int maps, int scale) {
+    const int largest = largestScaleFor(maps);
+    if (scale <= largest) return;
+    throw ToolError(visible(map) + ": at --scale " + std::to_string(scale) +
+                    " the picture would be " + std::to_string(kMapWidth * maps * scale) + " x " +
+                    std::to_string(kMapHeight * scale) + " pixels, more than the " +
+                    std::to_string(kLargestPicturePixels) + " (2^26) a picture may hold; --scale " +
+                    std::to_string(largest) + " is the largest that fits");
 }
 
 } // namespace
@@ -85,8 +108,9 @@ int renderVerb(const Invocation& invocation) {
         std::vector<std::string> inputs = palette.files;
         inputs.push_back(operands[0]);
         refuseOutputsOverInputs({operands[1]}, inputs);
-        QImage scene = drawTiles(readTileRows(operands[0], invocation.has("--joined")), palette,
-                                 !invocation.has("--no-grid"));
+        const JoinedMap tiles = readTileRows(operands[0], invocation.has("--joined"));
+        refuseTooLargePicture(operands[0], tiles.maps, scale);
+        QImage scene = drawTiles(tiles, palette, !invocation.has("--no-grid"));
         if (scale > 1)
             scene =
                 scene.scaled(scene.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -69,6 +69,13 @@ public:
     QString attribute(const char* name) const {
         return xml_.attributes().value(QLatin1String(name)).toString();
     }
+    // The attribute `name` as the file writes it, so that a number beyond any integer is named
+    // as it stands; "no NAME" for a missing one.
+    std::string asWritten(const char* name) const {
+        const QString text = attribute(name);
+        return text.isEmpty() ? std::string("no ") + name : utf8(text);
+    }
+    // The attribute `name` as a number, -1 where it holds none (or one beyond an int).
     int number(const char* name) const {
         bool ok = false;
         const int value = attribute(name).toInt(&ok);
@@ -339,7 +346,8 @@ int checkMapShape(const TiledDocument& document) {
     const int maps = width / MapGrid::kColumns;
     if (width % MapGrid::kColumns != 0 || maps < 1 || maps > JoinedMap::kMostMaps ||
         height != MapGrid::kRows)
-        document.refuse("the map is " + std::to_string(width) + " x " + std::to_string(height) +
+        document.refuse("the map is " + document.asWritten("width") + " x " +
+                        document.asWritten("height") +
                         " tiles; a map of the editor is 50 x 10, a joined map of n maps 50n x 10 "
                         "(n up to 10)");
     if (document.number("tilewidth") != MapGrid::kCellPixels ||

@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct OutputFile {
-    std::string path;
-    std::string content;
-};
-
 // Where files written beside an output go: its folder and its name without the extension,
 // or for standard output the current folder and `fallbackStem`.
 struct Beside {
@@ -37,23 +32,18 @@ struct Beside {
 // The tileset and its picture strip beside `beside`; returns the tileset's name as a map there
 // refers to it.
 std::string addTileset(const Beside& beside, const Palette& palette,
-                       std::vector<OutputFile>& files) {
+                       std::vector<FileContent>& files) {
     const std::string strip = beside.name("-tiles.png"), tileset = beside.name("-tiles.tsx");
     files.push_back({beside.path("-tiles.png"), pngBytes(tileStrip(palette))});
     files.push_back({beside.path("-tiles.tsx"), tilesetText(beside.name("-tiles"), strip)});
     return tileset;
 }
 
-// Writes every file once none of them would replace an input.
-int writeAll(const std::vector<OutputFile>& files, std::vector<std::string> inputs,
+// Writes every file or none, once none of them would replace an input.
+int writeAll(const std::vector<FileContent>& files, std::vector<std::string> inputs,
              const Palette& palette) {
     inputs.insert(inputs.end(), palette.files.begin(), palette.files.end());
-    std::vector<std::string> outputs;
-    for (const OutputFile& file : files)
-        outputs.push_back(file.path);
-    refuseOutputsOverInputs(outputs, inputs);
-    for (const OutputFile& file : files)
-        writeOutput(file.path, file.content);
+    writeOutputs(files, inputs);
     return kDone;
 }
 
@@ -67,7 +57,7 @@ int exportTmxVerb(const Invocation& invocation) {
     try {
         const Palette palette = startingPalette(invocation.value("--settings"));
         const JoinedMap tiles = readTileRows(map, invocation.has("--joined"));
-        std::vector<OutputFile> files;
+        std::vector<FileContent> files;
         const std::string tileset = addTileset(Beside(out, stemOf(map)), palette, files);
         files.push_back({out, tmxText(tiles, tileset)});
         return writeAll(files, {map}, palette);
@@ -83,7 +73,7 @@ int exportWorldVerb(const Invocation& invocation) {
     try {
         const Palette palette = startingPalette(invocation.value("--settings"));
         const Beside beside(world, stemOf(maps[0]));
-        std::vector<OutputFile> files;
+        std::vector<FileContent> files;
         const std::string tileset = addTileset(beside, palette, files);
         std::vector<std::string> tmxNames;
         for (std::size_t k = 0; k < maps.size(); ++k) {

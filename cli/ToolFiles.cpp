@@ -9,6 +9,7 @@
 
 #include "kvo/Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -217,6 +218,21 @@ std::string readBoundedFile(const std::string& path, std::size_t limit, NamedBy 
     });
 }
 
+void refuseMixedRowEnds(const std::string& path, const JoinedMap& joined,
+                        const std::string& consequence) {
+    const auto endName = [](RowEnding end) {
+        return end == RowEnding::Star ? "'*'" : "a line break";
+    };
+    const auto& ends = joined.rowEnds;
+    const auto other =
+        std::find(ends.begin(), ends.end(),
+                  ends[0] == RowEnding::Star ? RowEnding::LineBreak : RowEnding::Star);
+    if (other == ends.end()) return;
+    throw ToolError(visible(path + ": row " + std::to_string(other - ends.begin() + 1) +
+                            " ends in " + endName(*other) + ", row 1 in " + endName(ends[0]) +
+                            consequence));
+}
+
 void refuseIrregularFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) refuseIrregular(path, st.st_mode);
@@ -224,12 +240,50 @@ void refuseIrregularFile(const std::string& path) {
 
 void writeOutput(const std::string& path, const std::string& content) {
     if (path != kStandardStream) {
+        refuseFolderAsOutput(path);
         namingFile(path, [&] { replaceFileContent(path, content); });
         return;
     }
     std::cout.write(content.data(), static_cast<std::streamsize>(content.size()));
     std::cout.flush();
     if (!std::cout) throw ToolError("standard output: the output could not be written");
+}
+
+void writeOutputs(const std::vector<FileContent>& files, const std::vector<std::string>& inputs) {
+    std::vector<std::string> outputs;
+    std::vector<FileContent> named;
+    const FileContent* standard = nullptr;
+    for (const FileContent& file : files) {
+        refuseFolderAsOutput(file.path);
+        outputs.push_back(file.path);
+        if (file.path == kStandardStream)
+            standard = &file;
+        else
+            named.push_back(file);
+    }
+    refuseOutputsOverInputs(outputs, inputs);
+    for (std::size_t k = 0; k < named.size(); ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (sameFile(named[k].path, named[j].path))
+                throw ToolError(visible(named[k].path + ": the output is the same file as " +
+                                        named[j].path + "; nothing was written"));
+    try {
+        replaceFilesTogether(named);
+    } catch (const FileInGroupError& error) {
+        throw ToolError(visible(named[error.file()].path + ": " + error.what()));
+    }
+    if (standard) writeOutput(kStandardStream, standard->content);
+}
+
+void refuseFolderAsOutput(const std::string& path) {
+    if (path == kStandardStream) return;
+    const fs::path name(path);
+    const bool folderName =
+        (!path.empty() && path.back() == '/') || name.filename() == "." || name.filename() == "..";
+    std::error_code ec;
+    if (folderName || fs::is_directory(name, ec))
+        throw ToolError(visible(path + ": the output names a folder, not a file; nothing was "
+                                       "written"));
 }
 
 void refuseOutputsOverInputs(const std::vector<std::string>& outputs,

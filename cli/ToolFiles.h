@@ -1,6 +1,7 @@
 #pragma once
 // How the verbs name files in their messages, read map files and write their outputs.
 
+#include "kvo/FilesTogether.h"
 #include "kvo/JoinedMap.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
@@ -67,6 +68,11 @@ JoinedMap readTileRows(const std::string& path, bool joined);
 // joined map is refused, saying what it is. Failures throw ToolError.
 MapGrid readSingleMap(const std::string& path, MapReading reading = MapReading::Strict);
 
+// Throws ToolError when the rows of `joined`, read from `path`, do not all end as its first
+// row does: "FILE: row 4 ends in a line break, row 1 in '*'", then `consequence`.
+void refuseMixedRowEnds(const std::string& path, const JoinedMap& joined,
+                        const std::string& consequence);
+
 // Throws ToolError when `path`, named by another file, is there but is no regular file; it is
 // only looked at, not opened.
 void refuseIrregularFile(const std::string& path);
@@ -75,13 +81,23 @@ void refuseIrregularFile(const std::string& path);
 inline constexpr char kStandardStream[] = "-";
 
 // Writes `content` to `path` (replaced atomically when it is a regular file, written to when
-// it is a device or a pipe), or to standard output for "-". Failures throw ToolError.
+// it is a device or a pipe), or to standard output for "-". A name of a folder is refused.
+// Failures throw ToolError.
 void writeOutput(const std::string& path, const std::string& content);
+
+// Writes every file of `files` or none of them: each is checked first (no folder, no input,
+// no file twice), then they are written together (FilesTogether.h); "-", standard output, is
+// written last. `inputs` are every file the verb read. Failures throw ToolError.
+void writeOutputs(const std::vector<FileContent>& files, const std::vector<std::string>& inputs);
 
 // Throws ToolError when an output is the same file as an input, by any name, hard link or
 // symbolic link: the input would be lost. The inputs are every file the verb read.
 void refuseOutputsOverInputs(const std::vector<std::string>& outputs,
                              const std::vector<std::string>& inputs);
+
+// Throws ToolError when the output `path` names a folder: one that exists, or a name ending
+// in '/', "." or "..".
+void refuseFolderAsOutput(const std::string& path);
 
 // `text` with control characters written as C escapes: '\r', '\n', '\t', '\0', '\x1a'. Every
 // file name and text the tool prints goes through it.

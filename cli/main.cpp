@@ -19,7 +19,11 @@ void printUsage(std::ostream& out) {
     out << "usage: kvo-map VERB [OPTIONS] OPERANDS...\n"
            "       kvo-map --help | VERB --help\n\n"
            "\"-\" as an output writes to standard output (render, lines, export-tmx's map);\n"
-           "\"--\" ends the options. An output that is one of the inputs is refused.\n\nverbs:\n";
+           "\"--\" ends the options. An output that is one of the inputs (by any name, hard\n"
+           "link or symbolic link) is refused, but normalize, retile and join, which\n"
+           "rewrite a map in its own format, may write over their input. A folder is no\n"
+           "output, and a verb that writes several files writes all of them or none.\n\n"
+           "verbs:\n";
     for (const Verb& verb : kvo::cli::verbs())
         out << "  " << verb.name << ' ' << verb.operands << "\n      " << verb.summary << '\n';
     out << '\n' << kExitStatuses;

@@ -148,6 +148,7 @@ void JoinerWindow::join() {
         request.inputs[k] = fileSystemPath(edits_[k]->text());
     request.output = fileSystemPath(edits_[kOutput]->text());
     request.rowEnding = lineBreaks_->isChecked() ? kvo::RowEnding::LineBreak : kvo::RowEnding::Star;
+    request.outputWait = session_.lockWait();
     Prompts& prompts = session_.prompts();
     const kvo::JoinOutcome outcome = kvo::joinMaps(request, [&prompts](int slot) {
         prompts.showMessage(QString::fromStdString(kvo::rejectedSlotMessage(slot)));

@@ -37,9 +37,7 @@ bool unsupported(int err) { return err == ENOTSUP || err == EOPNOTSUPP; }
 using AccessList = std::unique_ptr<std::remove_pointer_t<acl_t>, int (*)(void*)>;
 
 AccessList accessListOf(const LockedTarget& earlier) {
-    return {earlier.fd() >= 0 ? acl_get_fd(earlier.fd())
-                              : acl_get_file(earlier.path().c_str(), ACL_TYPE_ACCESS),
-            acl_free};
+    return {acl_get_fd(earlier.fd()), acl_free};
 }
 
 // The list of the earlier file, or one that says no more than the new file's permission bits
@@ -67,12 +65,8 @@ bool isCopied(std::string_view name) {
 
 // Reads an attribute, or the list of names (with a null name), of the earlier file.
 ssize_t readAttribute(const LockedTarget& earlier, const char* name, char* value, size_t size) {
-    const bool list = name == nullptr;
-    if (earlier.fd() >= 0)
-        return list ? ::flistxattr(earlier.fd(), value, size)
-                    : ::fgetxattr(earlier.fd(), name, value, size);
-    return list ? ::listxattr(earlier.path().c_str(), value, size)
-                : ::getxattr(earlier.path().c_str(), name, value, size);
+    return name == nullptr ? ::flistxattr(earlier.fd(), value, size)
+                           : ::fgetxattr(earlier.fd(), name, value, size);
 }
 
 // The whole attribute (or list); false when it changed size meanwhile or cannot be read.

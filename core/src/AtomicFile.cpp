@@ -6,6 +6,7 @@
 #include "AccessRules.h"
 #include "FileBytes.h"
 #include "InPlaceRewrite.h"
+#include "LockDeadline.h"
 #include "LockedTarget.h"
 #include "SaveBeside.h"
 
@@ -16,18 +17,19 @@ namespace kvo {
 
 namespace {
 
+using detail::InPlaceRewrite;
+using detail::LockDeadline;
 using detail::LockedTarget;
 using detail::Naming;
 namespace fs = std::filesystem;
 
-// How often a save starts over because other saves keep replacing the target meanwhile.
-constexpr int kSaveAttempts = 100;
+using detail::backupLeftBeside;
+using detail::saveFailure;
 
 void refuseAfterInterruptedSave(const fs::path& target) {
-    const fs::path backup = detail::backupPathFor(target);
-    struct stat st {};
-    if (::lstat(backup.c_str(), &st) == 0)
-        throw InterruptedSaveError(backup.string(), InterruptedSaveError::FoundBy::Save);
+    if (backupLeftBeside(target))
+        throw InterruptedSaveError(detail::backupPathFor(target).string(),
+                                   InterruptedSaveError::FoundBy::Save);
 }
 
 // A device or a pipe is written to, never renamed over. It is opened by the name given: a name
@@ -41,42 +43,60 @@ void writeToPipeOrDevice(const std::string& path, const ContentMaker& makeConten
 
 // A missing target is created by giving the new file its name unless another save has just
 // created it; false then, so the save starts over with what that save wrote.
-bool createTarget(const std::string& path, const fs::path& target,
-                  const ContentMaker& makeContent) {
+bool createTarget(const std::string& path, const fs::path& target, const ContentMaker& makeContent,
+                  const LockDeadline& deadline) {
     refuseAfterInterruptedSave(target);
     const std::string content = makeContent(EarlierFile(EarlierFile::Kind::Missing, path));
-    const int err = detail::writeBeside(target, target, Naming::KeepExisting, 0666, content,
-                                        [](int) { return 0; });
+    const int err = detail::writeBeside(
+        target, target, Naming::KeepExisting, 0666, content, [](int) { return 0; }, deadline);
     if (err == EEXIST) return false;
-    if (err) throw inOutErrorFor(err, path);
+    if (err) throw saveFailure(err, path);
     return true;
 }
 
-void replaceLockedTarget(const std::string& path, const fs::path& target,
-                         const LockedTarget& locked, const std::string& content) {
-    if (locked.status().st_nlink > 1) {
-        // Renaming over a hard-linked file would part it from its other names.
-        const int err = detail::rewriteInPlace(target, locked, content);
-        if (err == 0) return;
-        if (err != detail::kInPlaceNotPossible) throw inOutErrorFor(err, path);
+// Renaming over a hard-linked file would part it from its other names, so such a file is
+// rewritten in place or not at all.
+void rewriteHardLinked(const std::string& path, const LockedTarget& locked,
+                       const std::string& content, const LockDeadline& deadline) {
+    const std::string inPlace = "the file has other hard links, so it is rewritten in place, and ";
+    switch (detail::rewriteInPlace(path, locked, content, deadline)) {
+    case InPlaceRewrite::Done:
+        return;
+    case InPlaceRewrite::EarlierUnreadable:
+        throw inOutErrorFor(EACCES, path,
+                            inPlace + "its earlier content, which is kept meanwhile, cannot be "
+                                      "read; nothing was written");
+    case InPlaceRewrite::EarlierTooLarge:
+        throw inOutErrorFor(EACCES, path,
+                            inPlace + "at over 4 MiB it is too large to keep meanwhile; nothing "
+                                      "was written");
     }
+}
+
+void replaceLockedTarget(const std::string& path, const fs::path& target,
+                         const LockedTarget& locked, const std::string& content,
+                         const LockDeadline& deadline) {
+    if (locked.status().st_nlink > 1) return rewriteHardLinked(path, locked, content, deadline);
     // The content is synced before the rename, so after a crash the folder names the earlier
     // file or the new one, each whole; the folder itself is not synced (a second journal commit
     // that would only make the rename survive a crash sooner).
-    int err = detail::writeBeside(target, target, Naming::Replace, 0600, content,
-                                  [&](int fd) { return detail::takeAccessOf(locked, fd); });
+    const int err = detail::writeBeside(
+        target, target, Naming::Replace, 0600, content,
+        [&](int fd) { return detail::takeAccessOf(locked, fd); }, deadline);
     // A file whose access a new file cannot take over is rewritten in place, keeping it.
-    if (err == detail::kNotPrepared) err = detail::rewriteInPlace(target, locked, content);
-    if (err == detail::kInPlaceNotPossible)
+    if (err == detail::kNotPrepared) {
+        if (detail::rewriteInPlace(path, locked, content, deadline) == InPlaceRewrite::Done) return;
         throw InOutError("The file's access rules (access control list, extended attributes) "
                          "cannot be given to its new content; it was left as it was",
                          EPERM);
-    if (err) throw inOutErrorFor(err, path);
+    }
+    if (err) throw saveFailure(err, path);
 }
 
 // One attempt at the save; false when another save replaced the target meanwhile, so that the
 // content must be made again from what stands there now.
-bool saveOnce(const std::string& path, const ContentMaker& makeContent) {
+bool saveOnce(const std::string& path, const ContentMaker& makeContent,
+              const LockDeadline& deadline) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         writeToPipeOrDevice(path, makeContent);
@@ -84,14 +104,14 @@ bool saveOnce(const std::string& path, const ContentMaker& makeContent) {
     }
     const fs::path target = detail::finalTarget(path);
     LockedTarget locked;
-    const int err = locked.lock(target);
+    const int err = locked.lock(target, deadline);
     if (err == LockedTarget::kMoved) return false;
-    if (err == ENOENT) return createTarget(path, target, makeContent);
-    if (err) throw inOutErrorFor(err, path);
+    if (err == ENOENT) return createTarget(path, target, makeContent, deadline);
+    if (err) throw saveFailure(err, path);
     refuseAfterInterruptedSave(target);
     const EarlierFile earlier(EarlierFile::Kind::RegularFile, path,
                               locked.readable() ? locked.fd() : -1);
-    replaceLockedTarget(path, target, locked, makeContent(earlier));
+    replaceLockedTarget(path, target, locked, makeContent(earlier), deadline);
     return true;
 }
 
@@ -106,22 +126,26 @@ std::optional<std::string> EarlierFile::content(std::size_t limit) const {
     return bytes;
 }
 
-void updateFileContent(const std::string& path, const ContentMaker& makeContent) {
-    for (int attempt = 0; attempt < kSaveAttempts; ++attempt)
-        if (saveOnce(path, makeContent)) return;
-    throw inOutErrorFor(EAGAIN, path);
+// Other saves replacing the target meanwhile make the save start over, until the deadline.
+void updateFileContent(const std::string& path, const ContentMaker& makeContent,
+                       const LockWait& wait) {
+    const LockDeadline deadline(wait);
+    while (!saveOnce(path, makeContent, deadline))
+        if (deadline.passed()) throw saveFailure(EWOULDBLOCK, path);
 }
 
-void replaceFileContent(const std::string& path, const std::string& content) {
-    updateFileContent(path, [&](const EarlierFile&) { return content; });
+void replaceFileContent(const std::string& path, const std::string& content, const LockWait& wait) {
+    updateFileContent(
+        path, [&](const EarlierFile&) { return content; }, wait);
 }
 
 void reportInterruptedSave(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    const fs::path backup = detail::backupPathFor(detail::finalTarget(path));
-    if (::lstat(backup.c_str(), &st) == 0)
-        throw InterruptedSaveError(backup.string(), InterruptedSaveError::FoundBy::Read);
+    const fs::path target = detail::finalTarget(path);
+    if (backupLeftBeside(target))
+        throw InterruptedSaveError(detail::backupPathFor(target).string(),
+                                   InterruptedSaveError::FoundBy::Read);
 }
 
 } // namespace kvo

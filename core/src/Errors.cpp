@@ -58,6 +58,27 @@ std::string interruptedSaveText(const std::string& backup, InterruptedSaveError:
                          "then save again";
 }
 
+// The run-time library's wording of errno `err`.
+std::string wordingFor(int err, const std::string& path) {
+    switch (err) {
+    case ENOENT:
+        return folderPartMissing(path) ? "Path not found" : "File not found";
+    case ENOTDIR:
+        return "Path not found";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return "File access denied";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "Disk full";
+    default:
+        return "I/O error " + std::to_string(err);
+    }
+}
+
 } // namespace
 
 InterruptedSaveError::InterruptedSaveError(const std::string& backup, FoundBy foundBy)
@@ -66,25 +87,8 @@ InterruptedSaveError::InterruptedSaveError(const std::string& backup, FoundBy fo
 ConversionError::ConversionError(char offending)
     : EditorError(conversionText(offending)), offending_(offending) {}
 
-InOutError inOutErrorFor(int err, const std::string& path) {
-    switch (err) {
-    case ENOENT:
-        return folderPartMissing(path) ? InOutError("Path not found", err)
-                                       : InOutError("File not found", err);
-    case ENOTDIR:
-        return InOutError("Path not found", err);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return InOutError("File access denied", err);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return InOutError("Disk full", err);
-    default:
-        return InOutError(std::string("I/O error ").append(std::to_string(err)), err);
-    }
+InOutError inOutErrorFor(int err, const std::string& path, const std::string& reason) {
+    return InOutError(wordingFor(err, path), err, reason);
 }
 
 } // namespace kvo

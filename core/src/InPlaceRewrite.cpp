@@ -3,8 +3,10 @@
 #include "FileBytes.h"
 #include "SaveBeside.h"
 
+#include "kvo/Errors.h"
+#include "kvo/FileSystem.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -25,30 +27,65 @@ int writeOver(int fd, std::string_view bytes) {
 }
 
 // The backup belongs to the saver alone (0600): it holds what the file held, and the file's
-// access rules are not copied to it.
-int writeBackup(const fs::path& target, const std::string& content) {
-    const int err = writeBeside(target, backupPathFor(target), Naming::KeepExisting, 0600, content,
-                                [](int) { return 0; });
-    return err ? err : syncFolder(folderOf(target));
+// access rules are not copied to it. Its name is synced too, so that after a crash it is found
+// beside a file that may hold part of the new content; a backup that could not be made whole
+// is removed.
+void writeBackup(const std::string& path, const fs::path& target, const fs::path& backup,
+                 const std::string& content, const LockDeadline& deadline) {
+    int err = writeBeside(
+        target, backup, Naming::KeepExisting, 0600, content, [](int) { return 0; }, deadline);
+    if (err == EEXIST)
+        throw inOutErrorFor(EACCES, path,
+                            backup.string() + ", " + fileKindAt(backup.string()) +
+                                ", stands where the earlier content is kept while the file is "
+                                "rewritten in place; nothing was written. Remove it, then "
+                                "save again");
+    if (err) throw inOutErrorFor(err, path);
+    err = syncFolder(folderOf(target));
+    if (err && ::unlink(backup.c_str()) == 0) throw inOutErrorFor(err, path);
+    if (err)
+        throw inOutErrorFor(err, path,
+                            "nothing was written, but the copy of the earlier content in " +
+                                backup.string() +
+                                " could not be removed; delete it, then save again");
+}
+
+// Removes the backup once the file holds one whole content again: `held` says which.
+void removeBackup(const std::string& path, const fs::path& backup, const char* held, int err) {
+    if (::unlink(backup.c_str()) == 0) {
+        if (err) throw inOutErrorFor(err, path);
+        return;
+    }
+    const int unlinkErr = errno;
+    throw inOutErrorFor(err ? err : unlinkErr, path,
+                        std::string("the file holds its ") + held +
+                            " content, but the copy of the earlier content in " + backup.string() +
+                            " could not be removed; delete it, then save again");
 }
 
 } // namespace
 
-int rewriteInPlace(const fs::path& target, const LockedTarget& locked, const std::string& content) {
+InPlaceRewrite rewriteInPlace(const std::string& path, const LockedTarget& locked,
+                              const std::string& content, const LockDeadline& deadline) {
+    if (!locked.readable()) return InPlaceRewrite::EarlierUnreadable;
     int err = 0;
-    const auto earlier =
-        locked.readable() ? readAtMost(locked.fd(), kEarlierContentLimit, err) : std::nullopt;
-    if (!earlier) return kInPlaceNotPossible;
-    const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno == EACCES || errno == EPERM ? kInPlaceNotPossible : errno;
-    err = writeBackup(target, *earlier);
+    const auto earlier = readAtMost(locked.fd(), kEarlierContentLimit, err);
+    if (err) throw inOutErrorFor(err, path);
+    if (!earlier) return InPlaceRewrite::EarlierTooLarge;
+    const fs::path backup = backupPathFor(locked.path());
+    writeBackup(path, locked.path(), backup, *earlier, deadline);
+    err = writeOver(locked.fd(), content);
     if (!err) {
-        err = writeOver(fd, content);
-        // The backup goes once the file holds one whole content again.
-        if (!err || writeOver(fd, *earlier) == 0) ::unlink(backupPathFor(target).c_str());
+        removeBackup(path, backup, "new", 0);
+    } else if (writeOver(locked.fd(), *earlier) == 0) {
+        removeBackup(path, backup, "earlier", err);
+    } else {
+        throw inOutErrorFor(err, path,
+                            "the file may hold part of the new content; its earlier content is "
+                            "kept in " +
+                                backup.string());
     }
-    if (::close(fd) != 0 && !err) err = errno;
-    return err;
+    return InPlaceRewrite::Done;
 }
 
 } // namespace kvo::detail

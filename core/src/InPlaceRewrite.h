@@ -4,20 +4,23 @@
 // removed once the rewrite is synced, so that a save killed midway leaves the earlier content
 // there for the next read or save of the file to report.
 
+#include "LockDeadline.h"
 #include "LockedTarget.h"
 
-#include <filesystem>
 #include <string>
 
 namespace kvo::detail {
 
-// What rewriteInPlace gives when the file cannot be rewritten so, having changed nothing: its
-// earlier content cannot be read or is too large to keep, or it is not writable.
-inline constexpr int kInPlaceNotPossible = -5;
+// Why a file cannot be rewritten in place, having been left as it was.
+enum class InPlaceRewrite { Done, EarlierUnreadable, EarlierTooLarge };
 
-// Rewrites `target`, which `locked` holds. A rewrite that fails midway (a full disk, a file-size
-// limit) writes the earlier content back before it gives its errno.
-int rewriteInPlace(const std::filesystem::path& target, const LockedTarget& locked,
-                   const std::string& content);
+// Rewrites the file `locked` holds, which `path` names. The earlier content must be readable
+// through the lock's descriptor and no larger than a few MiB, as it is kept in memory as well.
+// A rewrite that fails midway (a full disk, a file-size limit) writes the earlier content back
+// before it throws InOutError. The backup goes with every failure but one: where the earlier
+// content could not be written back, it stays, and the error says so. A failure to remove it
+// after a whole rewrite throws as well, saying the file holds its new content.
+InPlaceRewrite rewriteInPlace(const std::string& path, const LockedTarget& locked,
+                              const std::string& content, const LockDeadline& deadline);
 
 } // namespace kvo::detail

@@ -1,9 +1,12 @@
 #include "kvo/JoinedMap.h"
 
 #include "kvo/AtomicFile.h"
+#include "kvo/FileSystem.h"
 #include "kvo/MapGrid.h"
 #include "kvo/TextFile.h"
 #include "kvo/TileCatalogue.h"
+
+#include "SaveBeside.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -73,9 +76,12 @@ std::string joinedTextOfFile(const std::string& path, Openable openable) {
 // The joined map of `maps` maps that the file a save holds still is; anything else is refused
 // before the file is touched.
 JoinedMap stillJoinedMap(const EarlierFile& earlier, const std::string& path, int maps) {
-    if (earlier.kind() != EarlierFile::Kind::RegularFile)
-        throw inOutErrorFor(earlier.kind() == EarlierFile::Kind::Missing ? ENOENT : EACCES, path);
+    if (earlier.kind() == EarlierFile::Kind::Missing) throw inOutErrorFor(ENOENT, path);
     const std::string shape = joinedMapDescription(maps);
+    if (earlier.kind() == EarlierFile::Kind::PipeOrDevice)
+        throw JoinedMapError("The file is no longer " + shape + " (it is now " +
+                             fileKindAt(detail::finalTarget(path).string()) +
+                             "); nothing was written");
     const std::optional<std::string> content = earlier.content(kLargestFileRewritten);
     if (!content)
         throw JoinedMapError("The file is no longer " + shape +
@@ -187,12 +193,16 @@ void putMapIntoJoinedMap(JoinedMap& joined, int map, const MapGrid& grid) {
     joined = std::move(changed);
 }
 
-void writeMapIntoJoinedFile(const MapGrid& grid, const std::string& path, int map, int maps) {
-    updateFileContent(path, [&](const EarlierFile& earlier) {
-        JoinedMap joined = stillJoinedMap(earlier, path, maps);
-        putMapIntoJoinedMap(joined, map, grid);
-        return joinedMapText(joined);
-    });
+void writeMapIntoJoinedFile(const MapGrid& grid, const std::string& path, int map, int maps,
+                            const LockWait& wait) {
+    updateFileContent(
+        path,
+        [&](const EarlierFile& earlier) {
+            JoinedMap joined = stillJoinedMap(earlier, path, maps);
+            putMapIntoJoinedMap(joined, map, grid);
+            return joinedMapText(joined);
+        },
+        wait);
 }
 
 } // namespace kvo

@@ -4,6 +4,8 @@
 // rewrite. Locking the name would not do, since a rename gives the name another file; so a save
 // that gets the lock of a file the name no longer gives starts over.
 
+#include "LockDeadline.h"
+
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -19,14 +21,14 @@ public:
     // What lock() gives when the name gave another file, or a pipe or a device, once locked.
     static constexpr int kMoved = -4;
 
-    // Opens and locks `target`, waiting for a save that holds it. Returns 0, ENOENT for a
-    // missing target, kMoved, or the errno of the failure (EISDIR for a folder). A file that
-    // the process may neither read nor write, it cannot lock either; it may still be renamed
-    // over where its folder allows, so that gives 0 with no lock and fd() -1.
-    int lock(const std::filesystem::path& target);
+    // Opens `target` for writing, and for reading where the process may, and locks it, waiting
+    // for another that holds it until `deadline`. Returns 0, ENOENT for a missing target,
+    // kMoved, or the errno of the failure: EACCES for a file the process may not write (a
+    // save must not replace what its user protected, though its folder would let a rename
+    // through), EISDIR for a folder, EWOULDBLOCK for a lock held past the deadline.
+    int lock(const std::filesystem::path& target, const LockDeadline& deadline);
 
     const std::filesystem::path& path() const { return path_; }
-    // -1 for a file that could not be opened.
     int fd() const { return fd_; }
     // Whether the earlier content can be read through fd() (a file may be writable only).
     bool readable() const { return readable_; }

@@ -63,8 +63,8 @@ void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading) {
     readTiles(grid, text, reading);
 }
 
-void writeMapFile(const MapGrid& grid, const std::string& path) {
-    replaceFileContent(path, mapFileText(grid));
+void writeMapFile(const MapGrid& grid, const std::string& path, const LockWait& wait) {
+    replaceFileContent(path, mapFileText(grid), wait);
 }
 
 } // namespace kvo

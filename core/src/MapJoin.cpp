@@ -78,8 +78,9 @@ JoinOutcome joinMaps(const JoinRequest& request, const SlotReport& rejected,
         }
     }
     if (request.output.empty()) return JoinOutcome::NoOutputPath;
-    onFile(request.output, 0,
-           [&] { replaceFileContent(request.output, joinedText(rows, request.rowEnding)); });
+    onFile(request.output, 0, [&] {
+        replaceFileContent(request.output, joinedText(rows, request.rowEnding), request.outputWait);
+    });
     return JoinOutcome::Written;
 }
 

@@ -3,13 +3,13 @@
 #include "FileBytes.h"
 
 #include "kvo/Errors.h"
+#include "kvo/FileSystem.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,21 +52,36 @@ fs::path besideTarget(const fs::path& target, std::string_view suffix) {
     return target.parent_path() / beside;
 }
 
+// Refuses the save for what stands at the temporary name `name` and cannot be removed.
+[[noreturn]] void refuseInTheWay(int err, const fs::path& name) {
+    throw inOutErrorFor(err, name.string(),
+                        name.string() + ", " + fileKindAt(name.string()) +
+                            ", stands where the new content goes before it takes the file's "
+                            "name; nothing was written. Remove it, then save again");
+}
+
 // Removes what stands at a temporary name unless a live save holds it. Every save holds the
 // lock of its new file while the file has that name, so one that can be locked was left by a
-// killed save; a save that is still at work is waited for.
-int removeLeftover(const fs::path& name) {
+// killed save; a save that is still at work is waited for, until the deadline. A folder, or a
+// file this user may not remove, refuses the save, naming it.
+void removeLeftover(const fs::path& name, const LockDeadline& deadline) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return 0;
+        if (errno == ENOENT) return;
         // A symbolic link, or a file this user may not open: nothing to wait for.
-        return ::unlink(name.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+        if (::unlink(name.c_str()) == 0 || errno == ENOENT) return;
+        refuseInTheWay(errno, name);
     }
-    lockExclusively(fd);
-    int err = 0;
-    if (namesFileOf(name, fd) && ::unlink(name.c_str()) != 0 && errno != ENOENT) err = errno;
+    struct stat st {};
+    int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (!err && deadline.lockExclusively(fd) != 0) {
+        ::close(fd);
+        throw inOutErrorFor(EWOULDBLOCK, name.string(), "another program holds " + name.string());
+    }
+    if (!err && namesFileOf(name, fd) && ::unlink(name.c_str()) != 0 && errno != ENOENT)
+        err = errno;
     ::close(fd);
-    return err;
+    if (err) refuseInTheWay(err, name);
 }
 
 // Renames `from` to `to` unless `to` exists (EEXIST), by the best means the file system has.
@@ -88,7 +103,8 @@ int renameWithoutReplacing(const fs::path& from, const fs::path& to) {
 // been given its name.
 class NewFile {
 public:
-    explicit NewFile(fs::path target) : target_(std::move(target)) {}
+    NewFile(fs::path target, const LockDeadline& deadline)
+        : target_(std::move(target)), deadline_(deadline) {}
     ~NewFile() {
         if (fd_ < 0) return;
         if (!temporary_.empty()) ::unlink(temporary_.c_str());
@@ -103,8 +119,7 @@ public:
     int createAnonymous(mode_t mode) {
         fd_ = ::open(folderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
         if (fd_ < 0) return errno;
-        lockExclusively(fd_);
-        return 0;
+        return deadline_.lockExclusively(fd_);
     }
 
     // Takes the target's temporary name for a new file, removing what a killed save left there.
@@ -115,10 +130,14 @@ public:
                 ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd < 0 && errno != EEXIST) return errno;
             if (fd < 0) {
-                if (const int err = removeLeftover(name)) return err;
+                removeLeftover(name, deadline_);
                 continue;
             }
-            lockExclusively(fd);
+            if (deadline_.lockExclusively(fd) != 0) { // another program holds the new file
+                if (namesFileOf(name, fd)) ::unlink(name.c_str());
+                ::close(fd);
+                return EWOULDBLOCK;
+            }
             // Between the creation and the lock another save may have taken it for a leftover.
             if (namesFileOf(name, fd)) {
                 fd_ = fd;
@@ -170,12 +189,13 @@ private:
                 return 0;
             }
             if (err != EEXIST) return kNotNamed;
-            if (const int removed = removeLeftover(name)) return removed;
+            removeLeftover(name, deadline_);
         }
         return EEXIST;
     }
 
     fs::path target_;
+    const LockDeadline& deadline_;
     int fd_ = -1;
     fs::path temporary_; // the name it has until it is given its own; empty while anonymous
 };
@@ -184,8 +204,8 @@ private:
 // NewFile::kNotNamed when an anonymous file could be made but not named.
 int writeBesideOnce(bool anonymous, const fs::path& target, const fs::path& name, Naming naming,
                     mode_t mode, std::string_view content,
-                    const std::function<int(int fd)>& prepare) {
-    NewFile file(target);
+                    const std::function<int(int fd)>& prepare, const LockDeadline& deadline) {
+    NewFile file(target, deadline);
     if (const int err = anonymous ? file.createAnonymous(mode) : file.createNamed(mode))
         return anonymous ? NewFile::kNotNamed : err;
     if (const int err = prepare(file.fd())) return err;
@@ -212,11 +232,17 @@ fs::path temporaryPathFor(const fs::path& target) { return besideTarget(target, 
 
 fs::path backupPathFor(const fs::path& target) { return besideTarget(target, ".kvo-backup"); }
 
+bool backupLeftBeside(const fs::path& target) {
+    struct stat st {};
+    return ::lstat(backupPathFor(target).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 int writeBeside(const fs::path& target, const fs::path& name, Naming naming, mode_t mode,
-                std::string_view content, const std::function<int(int fd)>& prepare) {
-    const int err = writeBesideOnce(true, target, name, naming, mode, content, prepare);
+                std::string_view content, const std::function<int(int fd)>& prepare,
+                const LockDeadline& deadline) {
+    const int err = writeBesideOnce(true, target, name, naming, mode, content, prepare, deadline);
     if (err != NewFile::kNotNamed) return err;
-    return writeBesideOnce(false, target, name, naming, mode, content, prepare);
+    return writeBesideOnce(false, target, name, naming, mode, content, prepare, deadline);
 }
 
 fs::path folderOf(const fs::path& target) {
@@ -236,11 +262,6 @@ bool namesFileOf(const fs::path& path, int fd) {
     }, open{};
     return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
-}
-
-void lockExclusively(int fd) {
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
 }
 
 } // namespace kvo::detail

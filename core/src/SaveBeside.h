@@ -4,6 +4,8 @@
 // name of a fixed form per target, short enough beside any target name, so that the next save
 // (or read) of the same file finds what a killed save left there.
 
+#include "LockDeadline.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +25,10 @@ fs::path finalTarget(const std::string& path);
 fs::path temporaryPathFor(const fs::path& target);
 fs::path backupPathFor(const fs::path& target);
 
+// Whether a killed save left a backup beside `target`: a regular file at the backup's name;
+// anything else there holds no earlier content.
+bool backupLeftBeside(const fs::path& target);
+
 // What a file already holding the name a new file is given becomes of.
 enum class Naming { Replace, KeepExisting };
 
@@ -35,9 +41,12 @@ inline constexpr int kNotPrepared = -2;
 // where the file system makes one, so that a killed save leaves nothing, else it has the
 // target's temporary name, cleared first of what a killed save left there. It is created with
 // permission bits `mode`, then `prepare` may change it (0 to go on). With Naming::KeepExisting
-// an existing file of that name stays and EEXIST is given. Returns 0, kNotPrepared or an errno.
+// an existing file of that name stays and EEXIST is given. Returns 0, kNotPrepared or an errno
+// (EWOULDBLOCK when a lock was held past `deadline`); throws InOutError naming what stands at
+// the temporary name when that cannot be cleared (a folder, another program's lock).
 int writeBeside(const fs::path& target, const fs::path& name, Naming naming, mode_t mode,
-                std::string_view content, const std::function<int(int fd)>& prepare);
+                std::string_view content, const std::function<int(int fd)>& prepare,
+                const LockDeadline& deadline);
 
 // The folder a target lies in ("." for a bare name).
 fs::path folderOf(const fs::path& target);
@@ -47,9 +56,5 @@ int syncFolder(const fs::path& folder);
 
 // True when `path` names the very file `fd` is open on (a symbolic link is not followed).
 bool namesFileOf(const fs::path& path, int fd);
-
-// Locks `fd` exclusively, waiting for another process's lock; a file system without locks
-// gives none.
-void lockExclusively(int fd);
 
 } // namespace kvo::detail

@@ -15,9 +15,9 @@
 
 namespace kvo::pictures::detail {
 
-// No decoded picture may hold more pixels than this: 2^26, what 256 MB holds at 32 bits a
-// pixel. Larger claims are refused before anything is allocated.
-inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 26;
+// No decoded picture may hold more pixels than this; larger claims are refused before anything
+// is allocated.
+inline constexpr std::int64_t kMaxPicturePixels = kLargestPicturePixels;
 
 inline bool withinPictureLimit(std::int64_t width, std::int64_t height) {
     return width > 0 && height > 0 && width <= kMaxPicturePixels / height;

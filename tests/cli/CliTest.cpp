@@ -220,6 +220,12 @@ TEST(KvoMapUsage, HelpSucceedsAndMistakesExitWithTwo) {
     EXPECT_EQ(runTool({"check", "a", "b", "--help"}).out, verbHelp.out);
     EXPECT_EQ(runTool({"check", "-h", "--bogus"}).out, verbHelp.out);
     EXPECT_EQ(runTool({"render", "--help"}).status, 0);
+    // The rule on outputs that are inputs, with the verbs that may write over theirs.
+    EXPECT_NE(help.out.find("An output that is one of the inputs (by any name, hard\nlink or "
+                            "symbolic link) is refused, but normalize, retile and join, which\n"
+                            "rewrite a map in its own format, may write over their input."),
+              std::string::npos)
+        << help.out;
     // After "--" it is a file name like any other.
     const RunOutcome named = runTool({"check", "--", "--help"});
     EXPECT_EQ(named.status, 1);
@@ -413,6 +419,41 @@ TEST(KvoMapSplit, WritesEachMapAndJoiningThemAgainGivesTheSameBytes) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("b-1.txt")));
 }
 
+// The joiner ends every row alike, so a file whose rows end in different ways is no joined map
+// it wrote: check names the first row that ends otherwise, and split, whose maps could not be
+// joined back into it, writes nothing.
+TEST(KvoMapSplit, AFileWhoseRowsEndInDifferentWaysIsNamedAndNotSplit) {
+    TempFolder folder;
+    std::string alternating, lastRow = joinedSeededText({1, 2, 3}, "\r\n");
+    const std::string starred = joinedSeededText({1, 2, 3}, "*");
+    for (int row = 0; row < 10; ++row)
+        alternating +=
+            starred.substr(static_cast<std::size_t>(151 * row), 150) + (row % 2 ? "\r\n" : "*");
+    lastRow.replace(lastRow.size() - 2, 2, "*");
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string ends; // after "FILE: "
+    } cases[] = {
+        {"alternating.txt", alternating, "row 2 ends in a line break, row 1 in '*'"},
+        {"last.txt", lastRow, "row 10 ends in '*', row 1 in a line break"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.write(c.name, c.bytes);
+        const RunOutcome check = runTool({"check", "--joined", path});
+        EXPECT_EQ(check.status, 1);
+        EXPECT_EQ(check.out, "");
+        EXPECT_EQ(check.err, path + ": " + c.ends + "; the joiner ends every row alike\n");
+        const RunOutcome split = runTool({"split", path, folder.file("p")});
+        EXPECT_EQ(split.status, 1);
+        EXPECT_EQ(split.err, path + ": " + c.ends +
+                                 "; the joiner ends every row alike, so no join of its maps would "
+                                 "give the file back, and nothing was written\n");
+        EXPECT_FALSE(std::filesystem::exists(folder.file("p-1.txt")));
+    }
+}
+
 // The verbs that read a map take a joined map for what it is: as --joined does where they draw
 // or list it, refused where a single map is needed.
 TEST(KvoMapJoinedMaps, EachVerbTakesThemForWhatTheyAre) {
@@ -593,6 +634,147 @@ TEST(KvoMapOutputs, AnOutputThatIsAnInputIsRefused) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), files);
     // Normalizing a map in place loses nothing: it is read whole before it is replaced.
     EXPECT_EQ(runTool({"normalize", map, map}).status, 0);
+}
+
+namespace {
+
+// What a verb reads in the test of the rule on outputs over inputs.
+enum class Input { Map, JoinedMap, TiledMap };
+
+struct OutputRuleCase {
+    const char* verb;
+    std::vector<std::string> args; // "IN" stands for the input, "OUT" for the output operand
+    Input input;
+    const char* out;        // the output operand
+    const char* outputFile; // the file it makes that is made the input
+    bool rewrites;          // whether the verb may write over its input
+};
+
+// `args` with "IN" and "OUT" replaced.
+std::vector<std::string> withFiles(std::vector<std::string> args, const std::string& in,
+                                   const std::string& out) {
+    for (std::string& arg : args)
+        arg = arg == "IN" ? in : arg == "OUT" ? out : arg;
+    return args;
+}
+
+} // namespace
+
+// One rule for every verb: one that writes another kind of file than it reads refuses an
+// output that is one of its inputs, named so, through a hard link or a symbolic link; one that
+// writes a map as it reads one reads it whole first and may write over it. Each verb is first
+// run into a folder of its own, so that the refusal is the rule's and the rewrite is checked
+// against what the verb writes.
+TEST(KvoMapOutputs, EveryVerbKeepsTheOneRuleOnOutputsThatAreInputs) {
+    const OutputRuleCase cases[] = {
+        {"lines", {"lines", "IN", "OUT"}, Input::Map, "out.txt", "out.txt", false},
+        {"render", {"render", "IN", "OUT"}, Input::Map, "out.png", "out.png", false},
+        {"split", {"split", "IN", "OUT"}, Input::JoinedMap, "p", "p-2.txt", false},
+        {"export-tmx", {"export-tmx", "IN", "OUT"}, Input::Map, "o.tmx", "o-tiles.tsx", false},
+        {"export-world", {"export-world", "OUT", "IN"}, Input::Map, "w.world", "w-01.tmx", false},
+        {"import-tmx", {"import-tmx", "IN", "OUT"}, Input::TiledMap, "out.txt", "out.txt", false},
+        {"normalize", {"normalize", "IN", "OUT"}, Input::Map, "out.txt", "out.txt", true},
+        {"retile", {"retile", "IN", "OUT"}, Input::Map, "out.txt", "out.txt", true},
+        {"join", {"join", "OUT", "IN", "IN"}, Input::Map, "out.txt", "out.txt", true},
+    };
+    enum class Way { Named, HardLink, SymbolicLink };
+    for (const OutputRuleCase& c : cases) {
+        for (const Way way : {Way::Named, Way::HardLink, Way::SymbolicLink}) {
+            SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(static_cast<int>(way)));
+            TempFolder folder;
+            std::string content = seededMapText(4) + "\x1a";
+            if (c.input == Input::JoinedMap) content = joinedSeededText({1, 2}, "*");
+            if (c.input == Input::TiledMap) {
+                ASSERT_EQ(
+                    runTool({"export-tmx", folder.write("t.txt", content), folder.file("t.tmx")})
+                        .status,
+                    0);
+                content = readBytes(folder.file("t.tmx"));
+            }
+            const std::string output = folder.file(c.outputFile);
+            const std::string in =
+                folder.write(way == Way::Named ? c.outputFile : "input", content);
+            if (way == Way::HardLink) std::filesystem::create_hard_link(in, output);
+            if (way == Way::SymbolicLink) std::filesystem::create_symlink("input", output);
+            std::filesystem::create_directory(folder.file("apart"));
+            const RunOutcome apart =
+                runTool(withFiles(c.args, in, folder.file(std::string("apart/") + c.out)));
+            ASSERT_EQ(apart.status, 0) << apart.err;
+            const std::size_t files =
+                std::distance(std::filesystem::directory_iterator(folder.path()), {});
+
+            const RunOutcome o = runTool(withFiles(c.args, in, folder.file(c.out)));
+            if (c.rewrites) {
+                EXPECT_EQ(o.status, 0) << o.err;
+                EXPECT_EQ(readBytes(in),
+                          readBytes(folder.file(std::string("apart/") + c.outputFile)));
+                EXPECT_NE(readBytes(in), content);
+            } else {
+                EXPECT_EQ(o.status, 1);
+                EXPECT_NE(o.err.find("the output is also an input"), std::string::npos) << o.err;
+                EXPECT_EQ(readBytes(in), content);
+            }
+            EXPECT_EQ(readBytes(output), readBytes(in));
+            EXPECT_EQ(std::filesystem::is_symlink(output), way == Way::SymbolicLink);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), files);
+        }
+    }
+}
+
+// A verb that writes several files writes all of them or none: every output is checked before
+// any is written (a folder is refused, also a name ending in '/'), and a file that cannot be
+// written stops the verb before any other output changes.
+TEST(KvoMapOutputs, AVerbOfSeveralFilesWritesAllOrNone) {
+    TempFolder folder;
+    const std::string map = folder.write("m.txt", seededMapText(1));
+    const std::string joined = folder.write("j.txt", joinedSeededText({1, 2, 3}, "*"));
+    std::filesystem::create_directory(folder.file("dd"));
+    const std::vector<std::string> earlier{"p-1.txt",     "dd-tiles.png", "dd-tiles.tsx",
+                                           "o-tiles.png", "o-tiles.tsx",  "o.tmx"};
+    for (const std::string& name : earlier)
+        folder.write(name, "earlier " + name);
+    std::filesystem::create_directory(folder.file("p-2.txt"));
+    // The temporary name the tileset's new content would take is held by a folder, so that a
+    // save of the tileset alone would fail.
+    std::filesystem::create_directory(folder.file(".o-tiles.tsx.kvo-temp"));
+    // Two outputs that are one file.
+    const std::string twice = folder.write("s.tmx", "earlier s.tmx");
+    std::filesystem::create_symlink("s.tmx", folder.file("s-tiles.png"));
+    const std::string inFolder = ": the output names a folder, not a file; nothing was written\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err; // "" where only the failure counts, not its text
+    } cases[] = {
+        {{"split", joined, folder.file("p")}, folder.file("p-2.txt") + inFolder},
+        {{"split", joined, folder.file("dd/")}, folder.file("dd/") + inFolder},
+        {{"export-tmx", map, folder.file("dd")}, folder.file("dd") + inFolder},
+        {{"export-tmx", map, folder.file("dd/")}, folder.file("dd/") + inFolder},
+        {{"export-world", folder.file("dd"), map}, folder.file("dd") + inFolder},
+        {{"export-world", folder.file("dd/"), map, map}, folder.file("dd/") + inFolder},
+        {{"export-tmx", map, folder.file("o.tmx")}, ""},
+        {{"export-tmx", map, twice},
+         twice + ": the output is the same file as " + folder.file("s-tiles.png") +
+             "; nothing was written\n"},
+    };
+    const std::size_t files = std::distance(std::filesystem::directory_iterator(folder.path()), {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[2]);
+        const RunOutcome o = runTool(c.args);
+        EXPECT_EQ(o.status, 1);
+        if (!c.err.empty()) {
+            EXPECT_EQ(o.err, c.err);
+        }
+        for (const std::string& name : earlier)
+            EXPECT_EQ(readBytes(folder.file(name)), "earlier " + name);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), files);
+        EXPECT_TRUE(std::filesystem::is_empty(folder.file("dd")));
+        EXPECT_EQ(readBytes(twice), "earlier s.tmx");
+    }
+    // Once the way is clear every file is written.
+    std::filesystem::remove(folder.file(".o-tiles.tsx.kvo-temp"));
+    ASSERT_EQ(runTool({"export-tmx", map, folder.file("o.tmx")}).status, 0);
+    EXPECT_NE(readBytes(folder.file("o-tiles.png")), "earlier o-tiles.png");
+    EXPECT_NE(readBytes(folder.file("o.tmx")), "earlier o.tmx");
 }
 
 // A name holding a line break would otherwise forge a line of output ("FILE: ok" in check).

@@ -105,7 +105,8 @@ TEST(AccessRules, AFileWithoutAnAccessListGetsNoneFromItsFolder) {
 
 // Saved by a user who cannot give the new file the file's group, the list's entry for the
 // owning group would pass to the saver's group: the file is rewritten in place instead, where
-// the saver may write it, else the save is refused.
+// the saver may read and write it, else the save is refused. A file the saver may not write is
+// refused before anything is tried.
 struct OtherGroupCase {
     const char* name;
     const char* list;
@@ -143,8 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OtherGroupCase{"WritableInPlace",
                                    "user::rw-,user:nobody:rw-,group::r--,mask::rw-,other::---", ""},
                     OtherGroupCase{
-                        "ReadOnlyForTheSaver",
-                        "user::rw-,user:nobody:r--,group::r--,mask::r--,other::---",
+                        "WriteOnlyForTheSaver",
+                        "user::rw-,user:nobody:-w-,group::r--,mask::rw-,other::---",
                         "The file's access rules (access control list, extended attributes) "
-                        "cannot be given to its new content; it was left as it was"}),
+                        "cannot be given to its new content; it was left as it was"},
+                    OtherGroupCase{"ReadOnlyForTheSaver",
+                                   "user::rw-,user:nobody:r--,group::r--,mask::r--,other::---",
+                                   "File access denied"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         OwnerCase{"RootKeepsOwnerAndGroup", {0, 0, {}}, 65534, 65534, 0640, 65534, 65534, 0640},
         OwnerCase{
             "MemberKeepsTheGroup", {65534, 65534, {kUsers}}, 0, kUsers, 0664, 65534, kUsers, 0664},
-        OwnerCase{"OutsiderGivesTheGroupOthersBits", kNobody, 0, kUsers, 0640, 65534, 65534, 0600}),
+        OwnerCase{"OutsiderGivesTheGroupOthersBits", kNobody, 0, kUsers, 0662, 65534, 65534, 0622}),
     [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
 // A hard-linked file is rewritten in place: both names keep one inode and see the new content.
@@ -269,15 +269,18 @@ TEST(AtomicWrite, AFailedRewriteInPlaceLeavesTheEarlierContentByteForByte) {
     EXPECT_EQ(entriesIn(folder.path()), 2u);
 }
 
-// Past the 4 MiB the writer keeps in memory, the earlier content cannot be put back.
-TEST(AtomicWrite, AHardLinkedFileTooLargeToKeepIsRenamedOver) {
+// Past the 4 MiB the writer keeps in memory, the earlier content could not be put back: the
+// file is left as it was, since a rename would part it from its other names.
+TEST(AtomicWrite, AHardLinkedFileTooLargeToKeepIsLeftAsItWas) {
     TempFolder folder;
     const std::string tooLargeToKeep((4u << 20) + 1, 'x');
     const std::string path = folder.write("map.txt", tooLargeToKeep);
     const std::string other = folder.file("other.txt");
     fs::create_hard_link(path, other);
-    replaceFileContent(path, "new");
-    EXPECT_EQ(readBytes(path), "new");
-    EXPECT_EQ(readBytes(other), tooLargeToKeep);
+    EXPECT_EQ(replaceError(path, "new"),
+              "File access denied: the file has other hard links, so it is rewritten in place, "
+              "and at over 4 MiB it is too large to keep meanwhile; nothing was written");
+    EXPECT_EQ(readBytes(path), tooLargeToKeep);
+    EXPECT_EQ(statOf(path).st_ino, statOf(other).st_ino);
     EXPECT_EQ(entriesIn(folder.path()), 2u);
 }

@@ -1,15 +1,17 @@
 // Two processes saving one file at the same moment, as two editors started from one folder or
 // two joins writing one output do. Their saves take turns: a file is always one whole content,
-// and a settings file keeps every key either wrote.
+// and every write of a settings file succeeds, keeping every key either wrote.
 
 #include "ChildProcess.h"
 #include "TempFolder.h"
 
 #include "kvo/AtomicFile.h"
+#include "kvo/Errors.h"
 #include "kvo/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,14 +71,23 @@ TEST_P(TwoSettingsWriters, KeepEveryKeyEitherWrote) {
     TempFolder folder;
     const std::string path = folder.file("config");
     if (GetParam().exists) folder.write("config", "[FIGURAS]\r\n0=\r\n");
-    constexpr int kKeys = 40;
-    ASSERT_TRUE(inTwoProcessesAtOnce([&](int who) {
+    // Back to back, the writes of one once kept the other from its turn: about one in a
+    // hundred failed, "Unable to write to config" with no reason.
+    constexpr int kKeys = 300;
+    EXPECT_TRUE(inTwoProcessesAtOnce([&](int who) {
         SettingsFile settings(path);
         const std::string section = who == 0 ? "FIGURAS" : "RECENTES";
-        for (int key = 0; key < kKeys; ++key)
-            settings.write(section, std::to_string(key), section + std::to_string(key));
-        return 0;
-    }));
+        int failed = 0;
+        for (int key = 0; key < kKeys; ++key) {
+            try {
+                settings.write(section, std::to_string(key), section + std::to_string(key));
+            } catch (const SettingsError& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                ++failed;
+            }
+        }
+        return failed == 0 ? 0 : 1;
+    })) << "writes failed";
     SettingsFile settings(path);
     int lost = 0;
     for (const std::string section : {"FIGURAS", "RECENTES"})

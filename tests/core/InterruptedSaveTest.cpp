@@ -1,7 +1,9 @@
-// Saves killed at chosen system calls (strace's fault injection delivers SIGKILL there), and
-// targets whose names leave little room beside them. A killed save never costs the earlier
-// content: it leaves the earlier file, or a backup of it that reads and saves report, and at
-// most one temporary file of a fixed name, which the next save removes.
+// Saves killed or failing at chosen system calls (strace's fault injection delivers SIGKILL or
+// an error there), targets whose names leave little room beside them, and what else may stand
+// at the names beside them. A killed save never costs the earlier content: it leaves the earlier
+// file, or a backup of it that reads and saves report, and at most one temporary file of a fixed
+// name, which the next save removes. A failed save leaves a backup only where the file may hold
+// part of the new content, and says so.
 
 #include "ErrorText.h"
 #include "PaintedMaps.h"
@@ -15,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -26,13 +30,6 @@ using namespace kvo;
 namespace fs = std::filesystem;
 
 const char kStrace[] = "/usr/bin/strace";
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 // A name of `length` bytes ending in ".txt".
 std::string nameOfLength(std::size_t length) { return std::string(length - 4, 'n') + ".txt"; }
@@ -161,6 +158,131 @@ TEST_P(KilledSaveTest, LosesNothingAndTheNextSaveClearsUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, KilledSaveTest, testing::ValuesIn(kKilledSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A hard-linked file is rewritten in place, its earlier content kept in a backup meanwhile.
+// Where the save fails, the error says what the file holds and where the backup is, if any.
+enum class Holds { Earlier, New, Either };
+
+struct FailedInPlaceSave {
+    const char* name;
+    const char* injection; // strace's -e option
+    Holds holds;
+    bool leavesBackup;
+    const char* error; // %B stands for the backup's path
+};
+
+void PrintTo(const FailedInPlaceSave& c, std::ostream* out) { *out << c.name; }
+
+const FailedInPlaceSave kFailedInPlaceSaves[] = {
+    // The backup is whole but its name could not be synced: the rewrite does not begin.
+    {"AtTheFolderSyncAfterTheBackup", "inject=fsync:error=EIO:when=2", Holds::Earlier, false,
+     "I/O error 5"},
+    {"AtTheRemovalOfTheBackup", "inject=unlink,unlinkat:error=EIO", Holds::New, true,
+     "I/O error 5: the file holds its new content, but the copy of the earlier content in %B "
+     "could not be removed; delete it, then save again"},
+    {"AtTheCutAndAgainAtTheWriteBack", "inject=ftruncate:error=EIO", Holds::Either, true,
+     "I/O error 5: the file may hold part of the new content; its earlier content is kept in "
+     "%B"},
+};
+
+class FailedInPlaceSaveTest : public testing::TestWithParam<FailedInPlaceSave> {};
+
+TEST_P(FailedInPlaceSaveTest, LeavesABackupOnlyWhereTheFileMayHoldPartOfTheNewContent) {
+    if (!straceWorks()) GTEST_SKIP() << "strace cannot trace a program here";
+    const FailedInPlaceSave& c = GetParam();
+    TempFolder folder;
+    const std::string earlier(1000, 'e'); // longer than the new content
+    const std::string path = folder.write("m.txt", earlier);
+    fs::create_hard_link(path, folder.file("other.txt"));
+    const std::string replacement = mapFileText(mapOf(2));
+    // LeakSanitizer, which cannot look for leaks under ptrace, would fail the probe at its exit.
+    const RunOutcome failed = runProgram(
+        kStrace, {"-f", "-o", "/dev/null", "-e", c.injection, KVO_SAVE_PROBE, path, replacement},
+        {"", {"ASAN_OPTIONS=detect_leaks=0"}, {}});
+    const std::string backup = folder.file(".m.txt.kvo-backup");
+    std::string error = c.error;
+    if (const std::size_t at = error.find("%B"); at != std::string::npos)
+        error.replace(at, 2, backup);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, error + "\n");
+    if (c.holds != Holds::Either) {
+        EXPECT_EQ(readBytes(path), c.holds == Holds::New ? replacement : earlier);
+    }
+    std::set<std::string> left{"m.txt", "other.txt"};
+    if (c.leavesBackup) left.insert(".m.txt.kvo-backup");
+    EXPECT_EQ(namesIn(folder.path()), left);
+    if (c.leavesBackup) {
+        EXPECT_EQ(readBytes(backup), earlier);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedInPlaceSaveTest, testing::ValuesIn(kFailedInPlaceSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Something at the names beside a file that a save did not leave there: a folder, a pipe, a
+// link that leads nowhere. None is a backup; each is named where it stands in a save's way.
+struct Obstacle {
+    const char* name;
+    void (*make)(const std::string& at);
+    const char* kind;
+    bool removable; // at the temporary name, a save clears it away
+};
+
+void PrintTo(const Obstacle& o, std::ostream* out) { *out << o.name; }
+
+const Obstacle kObstacles[] = {
+    {"Folder", [](const std::string& at) { fs::create_directory(at); }, "a folder", false},
+    {"Pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "a pipe", true},
+    {"LinkLeadingNowhere", [](const std::string& at) { fs::create_symlink("missing", at); },
+     "a symbolic link that leads nowhere", true},
+};
+
+class ObstacleTest : public testing::TestWithParam<Obstacle> {};
+
+// Reads and renaming saves pass it by; an in-place rewrite would need its name for the backup.
+TEST_P(ObstacleTest, AtTheBackupsNameRefusesOnlyARewriteInPlaceNamingIt) {
+    const Obstacle& o = GetParam();
+    TempFolder folder;
+    const std::string path = folder.write("m.txt", mapFileText(mapOf(1)));
+    const std::string backup = folder.file(".m.txt.kvo-backup");
+    o.make(backup);
+    MapGrid grid;
+    EXPECT_EQ(errorText<EditorError>([&] { readMapFile(grid, path); }), "");
+    EXPECT_EQ(errorText<EditorError>([&] { writeMapFile(mapOf(2), path); }), "");
+    EXPECT_EQ(readBytes(path), mapFileText(mapOf(2)));
+
+    fs::create_hard_link(path, folder.file("other.txt"));
+    EXPECT_EQ(errorText<EditorError>([&] { writeMapFile(mapOf(3), path); }),
+              "File access denied: " + backup + ", " + o.kind +
+                  ", stands where the earlier content is kept while the file is rewritten in "
+                  "place; nothing was written. Remove it, then save again");
+    EXPECT_EQ(readBytes(path), mapFileText(mapOf(2)));
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::set<std::string>{"m.txt", "other.txt", ".m.txt.kvo-backup"}));
+}
+
+TEST_P(ObstacleTest, AtTheTemporaryNameIsClearedAwayOrNamed) {
+    const Obstacle& o = GetParam();
+    TempFolder folder;
+    const std::string path = folder.write("m.txt", mapFileText(mapOf(1)));
+    const std::string temporary = folder.file(".m.txt.kvo-temp");
+    o.make(temporary);
+    const std::string error = errorText<EditorError>([&] { writeMapFile(mapOf(2), path); });
+    if (o.removable) {
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(readBytes(path), mapFileText(mapOf(2)));
+        EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"m.txt"});
+    } else {
+        EXPECT_EQ(error, "File access denied: " + temporary + ", " + o.kind +
+                             ", stands where the new content goes before it takes the file's "
+                             "name; nothing was written. Remove it, then save again");
+        EXPECT_EQ(readBytes(path), mapFileText(mapOf(1)));
+        EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"m.txt", ".m.txt.kvo-temp"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ObstacleTest, testing::ValuesIn(kObstacles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A temporary name built by adding to the target's once passed NAME_MAX ("I/O error 36").

@@ -4,7 +4,9 @@
 
 #include "OnScreenFixture.h"
 
+#include "ChildProcess.h"
 #include "JoinedMaps.h"
+#include "ReadersLock.h"
 #include "TempFolder.h"
 
 #include <QFile>
@@ -336,6 +338,49 @@ TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
     EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the reopened map is not on the screen";
 }
 
+// Installed where its user cannot write (as a system package is): run as nobody from a folder
+// only root may write, the editor keeps its settings in the user's ~/.config, and the recent
+// list is there at the next start.
+TEST_F(WorkflowOnScreenTest, AUserWhoCannotWriteTheProgramFolderFindsTheSettingsInHome) {
+    namespace fs = std::filesystem;
+    const std::string first = folder.write("mapa1.txt", mapText({53}));
+    const std::string home = folder.file("home");
+    fs::create_directory(home);
+    QProcessEnvironment environment = editor.processEnvironment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("HOME"), qt(home));
+    if (geteuid() == 0) {
+        // nobody reads the display's key from a copy of its own
+        const std::string key = home + "/.Xauthority";
+        fs::copy_file(std::getenv("XAUTHORITY"), key);
+        environment.insert(QStringLiteral("XAUTHORITY"), qt(key));
+        ASSERT_EQ(chown(home.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(key.c_str(), 65534, 65534), 0);
+        editor.setChildProcessModifier([] {
+            if (!becomeNobody()) _exit(90);
+        });
+    }
+    editor.setProcessEnvironment(environment);
+    fs::permissions(folder.path(), fs::perms(0555));
+
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
+    EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the opened map is not on the screen";
+    const std::string settings = home + "/.config/kvo-map-editor/config";
+    EXPECT_EQ(readBytes(settings), "[RECENTES]\r\n0=" + first + "\r\n1=\r\n2=\r\n3=\r\n4=\r\n");
+    EXPECT_FALSE(fs::exists(folder.file("config")));
+
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Up})); // "Sair"
+    ASSERT_TRUE(editor.waitForFinished(kDeadlineMs)) << "the editor is still running";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseRecentFile(0));
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
+    EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the recent map is not on the screen";
+}
+
 // A joined map of three made here, its rows ended by line breaks: Abrir asks which map, the
 // second is chosen with the keys, edited and saved, and every other map and row end stays byte
 // for byte. Reopening it from the recent list asks again; Escape there changes nothing.
@@ -484,6 +529,35 @@ TEST_F(WorkflowOnScreenTest, AboutBoxAndOnlineHelpHandTheirAddressesToTheDesktop
         << "the about box looks different";
 }
 
+// Salvar of a map that another program holds locked (`flock -s`): while the save waits, the
+// window is painted again where the menu stood but takes no click; then the error box comes,
+// and the file is as it was.
+TEST_F(WorkflowOnScreenTest, SalvarOfAHeldMapWaitsPaintedButTakingNoInputThenFails) {
+    const std::string path = folder.write("mapa1.txt", mapText({53}));
+    const std::set<int> watched{53, 54, 55};
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(path)));
+    ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
+
+    std::optional<ReadersLock> reader(std::in_place, path);
+    ASSERT_TRUE(reader->held());
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar"
+    ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "the menu stays open";
+    // Cells 53 and 54 lay under the menu.
+    EXPECT_TRUE(mapShowsWater(watched, {53, 54})) << "the map was not painted again";
+    x.click(cellArea(55).translated(*map).center());
+    QThread::msleep(500);
+    EXPECT_FALSE(showsWater(55)) << "the click was taken while the save waited";
+    EXPECT_FALSE(x.findWindowTitled(kMessageTitle)) << "the save waited no longer than that";
+
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage()); // "I/O error 11: another program holds ..."
+    reader.reset();
+    EXPECT_EQ(readBytes(path), mapText({53}));
+    EXPECT_EQ(editor.state(), QProcess::Running);
+}
+
 // The frame a window manager drew round `window` is in the middle of the screen (to the
 // pixel; half a pixel off where the screen and the frame differ by an odd number).
 bool frameCentred(const ScreenWindow& window, const QRect& screen) {
@@ -541,4 +615,5 @@ TEST_F(WorkflowOnScreenTest, DialogsOpenWithTheirFramesCentredAndThePictureDialo
     EXPECT_TRUE(expectCentred(QStringLiteral("Unir arquivos"), "at its opening"))
         << "no joiner";
 }
+
 } // namespace

@@ -1,11 +1,13 @@
 // kvo-map render, checked from outside: the PNG shows each cell's palette picture over the
 // grid lines and the sky blue window, as the map view does right after opening the map, or
 // with --no-grid the level as the game shows it, tile 0 as plain sky.
+#include "JoinedMaps.h"
 #include "ToolRun.h"
 #include "kvo/BuiltinPictures.h"
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -319,6 +321,43 @@ TEST_F(RenderVerb, ThePictureGoesToStandardOutputForADash) {
     ASSERT_TRUE(fromStream.loadFromData(QByteArray::fromStdString(piped.out), "PNG"));
     EXPECT_EQ(fromStream, QImage(path("file.png")));
     EXPECT_FALSE(QFile::exists(path("-")));
+}
+
+// No render makes more pixels than any picture may hold (2^26): a larger one would take
+// gigabytes to draw, and readers refuse it. The refusal names the size and the largest scale
+// that fits, and nothing is written; the largest render accepted stays far below a gigabyte.
+TEST_F(RenderVerb, APictureBeyondThePixelLimitIsRefusedNamingTheLargestScaleThatFits) {
+    const struct {
+        std::vector<int> maps;
+        const char* scale;
+        std::string err; // after "MAP: "
+    } refused[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         "8",
+         "at --scale 8 the picture would be 128000 x 2560 pixels, more than the 67108864 (2^26) "
+         "a picture may hold; --scale 3 is the largest that fits"},
+        {{1, 2, 3},
+         "7",
+         "at --scale 7 the picture would be 33600 x 2240 pixels, more than the 67108864 (2^26) a "
+         "picture may hold; --scale 6 is the largest that fits"},
+    };
+    const QString out = path("out.png");
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.maps.size());
+        writeFile(path("joined.txt"), QByteArray::fromStdString(joinedSeededText(c.maps, "*")));
+        const ToolResult run =
+            render({QStringLiteral("--scale"), QLatin1String(c.scale), path("joined.txt"), out});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.toStdString(), path("joined.txt").toStdString() + ": " + c.err + "\n");
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    // Two maps at --scale 8: 65 536 000 pixels.
+    writeFile(path("two.txt"), QByteArray::fromStdString(joinedSeededText({1, 2}, "*")));
+    const RunOutcome largest =
+        runTool({"render", "--scale", "8", path("two.txt").toStdString(), out.toStdString()});
+    ASSERT_EQ(largest.status, 0) << largest.err;
+    EXPECT_EQ(QImageReader(out).size(), QSize(25600, 2560));
+    EXPECT_LT(largest.peakKilobytes, 600 * 1024) << "peak of " << largest.peakKilobytes << " KB";
 }
 
 } // namespace

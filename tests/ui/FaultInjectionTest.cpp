@@ -1,7 +1,8 @@
 // Salvar como and Salvar meeting real faults of the file system: a full disk (the kernel's
-// /dev/full), a folder that takes no file for a user who is not root, a folder where the file
-// should be, and the settings file under a file-size limit. Each gives its message, the earlier
-// file stays as it was, the edits stay flagged, and the editor goes on saving elsewhere.
+// /dev/full), a folder that takes no file or a write-protected file for a user who is not root, a
+// folder where the file should be, and the settings file under a file-size limit. Each gives its
+// message, the earlier file stays as it was, the edits stay flagged, and the editor goes on saving
+// elsewhere.
 
 #include "FileFlowFixture.h"
 #include "FileSizeLimit.h"
@@ -87,28 +88,35 @@ TEST_P(SaveFaultTest, SalvarComoThenSalvarGiveTheErrorAndKeepTheEditsFlagged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaultTest,
-    testing::Values(SaveFault{"FullDisk",
-                              [](const TempFolder& maps) {
-                                  std::filesystem::create_symlink("/dev/full",
-                                                                  maps.file("full.txt"));
-                                  return maps.file("full.txt");
-                              },
-                              false, "Disk full."},
-                    SaveFault{"ReadOnlyFolderForAUserWhoIsNotRoot",
-                              [](const TempFolder& maps) {
-                                  const std::string path =
-                                      maps.write("kept.txt", std::string(510, 'B'));
-                                  std::filesystem::permissions(maps.path(),
-                                                               std::filesystem::perms(0555));
-                                  return path;
-                              },
-                              true, "File access denied."},
-                    SaveFault{"FolderWhereTheFileShouldBe",
-                              [](const TempFolder& maps) {
-                                  std::filesystem::create_directory(maps.file("folder.txt"));
-                                  return maps.file("folder.txt");
-                              },
-                              false, "File access denied.", true}),
+    testing::Values(
+        SaveFault{"FullDisk",
+                  [](const TempFolder& maps) {
+                      std::filesystem::create_symlink("/dev/full", maps.file("full.txt"));
+                      return maps.file("full.txt");
+                  },
+                  false, "Disk full."},
+        SaveFault{"ReadOnlyFolderForAUserWhoIsNotRoot",
+                  [](const TempFolder& maps) {
+                      const std::string path = maps.write("kept.txt", std::string(510, 'B'));
+                      std::filesystem::permissions(maps.path(), std::filesystem::perms(0555));
+                      return path;
+                  },
+                  true, "File access denied."},
+        // The folder would let a rename replace it; the user protected the file.
+        SaveFault{"WriteProtectedFileForAUserWhoIsNotRoot",
+                  [](const TempFolder& maps) {
+                      const std::string path = maps.write("kept.txt", std::string(510, 'B'));
+                      std::filesystem::permissions(path, std::filesystem::perms(0444));
+                      std::filesystem::permissions(maps.path(), std::filesystem::perms(0777));
+                      return path;
+                  },
+                  true, "File access denied."},
+        SaveFault{"FolderWhereTheFileShouldBe",
+                  [](const TempFolder& maps) {
+                      std::filesystem::create_directory(maps.file("folder.txt"));
+                      return maps.file("folder.txt");
+                  },
+                  false, "File access denied.", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileFlowFixture,

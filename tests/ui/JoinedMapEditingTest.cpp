@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -240,6 +241,21 @@ TEST_F(JoinedMapEditingTest, SalvarRefusesAFileChangedOnDiskMeanwhile) {
     trigger("menusave");
     EXPECT_EQ(shownLog().constLast(), "message: O arquivo: " + q(path) + " não foi encontrado...");
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A joined file replaced by a pipe meanwhile: the error names what the file is now, and nothing
+// is written into the pipe.
+TEST_F(JoinedMapEditingTest, SalvarNamesAPipeThatTookTheFilesPlace) {
+    const std::string path = writeJoined();
+    openJoined(path, 2);
+    paint(kWater, {60});
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    trigger("menusave");
+    EXPECT_EQ(shownLog().constLast(), "error: The file is no longer a joined map of 3 maps (it is "
+                                      "now a pipe); nothing was written.");
+    EXPECT_TRUE(document().isModified());
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 // Rows of another length are no joined map: the file is read whole as before, with no question.

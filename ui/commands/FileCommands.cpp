@@ -40,9 +40,9 @@ void writeMap(EditorSession& session) {
     try {
         if (files.joinedMap)
             kvo::writeMapIntoJoinedFile(session.grid(), files.currentFileName, files.joinedMap->map,
-                                        files.joinedMap->maps);
+                                        files.joinedMap->maps, session.lockWait());
         else
-            kvo::writeMapFile(session.grid(), files.currentFileName);
+            kvo::writeMapFile(session.grid(), files.currentFileName, session.lockWait());
     } catch (...) {
         session.document().markUnsaved();
         throw;

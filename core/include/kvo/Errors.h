@@ -14,14 +14,21 @@ public:
 };
 
 // A failing call of the text-file layer, with the run-time library's wording
-// ("File not found", "Disk full", "I/O error 5", ...) and the system's error number.
+// ("File not found", "Disk full", "I/O error 5", ...) and the system's error number; where the
+// wording alone would mislead, the reason follows it after a colon ("I/O error 11: another
+// program holds the file").
 class InOutError : public EditorError {
 public:
-    InOutError(const std::string& message, int code) : EditorError(message), code_(code) {}
+    InOutError(const std::string& message, int code, const std::string& reason = {})
+        : EditorError(reason.empty() ? message : message + ": " + reason), code_(code),
+          reason_(reason) {}
     int code() const noexcept { return code_; }
+    // The text after the wording; empty where the wording says it all.
+    const std::string& reason() const noexcept { return reason_; }
 
 private:
     int code_;
+    std::string reason_;
 };
 
 // A character that is not a tile character: "'%s' is not a valid integer value", a byte above
@@ -66,8 +73,9 @@ private:
     std::string backup_;
 };
 
-// Builds the input/output error for errno `err` raised while working on `path`.
-// ENOENT is "Path not found" when a folder of the path is missing.
-InOutError inOutErrorFor(int err, const std::string& path);
+// Builds the input/output error for errno `err` raised while working on `path`, with `reason`
+// after the wording where one is given. ENOENT is "Path not found" when a folder of the path is
+// missing.
+InOutError inOutErrorFor(int err, const std::string& path, const std::string& reason = {});
 
 } // namespace kvo

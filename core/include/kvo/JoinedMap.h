@@ -3,6 +3,7 @@
 // break (0x0D 0x0A), as the map joiner writes it from n maps. A map is a joined map of one.
 
 #include "kvo/Errors.h"
+#include "kvo/LockWait.h"
 #include "kvo/TextFile.h"
 
 #include <array>
@@ -73,7 +74,10 @@ void putMapIntoJoinedMap(JoinedMap& joined, int map, const MapGrid& grid);
 // as the file stands while the save holds it (AtomicFile.h: saves of it by other processes take
 // turns, a failure leaves it as it was): the other maps and every row end stay byte for byte,
 // what follows a byte 0x1A is dropped. A file that no longer holds a joined map of `maps` maps
-// throws JoinedMapError and is left as it is; the file's own failures throw InOutError.
-void writeMapIntoJoinedFile(const MapGrid& grid, const std::string& path, int map, int maps);
+// throws JoinedMapError and is left as it is (also one that has become a pipe or a device,
+// which the error names); the file's own failures throw InOutError. Another program's lock
+// on the file is waited for as `wait` says.
+void writeMapIntoJoinedFile(const MapGrid& grid, const std::string& path, int map, int maps,
+                            const LockWait& wait = {});
 
 } // namespace kvo

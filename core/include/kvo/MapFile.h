@@ -2,6 +2,7 @@
 // The map text file: 10 rows of 50 tile characters, each row followed by '*', 510 bytes.
 
 #include "kvo/Errors.h"
+#include "kvo/LockWait.h"
 #include "kvo/TextFile.h"
 
 #include <string>
@@ -54,7 +55,8 @@ void readMapFile(MapGrid& grid, const std::string& path, MapReading reading = Ma
 // Reads a file's bytes held in memory into `grid` as readMapFile reads the file.
 void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading = MapReading::Strict);
 
-// Writes cells 1 ... 500 of `grid` to `path`, replacing the file atomically (see AtomicFile.h).
-void writeMapFile(const MapGrid& grid, const std::string& path);
+// Writes cells 1 ... 500 of `grid` to `path`, replacing the file atomically (see AtomicFile.h),
+// waiting for another program's lock on it as `wait` says.
+void writeMapFile(const MapGrid& grid, const std::string& path, const LockWait& wait = {});
 
 } // namespace kvo

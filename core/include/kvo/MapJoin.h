@@ -25,6 +25,7 @@ struct JoinRequest {
     std::string output;
     RowEnding rowEnding = RowEnding::Star;
     Openable openable = Openable::RegularFiles; // which inputs are read
+    LockWait outputWait;                        // how long the output's lock is waited for
 };
 
 // Hears of a slot 1 ... 10.

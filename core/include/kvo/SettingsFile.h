@@ -1,6 +1,9 @@
 #pragma once
-// The settings file "config" beside the executable, in the INI format, read and written as the
-// private-profile functions do: every read goes to the file, every write changes it at once.
+// The settings file "config", in the INI format, read and written as the private-profile
+// functions do: every read goes to the file, every write changes it at once. Where it is kept is
+// SettingsFolder's choice.
+
+#include "kvo/LockWait.h"
 
 #include <string>
 #include <string_view>
@@ -23,25 +26,42 @@ public:
     virtual std::string read(std::string_view section, std::string_view key) const = 0;
     // Creates the file, the section and the key as needed; throws SettingsError on failure:
     // "Unable to write to %s", followed by the reason where the file is the cause (a pipe or a
-    // device, a file over 1 MiB, the backup of an interrupted save, a value with a line break).
+    // device, a file over 1 MiB, the backup of an interrupted save, a value with a line break,
+    // another program holding the file, what stands in a save's way beside it).
     virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
+};
+
+// Where a settings file is kept.
+struct SettingsPlace {
+    // The file read and written.
+    std::string path;
+    // A file of defaults (a system-wide one), read in place of `path` while that does not exist
+    // and copied into it by its first write; none when empty.
+    std::string defaults;
+    // Whether the first write makes the missing folders that `path` lies in (mode 0700).
+    bool makesFolders = false;
 };
 
 class SettingsFile : public SettingsStore {
 public:
-    // Touches no file and cannot fail.
-    explicit SettingsFile(std::string path) : path_(std::move(path)) {}
+    // Touches no file and cannot fail. A write waits for another program's lock on the file
+    // as `wait` says.
+    explicit SettingsFile(std::string path, LockWait wait = {})
+        : place_{std::move(path), {}, false}, wait_(std::move(wait)) {}
+    explicit SettingsFile(SettingsPlace place, LockWait wait = {})
+        : place_(std::move(place)), wait_(std::move(wait)) {}
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return place_.path; }
 
     std::string read(std::string_view section, std::string_view key) const override;
     void write(std::string_view section, std::string_view key, std::string_view value) override;
 
 private:
-    std::string path_;
+    SettingsPlace place_;
+    LockWait wait_;
 };
 
-// The settings file's name beside the executable.
+// The settings file's name.
 inline constexpr char kSettingsFileName[] = "config";
 
 } // namespace kvo

@@ -14,9 +14,14 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <string>
 
 namespace kvo {
+
+// The most pixels a picture may hold, whatever its format: 2^26, what 256 MB hold at 32 bits a
+// pixel.
+inline constexpr std::int64_t kLargestPicturePixels = std::int64_t{1} << 26;
 
 // `path` as the file system names it (bytes, UTF-8 on Linux). Never returns a null image.
 QImage loadPictureFile(const std::string& path);
