@@ -4,14 +4,16 @@
 // prompts, the command guard and the command registry, the program's folder, how saves wait for
 // a file another program holds, the folder of the settings files (beside the program where it
 // may be written, else the user's), the settings file `config` (which touches no file until it
-// is read or written) and the recent files list.
+// is read or written), the recent files list, the status row's message and the clipboard's text.
 
 #include "FileNames.h"
 #include "FilePaths.h"
 #include "PaintedWait.h"
+#include "clipboard/ClipboardText.h"
 #include "commands/CommandGuard.h"
 #include "commands/CommandRegistry.h"
 #include "document/MapDocument.h"
+#include "status/StatusRow.h"
 #include "tools/ToolBox.h"
 
 #include "kvo/RecentFiles.h"
@@ -49,6 +51,8 @@ public:
     const kvo::SettingsFolder& settingsFolder() const { return settingsFolder_; }
     kvo::SettingsFile& settings() { return settings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
+    StatusRow& statusRow() { return statusRow_; }
+    ClipboardText& clipboard() { return clipboard_; }
 
 private:
     Prompts& prompts_;
@@ -63,6 +67,8 @@ private:
     kvo::SettingsFolder settingsFolder_;
     kvo::SettingsFile settings_;
     kvo::RecentFiles recentFiles_;
+    StatusRow statusRow_;
+    ClipboardText clipboard_;
 };
 
 } // namespace kvo::ui
