@@ -55,15 +55,11 @@ TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWin
     centreAtEveryOpening(*this);
     setFont(designFont());
     fillBackground(this, palette().color(QPalette::Button));
-    openPicture_ = {
-        FileDialog::Mode::OpenPicture,
-        QString::fromUtf8(
-            "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-            "Imagens PNG (*.png)|*.png|Ícones (*.ico)|*.ico|"
-            "Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
-        {},
-        {},
-        {}};
+    openPicture_ = {FileDialog::Mode::OpenPicture,
+                    QString::fromStdString(kvo::pictureFileFilter()),
+                    {},
+                    {},
+                    {}};
     buildControls();
     session_.commands().addActions(CommandOwner::TilePictureDialog, *this);
 }

@@ -2,6 +2,7 @@
 // every format, anything larger is refused with its kind's text before it is read whole, or,
 // for a metafile of a million records, drawn or refused in bounded time.
 #include "../support/TempFolder.h"
+#include "WholePicture.h"
 #include "PictureFixtures.h"
 
 #include "kvo/Errors.h"
@@ -15,7 +16,7 @@ namespace {
 
 std::string loadMessage(const std::string& path) {
     try {
-        const QImage picture = kvo::loadPictureFile(path);
+        const QImage picture = wholePicture(path);
         return "(loaded " + std::to_string(picture.width()) + " x " +
                std::to_string(picture.height()) + ")";
     } catch (const kvo::PictureError& error) {

@@ -45,7 +45,8 @@ struct EditorState {
     static EditorState of(const kvo::ui::MapDocument& document, const QWidget& window) {
         EditorState s{{}, {}, document.currentTile(), document.isModified(), window.windowTitle()};
         const kvo::MapGrid& grid = document.grid();
-        for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot) {
+        for (int slot = 1; slot <= (kvo::kPlainMapSize.cells() + kvo::MapGrid::kSpareSlots);
+             ++slot) {
             s.chars += grid.cellChars()[slot];
             s.codes.push_back(grid.cellCodes()[slot]);
         }
