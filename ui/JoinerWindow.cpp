@@ -3,6 +3,7 @@
 #include "EditorSession.h"
 #include "FilePaths.h"
 #include "WidgetStyle.h"
+#include "WindowPlacement.h"
 
 #include "kvo/BuiltinPictures.h"
 #include "kvo/FileSystem.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 #include <vector>
@@ -74,7 +74,7 @@ JoinerWindow::JoinerWindow(EditorSession& session)
     const QString mapFiles = QString::fromStdString(session_.mapFormats().openFilter());
     openDialog_ = mapFileDialog(FileDialog::Mode::Open, mapFiles);
     saveDialog_ = mapFileDialog(FileDialog::Mode::Save, mapFiles);
-    if (const QScreen* shown = screen()) move(shown->geometry().center() - rect().center());
+    centreAtEveryOpening(*this);
     connectHandlers();
 }
 

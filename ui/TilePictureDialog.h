@@ -36,6 +36,11 @@ public:
     const kvo::TilePicture& preview(int index) const;
     void setPreview(int index, const kvo::TilePicture& picture);
 
+protected:
+    // A close request of the window system does not close it either: the title bar asks for no
+    // close box, but a window manager may draw one anyway (openbox does).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
 

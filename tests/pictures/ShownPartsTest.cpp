@@ -122,9 +122,9 @@ TEST(ShownParts, TinyFilesClaimingHugePicturesTakeLittleMemory) {
         {"jpg", jpegClaiming(kLimitSide)},
         {"wmf", wmfClaiming(kLimitSide)},
         {"emf", emfClaiming(kLimitSide)},
-        {"bmp", rle8BitmapClaiming(kLimitSide, kLimitSide / 2)},
-        {"ico", iconWithPng(pngClaiming(kLimitSide, kLimitSide / 2))},
-        {"png", pngClaiming(kLimitSide, kLimitSide / 2)},
+        {"bmp", rle8BitmapClaiming(kLimitSide, kLimitSide)},
+        {"ico", iconWithPng(pngClaiming(kLimitSide, kLimitSide))},
+        {"png", pngClaiming(kLimitSide, kLimitSide)},
     };
     TempFolder folder;
     std::string map;

@@ -131,7 +131,7 @@ TEST_F(AboutBoxTest, FixedWhiteDialogCentredOnTheScreenWithACloseButtonOnly) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     const QPoint offCentre =
         box.frameGeometry().center() - box.screen()->availableGeometry().center();
-    EXPECT_LE(offCentre.manhattanLength(), 24);
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
     const QImage shown = look();
     EXPECT_EQ(shown.pixelColor(200, 120), QColor(Qt::white)); // beside the picture
     EXPECT_EQ(shown.pixelColor(2, 378), QColor(Qt::white));   // beside the site line
