@@ -19,8 +19,8 @@ class AboutBox;
 class SplashWindow;
 class UrlOpener;
 
-// What is added to the session before the windows are made: tools, above all, whose items and
-// buttons the windows then show.
+// What is added to the session before the windows are made: tools and map formats, whose items,
+// buttons and file dialog entries the windows then show.
 using EditorAdditions = std::function<void(EditorSession&)>;
 
 class Editor {
