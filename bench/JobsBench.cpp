@@ -220,31 +220,22 @@ void BM_StrokeFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_StrokeFloor)->Name("floor/stroke")->Unit(benchmark::kMicrosecond);
 
-// The editor with the fill tool: a press on a map of one tile fills all of it.
+// The editor with the fill tool and tile 1, on a map of tile 1 after a first fill: a press then
+// fills all of it, every cell painted anew. (Choosing another tile between presses is the
+// palette's work, which repaints its texts and picture, not the fill's.)
 struct FillingEditor : ShownEditor {
     FillingEditor() {
         editor.mainWindow().findChild<QAction*>(QStringLiteral("Preencher1"))->trigger();
-    }
-    // Tile `tile` chosen, and the palette's texts and picture painted for it at once, before
-    // the window's next paint would.
-    void choose(int tile) {
-        editor.session().document().selectTile(tile);
+        editor.session().document().selectTile(1);
+        fill();
         QCoreApplication::processEvents();
-        editor.mainWindow().findChild<QWidget*>(QStringLiteral("Panel1"))->repaint();
     }
     void fill() { QTest::mouseClick(&mapView, Qt::LeftButton, {}, mapView.shownRect(1).center()); }
 };
 
-// The fill alone: the choice of the other tile before it, which the palette shows, is no part
-// of the job.
 void BM_FillJob(benchmark::State& state) {
     FillingEditor shown;
-    int tile = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        tile = tile == 1 ? 2 : 1;
-        shown.choose(tile);
-        state.ResumeTiming();
         const int before = shown.painted.count;
         shown.fill();
         settle(state, shown.painted, before);
@@ -254,8 +245,6 @@ BENCHMARK(BM_FillJob)->Name("job/fill")->Unit(benchmark::kMicrosecond);
 
 void BM_UndoFillJob(benchmark::State& state) {
     FillingEditor shown;
-    shown.choose(1);
-    shown.fill();
     QUndoStack& history = shown.editor.session().document().history();
     for (auto _ : state) {
         const int before = shown.painted.count;

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-
 namespace kvo::ui {
 namespace {
 
@@ -33,7 +32,15 @@ void installHistoryCommands(CommandRegistry& commands, QUndoStack& history) {
                          [&history](const QString& verb, const CommandArgument&) {
                              return stepCaption(verb, history.redoText());
                          }});
-    commands.refreshWhen(&history, &QUndoStack::indexChanged, {Command::Undo, Command::Redo});
+    // A stroke's later parts join its step, and the history signals as if it had moved: the
+    // items are asked again only when it has a step more or less, or stands elsewhere.
+    QObject::connect(&history, &QUndoStack::indexChanged, &history,
+                     [&commands, &history, shown = std::pair(-1, -1)]() mutable {
+                         const std::pair now(history.index(), history.count());
+                         if (now == shown) return;
+                         shown = now;
+                         commands.refresh({Command::Undo, Command::Redo});
+                     });
 }
 
 // The selected cells become tile 0, as the undo step `name`.
@@ -86,9 +93,8 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
             .enabled =
                 [&document](const CommandArgument&) { return document.selection().has_value(); }};
     };
-    commands.define(Command::Copy, withSelection([&document, &commands] {
-                        copySelection(document, commands);
-                    }));
+    commands.define(Command::Copy,
+                    withSelection([&document, &commands] { copySelection(document, commands); }));
     commands.define(Command::Cut, withSelection([&document, &commands] {
                         copySelection(document, commands);
                         clearSelection(document, "Recortar");
@@ -103,9 +109,8 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
     commands.define(Command::Paste,
                     {.run = [&session, &mainWindow](
                                 const CommandArgument&) { startPaste(session, mainWindow); },
-                     .enabled = [&clipboard = session.clipboard()](const CommandArgument&) {
-                         return clipboard.mayHoldText();
-                     }});
+                     .enabled = [&clipboard = session.clipboard()](
+                                    const CommandArgument&) { return clipboard.mayHoldText(); }});
     commands.refreshWhen(QGuiApplication::clipboard(), &QClipboard::dataChanged, {Command::Paste});
 }
 

@@ -8,6 +8,7 @@ CellEdit::CellEdit(MapDocument& document, const QString& name, std::vector<CellC
 
 void CellEdit::redo() {
     before_.clear();
+    before_.reserve(changes_.size());
     document_.setTiles(changes_, &before_);
 }
 

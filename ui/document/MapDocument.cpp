@@ -39,9 +39,9 @@ void MapDocument::select(const std::optional<kvo::CellArea>& area) {
 
 // The history joins a stroke's part to the step on top when that step is of the same stroke and
 // no save has made it the clean point (CellEdit::id() and mergeWith()).
-void MapDocument::edit(const QString& name, const std::vector<CellChange>& changes, int stroke) {
+void MapDocument::edit(const QString& name, std::vector<CellChange> changes, int stroke) {
     checkChanges(grid_.size(), changes);
-    history_.push(new CellEdit(*this, name, changes, stroke));
+    history_.push(new CellEdit(*this, name, std::move(changes), stroke));
 }
 
 void MapDocument::setCurrentFile(const CurrentFile& file) {
@@ -61,7 +61,7 @@ void MapDocument::paint(const QString& name, const std::vector<int>& cells, int 
     changes.reserve(cells.size());
     for (int cell : cells)
         changes.push_back({cell, currentTile_});
-    edit(name, changes, stroke);
+    edit(name, std::move(changes), stroke);
 }
 
 void MapDocument::read(const std::string& path) {

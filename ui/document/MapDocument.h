@@ -61,7 +61,7 @@ public:
     // Edits given the same stroke number (newStroke()) make one undo step together while no
     // other step, undo or save comes between them. Throws std::out_of_range, changing nothing, for
     // a cell off the map or a tile without a kind.
-    void edit(const QString& name, const std::vector<CellChange>& changes, int stroke = kOwnStep);
+    void edit(const QString& name, std::vector<CellChange> changes, int stroke = kOwnStep);
     // An edit that gives `cells` the current tile.
     void paint(const QString& name, const std::vector<int>& cells, int stroke = kOwnStep);
     // A number for the edits of one stroke, never given before.
