@@ -17,21 +17,24 @@ QString stepCaption(const QString& verb, const QString& step) {
     return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
 }
 
+// Desfazer or Refazer: `take` takes the step, enabled while `can` says there is one, named
+// after it by `name`.
+CommandDefinition historyStep(QUndoStack& history, void (QUndoStack::*take)(),
+                              bool (QUndoStack::*can)() const,
+                              QString (QUndoStack::*name)() const) {
+    return {.run = [&history, take](const CommandArgument&) { (history.*take)(); },
+            .enabled = [&history, can](const CommandArgument&) { return (history.*can)(); },
+            .caption =
+                [&history, name](const QString& verb, const CommandArgument&) {
+                    return stepCaption(verb, (history.*name)());
+                }};
+}
+
 void installHistoryCommands(CommandRegistry& commands, QUndoStack& history) {
-    commands.define(Command::Undo,
-                    {.run = [&history](const CommandArgument&) { history.undo(); },
-                     .enabled = [&history](const CommandArgument&) { return history.canUndo(); },
-                     .caption =
-                         [&history](const QString& verb, const CommandArgument&) {
-                             return stepCaption(verb, history.undoText());
-                         }});
-    commands.define(Command::Redo,
-                    {.run = [&history](const CommandArgument&) { history.redo(); },
-                     .enabled = [&history](const CommandArgument&) { return history.canRedo(); },
-                     .caption =
-                         [&history](const QString& verb, const CommandArgument&) {
-                             return stepCaption(verb, history.redoText());
-                         }});
+    commands.define(Command::Undo, historyStep(history, &QUndoStack::undo, &QUndoStack::canUndo,
+                                               &QUndoStack::undoText));
+    commands.define(Command::Redo, historyStep(history, &QUndoStack::redo, &QUndoStack::canRedo,
+                                               &QUndoStack::redoText));
     // A stroke's later parts join its step, and the history signals as if it had moved: the
     // items are asked again only when it has a step more or less, or stands elsewhere.
     QObject::connect(&history, &QUndoStack::indexChanged, &history,
