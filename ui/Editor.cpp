@@ -11,6 +11,7 @@
 #include "commands/HelpCommands.h"
 #include "commands/JoinCommands.h"
 #include "commands/MapCommands.h"
+#include "commands/PaintingCommands.h"
 #include "commands/PictureCommands.h"
 #include "commands/RecentFileCommands.h"
 #include "commands/ZoomCommands.h"
@@ -32,6 +33,7 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
     installMapCommands(session_.commands(), *mainWindow_);
     installFileCommands(session_, *mainWindow_);
     installEditCommands(session_, *mainWindow_);
+    installPaintingCommands(session_.commands(), session_.document());
     installZoomCommands(session_.commands(), mainWindow_->viewport());
     installRecentFileCommands(session_);
     session_.guard().run([&] { mainWindow_->create(splashWaitMs); });

@@ -9,21 +9,32 @@
 
 namespace kvo::ui {
 
+namespace {
+
+// The button at `place` in the strip, showing and triggering `action`.
+void addButton(QWidget* strip, int place, const char* name, QAction* action) {
+    auto* button = new QToolButton(strip);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(16, 16));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTipDuration(kHintHidePauseMs);
+    button->setGeometry(kToolButtonSide * place, 0, kToolButtonSide, kToolButtonSide);
+}
+
+} // namespace
+
 QWidget* buildToolStrip(QWidget* panel, const ToolBox& tools, const CommandRegistry& commands) {
     auto* strip = new QWidget(panel);
     strip->setObjectName(QStringLiteral("toolStrip"));
-    const int width = kToolButtonSide * tools.count();
+    const int buttons = tools.count() + 1;
+    const int width = kToolButtonSide * buttons;
     strip->setGeometry(kToolStripRight - width, kToolStripTop, width, kToolButtonSide);
-    for (int place = 0; place < tools.count(); ++place) {
-        auto* button = new QToolButton(strip);
-        button->setObjectName(QString::fromLatin1(tools.tool(place).description().buttonName));
-        button->setDefaultAction(commands.action(Command::ChooseTool, place));
-        button->setAutoRaise(true);
-        button->setIconSize(QSize(16, 16));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setToolTipDuration(kHintHidePauseMs);
-        button->setGeometry(kToolButtonSide * place, 0, kToolButtonSide, kToolButtonSide);
-    }
+    for (int place = 0; place < tools.count(); ++place)
+        addButton(strip, place, tools.tool(place).description().buttonName,
+                  commands.action(Command::ChooseTool, place));
+    addButton(strip, tools.count(), "toolEdgePieces", commands.action(Command::EdgePieces));
     return strip;
 }
 

@@ -3,6 +3,7 @@
 #include "kvo/MapGrid.h"
 #include "kvo/TileCatalogue.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -39,14 +40,18 @@ int piece(Material material, SameNeighbours same) {
     return kind->index;
 }
 
-// The materials of a map's cells, with one cell possibly painted over (cell 0: none is).
+// The materials of a map's cells, some of them painted over with one tile.
 class MaterialMap {
 public:
-    MaterialMap(const MapSize& size, const CellTileLookup& tileOf, int paintedCell = 0,
+    // `painted`: the cells painted over, in ascending order, none twice.
+    MaterialMap(const MapSize& size, const CellTileLookup& tileOf, std::vector<int> painted = {},
                 int paintedTile = 0)
-        : size_(size), tileOf_(tileOf), paintedCell_(paintedCell), paintedTile_(paintedTile) {}
+        : size_(size), tileOf_(tileOf), painted_(std::move(painted)), paintedTile_(paintedTile) {}
 
-    int tile(int cell) const { return cell == paintedCell_ ? paintedTile_ : tileOf_(cell); }
+    bool isPainted(int cell) const {
+        return std::binary_search(painted_.begin(), painted_.end(), cell);
+    }
+    int tile(int cell) const { return isPainted(cell) ? paintedTile_ : tileOf_(cell); }
     Material at(int cell) const { return materialOf(tile(cell)); }
 
     // The piece cell `cell` of material `material` calls for.
@@ -67,10 +72,26 @@ public:
         if (called != tile(cell)) changes.push_back({cell, called});
     }
 
+    // The cells beside the painted ones, corners included, that are not painted themselves, in
+    // ascending order.
+    std::vector<int> neighboursOfPainted() const {
+        std::vector<int> neighbours;
+        for (int cell : painted_) {
+            const int row = size_.rowOf(cell), column = size_.columnOf(cell);
+            for (int r = row - 1; r <= row + 1; ++r)
+                for (int c = column - 1; c <= column + 1; ++c)
+                    if (size_.holds(r, c) && !isPainted(size_.cellAt(r, c)))
+                        neighbours.push_back(size_.cellAt(r, c));
+        }
+        std::sort(neighbours.begin(), neighbours.end());
+        neighbours.erase(std::unique(neighbours.begin(), neighbours.end()), neighbours.end());
+        return neighbours;
+    }
+
 private:
     const MapSize& size_;
     const CellTileLookup& tileOf_;
-    int paintedCell_;
+    std::vector<int> painted_;
     int paintedTile_;
 };
 
@@ -83,20 +104,23 @@ void checkCell(const MapSize& size, int cell) {
 
 Material materialOf(int tile) { return tileKind(tile).material; }
 
-std::vector<CellChange> edgeBrushChanges(const MapSize& size, const CellTileLookup& tileOf,
-                                         int cell, int tile) {
-    checkCell(size, cell);
+std::vector<CellChange> edgePaintChanges(const MapSize& size, const CellTileLookup& tileOf,
+                                         const std::vector<int>& cells, int tile) {
+    for (int cell : cells)
+        checkCell(size, cell);
     tileKind(tile); // throws for a tile outside 0 ... 16
+    std::vector<int> painted = cells;
+    std::sort(painted.begin(), painted.end());
+    painted.erase(std::unique(painted.begin(), painted.end()), painted.end());
+    const MaterialMap map(size, tileOf, std::move(painted), tile);
     const Material material = materialOf(tile);
-    if (material == Material::None && tile != 0) return {{cell, tile}};
-    const MaterialMap painted(size, tileOf, cell, tile);
-    std::vector<CellChange> changes{
-        {cell, material == Material::None ? tile : painted.calledPiece(cell, material)}};
-    const int row = size.rowOf(cell), column = size.columnOf(cell);
-    for (int r = row - 1; r <= row + 1; ++r)
-        for (int c = column - 1; c <= column + 1; ++c)
-            if (size.holds(r, c) && size.cellAt(r, c) != cell)
-                painted.addChangeOf(size.cellAt(r, c), changes);
+    std::vector<CellChange> changes;
+    changes.reserve(cells.size());
+    for (int cell : cells)
+        changes.push_back(
+            {cell, material == Material::None ? tile : map.calledPiece(cell, material)});
+    for (int neighbour : map.neighboursOfPainted())
+        map.addChangeOf(neighbour, changes);
     return changes;
 }
 

@@ -105,7 +105,7 @@ QIcon menuIcon(int k) { return keyedIcon(menuImage(k)); }
 QIcon editIcon(EditIcon which) {
     static constexpr const char* kFiles[] = {"edit-new.bmp",       "tool-pencil.bmp",
                                              "tool-rectangle.bmp", "tool-fill.bmp",
-                                             "tool-select.bmp",    "tool-edge-brush.bmp"};
+                                             "tool-select.bmp",    "mode-edge-pieces.bmp"};
     return keyedIcon(asset(QString::fromLatin1(kFiles[static_cast<int>(which)])));
 }
 

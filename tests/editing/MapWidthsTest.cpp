@@ -73,6 +73,7 @@ TEST_P(ToolWidth, EveryToolWorksUpToTheMapsRightEdge) {
         const char* tool;
         CellPlace from, to;
         std::vector<int> painted;
+        bool edgePieces = false;
     } cases[] = {
         {"pencil dragged off the right edge", "Lápis", {1, w - 2}, {1, w + 5}, {w - 2, w - 1, w}},
         {"rectangle into the bottom-right corner",
@@ -81,11 +82,12 @@ TEST_P(ToolWidth, EveryToolWorksUpToTheMapsRightEdge) {
          {12, w + 9},
          {9 * w - 1, 9 * w, last - 1, last}},
         {"fill of the empty map", "Preencher", {5, w}, {5, w}, GetParam().everyCell()},
-        {"edge brush at the last cell", "Pincel de bordas", {10, w}, {10, w}, {last}},
+        {"pencil laying edge pieces at the last cell", "Lápis", {10, w}, {10, w}, {last}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         document.clear(GetParam());
+        document.setEdgePieces(c.edgePieces);
         gesture(c.tool, c.from, c.to);
         EXPECT_EQ(paintedCells(), c.painted);
     }

@@ -1,6 +1,7 @@
-// Each editing tool worked without a window, as the map view reports the pointer: what the map
-// holds after it, how many undo steps it made (a stroke is one, two strokes are two), and how a
-// tool's work ends when Esc comes, another tool is chosen or another map takes the place.
+// Each editing tool worked without a window, as the map view reports the pointer, with the edge
+// pieces laid ("Bordas automáticas") or not: what the map holds after it, how many undo steps it
+// made (a stroke is one, two strokes are two), and how a tool's work ends when Esc comes, another
+// tool is chosen or another map takes the place.
 
 #include "ToolFixture.h"
 
@@ -19,6 +20,7 @@ struct ToolCase {
     void (*work)(ToolFixture&);
     std::vector<std::string> topLeft; // the first rows' first ten cells afterwards
     int steps;
+    bool edgePieces = false; // the tool works in the mode "Bordas automáticas"
 };
 
 void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
@@ -29,6 +31,7 @@ TEST_P(ToolsTest, LeavesTheMapAndTheStepsItShould) {
     const ToolCase& c = GetParam();
     choose(c.tool);
     document.selectTile(c.tile);
+    document.setEdgePieces(c.edgePieces);
     c.work(*this);
     EXPECT_EQ(topLeft(int(c.topLeft.size())), c.topLeft);
     EXPECT_EQ(steps(), c.steps);
@@ -116,14 +119,71 @@ const ToolCase kCases[] = {
      },
      {"3310000000", "3310000000", "3310000000"},
      2},
-    {"the edge brush lays the pieces of a ledge in one step",
-     "Pincel de bordas",
+    {"with the edge pieces a pencil stroke lays those of a ledge, in one step",
+     "Lápis",
      1,
      [](ToolFixture& f) {
          f.drag({102, 106});
      },
      {"0000000000", "0000000000", "0233340000"},
-     1},
+     1,
+     true},
+    {"with the edge pieces a Shift+click line lays them too",
+     "Lápis",
+     11,
+     [](ToolFixture& f) {
+         f.click(102);
+         f.click(154, Qt::ShiftModifier);
+     },
+     {"0000000000", "0000000000", "0C00000000", "00CC000000"},
+     2,
+     true},
+    {"with the edge pieces a rectangle lays a platform with its corners",
+     "Retângulo",
+     5,
+     [](ToolFixture& f) {
+         f.drag({102, 156});
+     },
+     {"0000000000", "0000000000", "0233340000", "0788890000"},
+     1,
+     true},
+    {"with the edge pieces the fill fills the exact tile's region, then pieces it and its "
+     "neighbours",
+     "Retângulo",
+     1,
+     [](ToolFixture& f) {
+         f.drag({51, 103});
+         f.choose("Lápis");
+         f.document.selectTile(5);
+         f.drag({54, 104});
+         f.document.setEdgePieces(true);
+         f.choose("Preencher");
+         f.document.selectTile(1);
+         f.click(51);
+     },
+     {"0000000000", "3334000000", "8889000000"},
+     3},
+    {"with the edge pieces tile 0 erases and re-pieces the neighbours",
+     "Retângulo",
+     1,
+     [](ToolFixture& f) {
+         f.drag({101, 205});
+         f.document.selectTile(0);
+         f.drag({153, 154});
+     },
+     {"0000000000", "0000000000", "3333400000", "1600100000", "8833900000"},
+     2,
+     true},
+    {"with the edge pieces a paste lays what was copied as it was",
+     "Lápis",
+     1,
+     [](ToolFixture& f) {
+         f.tools.paste(kvo::readTileBlock("11\n11\n", kvo::kPlainMapSize), f.at(1));
+         f.click(1);
+     },
+     {"1100000000", "1100000000"},
+     1,
+     true},
     {"a paste lays its block where it is pressed, and the chosen tool comes back",
      "Lápis",
      5,
@@ -191,7 +251,7 @@ TEST_F(ToolBoxFixture, EveryToolDescribesItselfWithNamesAndAKeyOfItsOwn) {
             << tool.hint;
         EXPECT_FALSE(tool.icon.isNull()) << tool.caption;
     }
-    EXPECT_EQ(tools.count(), 5);
+    EXPECT_EQ(tools.count(), 4);
 }
 
 } // namespace

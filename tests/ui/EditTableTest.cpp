@@ -242,38 +242,70 @@ INSTANTIATE_TEST_SUITE_P(
                                  t.choose("Apagar1");
                              },
                              {}},
-                    EditCase{"EdgeBrushDragDrawsAPlatformWithItsEdges",
+                    EditCase{"EdgePiecesPencilDragDrawsAPlatformWithItsEdges",
                              {},
                              nullptr,
                              [](EditTableTest& t) {
-                                 t.choose("Pinceldebordas1", 1);
+                                 t.choose("Lapis1", 1);
+                                 t.choose("Bordasautomaticas1");
                                  t.drag({t.at(52), t.at(56), t.at(106), t.at(102)});
                              },
                              kPlatform},
-                    EditCase{"EdgeBrushErasesAndReChoosesTheNeighbours",
+                    EditCase{"EdgePiecesRectangleDrawsAPlatformWithItsEdges",
+                             {},
+                             nullptr,
+                             [](EditTableTest& t) {
+                                 t.choose("Retangulo1", 5);
+                                 t.choose("Bordasautomaticas1");
+                                 t.drag({t.at(52), t.at(106)});
+                             },
+                             kPlatform},
+                    EditCase{"EdgePiecesFillGivesTheExactTilesRegionItsPieces",
+                             {{"", "011115", "011110"}},
+                             nullptr,
+                             [](EditTableTest& t) {
+                                 t.choose("Preencher1", 1);
+                                 t.choose("Bordasautomaticas1");
+                                 t.click(52);
+                             },
+                             {{"", "023334", "078890"}}},
+                    EditCase{"EdgePiecesPencilErasesAndReChoosesTheNeighbours",
                              kPlatform,
                              nullptr,
                              [](EditTableTest& t) {
-                                 t.choose("Pinceldebordas1", 0);
+                                 t.choose("Lapis1", 0);
+                                 t.choose("Bordasautomaticas1");
                                  t.click(54);
                              },
                              {{"", "024024", "078389"}}},
-                    EditCase{"EdgeBrushPaintsOtherTilesAsThePencil",
+                    EditCase{"EdgePiecesPencilPaintsOtherTilesAndReChoosesTheNeighbours",
                              kPlatform,
                              nullptr,
                              [](EditTableTest& t) {
-                                 t.choose("Pinceldebordas1", 10);
+                                 t.choose("Lapis1", 10);
+                                 t.choose("Bordasautomaticas1");
                                  t.drag({t.at(54), t.at(104)});
                              },
-                             {{"", "023A34", "078A89"}}},
-                    EditCase{"EdgeBrushShiftClickLineFromTheCellPaintedLast",
+                             {{"", "024A24", "079A79"}}},
+                    EditCase{"EdgePiecesShiftClickLineFromTheCellPaintedLast",
                              {},
                              [](EditTableTest& t) {
-                                 t.choose("Pinceldebordas1", 11);
+                                 t.choose("Lapis1", 11);
+                                 t.choose("Bordasautomaticas1");
                                  t.click(101);
                              },
                              [](EditTableTest& t) { t.click(105, Qt::ShiftModifier); },
                              {{"", "", "CCCCC"}}},
+                    EditCase{"EdgePiecesPasteLaysWhatWasCopiedAsItWas",
+                             {},
+                             [](EditTableTest& t) { t.choose("Bordasautomaticas1"); },
+                             [](EditTableTest& t) {
+                                 QGuiApplication::clipboard()->setText("11\n11\n");
+                                 t.pointAt(2);
+                                 t.choose("Colar1");
+                                 t.click(2);
+                             },
+                             {{"011", "011"}}},
                     EditCase{"PasteAtTheMapsCornerClipped",
                              {},
                              nullptr,

@@ -16,8 +16,7 @@
 namespace {
 
 const QColor kOutlineNavy(0, 0, 128);
-const char* const kToolItems[] = {"Lapis1", "Retangulo1", "Preencher1", "Selecao1",
-                                  "Pinceldebordas1"};
+const char* const kToolItems[] = {"Lapis1", "Retangulo1", "Preencher1", "Selecao1"};
 
 class ToolsTest : public FileFlowFixture {
 protected:
@@ -154,7 +153,6 @@ TEST_F(ToolsTest, TheToolKeysTheStripAndTheMenuShowOneToolAtWork) {
     const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_R, "toolRectangle"},
                                                     {Qt::Key_F, "toolFill"},
                                                     {Qt::Key_S, "toolSelect"},
-                                                    {Qt::Key_E, "toolEdgeBrush"},
                                                     {Qt::Key_B, "toolPencil"}};
     for (const auto& [which, button] : keys) {
         SCOPED_TRACE(button);
@@ -163,6 +161,22 @@ TEST_F(ToolsTest, TheToolKeysTheStripAndTheMenuShowOneToolAtWork) {
             EXPECT_EQ(strip->isChecked(), strip->objectName() == button)
                 << strip->objectName().toStdString();
     }
+    // E turns the mode on and off beside the tool at work, in the menu, the strip and the
+    // document alike.
+    QToolButton& edgePieces = child<QToolButton>("toolEdgePieces");
+    EXPECT_EQ(edgePieces.defaultAction(), &child<QAction>("Bordasautomaticas1"));
+    key(Qt::Key_E);
+    EXPECT_TRUE(edgePieces.isChecked());
+    EXPECT_TRUE(child<QAction>("Bordasautomaticas1").isChecked());
+    EXPECT_TRUE(document().edgePieces());
+    EXPECT_TRUE(child<QToolButton>("toolPencil").isChecked());
+    QTest::mouseClick(&edgePieces, Qt::LeftButton);
+    EXPECT_FALSE(document().edgePieces());
+    EXPECT_FALSE(child<QAction>("Bordasautomaticas1").isChecked());
+    trigger("Bordasautomaticas1");
+    EXPECT_TRUE(edgePieces.isChecked());
+    key(Qt::Key_E);
+    EXPECT_FALSE(edgePieces.isChecked());
     QTest::mouseClick(&child<QToolButton>("toolFill"), Qt::LeftButton);
     EXPECT_TRUE(child<QAction>("Preencher1").isChecked());
     clickPalette(4);
@@ -194,7 +208,7 @@ TEST_F(ToolsTest, TheStripKeepsClearOfTheDesignedControlsAndItsHintsNameTheKeys)
                                                          {"toolRectangle", "Retângulo (R)"},
                                                          {"toolFill", "Preencher (F)"},
                                                          {"toolSelect", "Seleção (S)"},
-                                                         {"toolEdgeBrush", "Pincel de bordas (E)"}};
+                                                         {"toolEdgePieces", "Bordas automáticas (E)"}};
     for (const auto& [name, starts] : hints) {
         const QToolButton& button = child<QToolButton>(name);
         EXPECT_TRUE(button.toolTip().startsWith(QString::fromUtf8(starts))) << name;

@@ -23,7 +23,7 @@ QImage applyGlyph();
 QImage joinGlyph();
 
 // 16 x 16 on magenta: the menu item "Novo" and the editing tools.
-enum class EditPicture { NewMap, Pencil, Rectangle, Fill, Select, EdgeBrush };
+enum class EditPicture { NewMap, Pencil, Rectangle, Fill, Select, EdgePieces };
 QImage editPicture(EditPicture which);
 
 // 32 x 32 on magenta.

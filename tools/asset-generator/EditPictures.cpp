@@ -115,7 +115,7 @@ QImage editPicture(EditPicture which) {
                 "................",
             },
             key);
-    case EditPicture::EdgeBrush: // a brush laying grass along the top of a block
+    case EditPicture::EdgePieces: // a brush laying grass along the top of a block
         return fromRows(
             {
                 "............kkk.",

@@ -47,7 +47,7 @@ std::vector<Output> allPictures() {
         {"tool-rectangle.bmp", EditPicture::Rectangle},
         {"tool-fill.bmp", EditPicture::Fill},
         {"tool-select.bmp", EditPicture::Select},
-        {"tool-edge-brush.bmp", EditPicture::EdgeBrush}};
+        {"mode-edge-pieces.bmp", EditPicture::EdgePieces}};
     for (const auto& [name, which] : editPictures)
         outputs.push_back({QString::fromLatin1(name), editPicture(which)});
     for (int size : {16, 24, 32, 48, 64, 128, 256})

@@ -117,6 +117,15 @@ void addEditItems(CommandRegistry& commands, const ToolBox& tools) {
         entry.hint = text(tool.hint);
         commands.add(std::move(entry));
     }
+    CommandEntry edgePieces =
+        editItem("Bordasautomaticas1", "Bordas automáticas", EdgePieces, "E", {}, "N8");
+    edgePieces.icon = kvo::pictures::editIcon(kvo::pictures::EditIcon::EdgePieces);
+    edgePieces.hint = text(
+        "Bordas automáticas (E): o lápis, a linha, o retângulo e o preenchimento acertam as "
+        "bordas sozinhos:\ncom um bloco (1 a 9), água (B, C) ou lava (D, E), as células pintadas "
+        "e as vizinhas\nrecebem as peças de borda certas; com o bloco vazio (0), apagam e refazem "
+        "as bordas");
+    commands.add(std::move(edgePieces));
     for (CommandEntry entry : {
              editItem("Aumentarzoom1", "Aumentar zoom", Zoom, "Ctrl++; Ctrl+=", 1, "N7"),
              editItem("Diminuirzoom1", "Diminuir zoom", Zoom, "Ctrl+-", -1),
@@ -124,9 +133,27 @@ void addEditItems(CommandRegistry& commands, const ToolBox& tools) {
              editItem("Zoom50", "50 %", Zoom, "", ZoomStep::Half, "", "zoom"),
              editItem("Zoom100", "100 %", Zoom, "Ctrl+0", ZoomStep::Actual, "", "zoom"),
              editItem("Zoom200", "200 %", Zoom, "", ZoomStep::Double, "", "zoom"),
-             editItem("Mapainteiro1", "Mapa inteiro", Zoom, "", ZoomStep::WholeMap, "", "zoom"),
+             editItem("Mapainteiro1", "Mapa inteiro", Zoom, "Ctrl+9", ZoomStep::WholeMap, "", "zoom"),
          })
         commands.add(std::move(entry));
+}
+
+CommandEntry keysOnly(QString name, const char* keys, Command id, CommandArgument argument) {
+    return {.objectName = std::move(name),
+            .caption = {},
+            .command = id,
+            .argument = std::move(argument),
+            .place = KeysOnly,
+            .keys = text(keys)};
+}
+
+// The digits choose tiles 0 ... 9, the brackets the tile before and after the current one.
+void addTileKeys(CommandRegistry& commands) {
+    for (int tile = 0; tile <= 9; ++tile)
+        commands.add(keysOnly(QStringLiteral("Escolher%1").arg(tile),
+                              QByteArray::number(tile).constData(), ChooseTile, tile));
+    commands.add(keysOnly(text("Anterior1"), "[", StepTile, -1));
+    commands.add(keysOnly(text("Proximo1"), "]", StepTile, 1));
 }
 
 void addHelpItems(CommandRegistry& commands) {
@@ -149,6 +176,7 @@ void addCommandEntries(CommandRegistry& commands, const ToolBox& tools) {
     addFileItems(commands);
     addEditItems(commands, tools);
     addHelpItems(commands);
+    addTileKeys(commands);
     commands.add({.objectName = text("Cancelar1"),
                   .caption = text("Cancelar"),
                   .command = CancelTool,

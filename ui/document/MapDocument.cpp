@@ -2,6 +2,7 @@
 
 #include "document/CellEdit.h"
 
+#include "kvo/EdgeRules.h"
 #include "kvo/MapFile.h"
 #include "kvo/TileCatalogue.h"
 
@@ -34,6 +35,12 @@ void MapDocument::selectTile(int index) {
     emit tileChosen(index);
 }
 
+void MapDocument::setEdgePieces(bool on) {
+    if (on == edgePieces_) return;
+    edgePieces_ = on;
+    emit edgePiecesChanged(on);
+}
+
 void MapDocument::select(const std::optional<kvo::CellArea>& area) {
     if (area == selection_) return;
     selection_ = area;
@@ -60,6 +67,11 @@ void MapDocument::startAfresh() {
 }
 
 void MapDocument::paint(const QString& name, const std::vector<int>& cells, int stroke) {
+    if (edgePieces_) {
+        const kvo::CellTileLookup tileOf = [this](int cell) { return grid_.tileAt(cell); };
+        edit(name, kvo::edgePaintChanges(grid_.size(), tileOf, cells, currentTile_), stroke);
+        return;
+    }
     std::vector<CellChange> changes;
     changes.reserve(cells.size());
     for (int cell : cells)

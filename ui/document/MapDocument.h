@@ -3,8 +3,8 @@
 // document's history and says which cells it changed; reading a file and starting a new map
 // replace the cells without a step and clear the history. The map counts as modified while
 // the history stands away from its clean point: a save sets that point, a failed save leaves
-// none. The palette's current tile, what painting puts into cells, the selection and the file
-// the map belongs to are kept here too, each with its signal; none of them is an edit.
+// none. The palette's current tile, whether painting lays the edge pieces, the selection and the
+// file the map belongs to are kept here too, each with its signal; none of them is an edit.
 
 #include "document/CurrentFile.h"
 
@@ -42,6 +42,10 @@ public:
     // chosen anew even when it is the current one already.
     void selectTile(int index);
 
+    // Whether painting lays the game's edge pieces (the mode "Bordas automáticas"; see paint()).
+    bool edgePieces() const { return edgePieces_; }
+    void setEdgePieces(bool on);
+
     // The rectangle of cells selected for copying, cutting and clearing, if any.
     const std::optional<kvo::CellArea>& selection() const { return selection_; }
     void select(const std::optional<kvo::CellArea>& area);
@@ -62,7 +66,10 @@ public:
     // other step, undo or save comes between them. Throws std::out_of_range, changing nothing, for
     // a cell off the map or a tile without a kind.
     void edit(const QString& name, std::vector<CellChange> changes, int stroke = kOwnStep);
-    // An edit that gives `cells` the current tile.
+    // An edit that gives `cells` the current tile. With the edge pieces on, a block piece paints
+    // block, water and lava their liquid, and the cells and their neighbours get the pieces the
+    // rules call for (kvo::edgePaintChanges): the pencil, its line, the rectangle and the fill all
+    // paint here.
     void paint(const QString& name, const std::vector<int>& cells, int stroke = kOwnStep);
     // A number for the edits of one stroke, never given before.
     int newStroke() { return ++lastStroke_; }
@@ -83,6 +90,7 @@ signals:
     void cellsChanged(const std::vector<int>& cells);
     // selectTile() has chosen tile `index`.
     void tileChosen(int index);
+    void edgePiecesChanged(bool on);
     void selectionChanged();
     void currentFileChanged();
     // isModified() has become `modified`.
@@ -105,6 +113,7 @@ private:
     kvo::MapGrid grid_;
     QUndoStack history_;
     int currentTile_ = 0;
+    bool edgePieces_ = false;
     std::optional<kvo::CellArea> selection_;
     int lastStroke_ = kOwnStep;
     CurrentFile currentFile_;

@@ -46,6 +46,9 @@ enum class Command {
     Clear,
     SelectAll,
     ChooseTool, // with the tool's place in the tool box
+    EdgePieces, // Bordas automáticas: painting lays the edge pieces, or stops doing so
+    ChooseTile, // with the tile index, as a click on its palette entry
+    StepTile,   // with 1 for the next tile or -1 for the one before, round the palette
     Zoom,       // with a zoom step, or a number of steps larger (positive) or smaller
     CancelTool, // Esc: what the tool is doing ends, or the selection goes
 };

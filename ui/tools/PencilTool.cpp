@@ -43,12 +43,8 @@ bool PencilTool::cancel() {
 
 void PencilTool::stroke(const std::vector<int>& cells) {
     if (cells.empty()) return;
-    paint(cells, stroke_);
+    document().paint(QString::fromUtf8(description().caption), cells, stroke_);
     lastPainted_ = kvo::CellPlace::of(cells.back(), document().grid().size());
-}
-
-void PencilTool::paint(const std::vector<int>& cells, int stroke) {
-    document().paint(QString::fromUtf8(description().caption), cells, stroke);
 }
 
 } // namespace kvo::ui

@@ -1,7 +1,8 @@
 #pragma once
 // The pencil: a press paints the cell under the pointer with the current tile, and moving with
 // the button held paints every cell on the way, however fast the pointer goes. Shift with the
-// press draws a straight line from the cell painted last. One stroke is one undo step.
+// press draws a straight line from the cell painted last. One stroke is one undo step. It paints
+// as the document does, laying the edge pieces in the mode "Bordas automáticas".
 
 #include "tools/Tool.h"
 
@@ -17,15 +18,8 @@ public:
     void release(kvo::CellPlace place) override;
     bool cancel() override;
 
-protected:
-    // For a tool that strokes as the pencil does: its own description.
-    PencilTool(MapDocument& document, ToolDescription description)
-        : Tool(document, std::move(description)) {}
-    // Paints `cells`, the ones the pointer passed in order, as part of stroke `stroke`; a tool
-    // that strokes as the pencil does but paints otherwise puts its own painting here.
-    virtual void paint(const std::vector<int>& cells, int stroke);
-
 private:
+    // Paints `cells`, the ones the pointer passed in order, as part of the stroke.
     void stroke(const std::vector<int>& cells);
 
     int stroke_ = 0; // 0 between strokes

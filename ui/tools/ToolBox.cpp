@@ -1,7 +1,6 @@
 #include "tools/ToolBox.h"
 
 #include "document/MapDocument.h"
-#include "tools/EdgeBrushTool.h"
 #include "tools/FillTool.h"
 #include "tools/PasteTool.h"
 #include "tools/PencilTool.h"
@@ -65,7 +64,6 @@ void addBuiltInTools(ToolBox& tools) {
     tools.add<RectangleTool>();
     tools.add<FillTool>();
     tools.add<SelectTool>();
-    tools.add<EdgeBrushTool>();
 }
 
 } // namespace kvo::ui

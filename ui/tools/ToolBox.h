@@ -69,8 +69,7 @@ private:
     Tool* working_ = nullptr;
 };
 
-// Registers the editor's own tools in their order: Lápis, Retângulo, Preencher, Seleção,
-// Pincel de bordas.
+// Registers the editor's own tools in their order: Lápis, Retângulo, Preencher, Seleção.
 void addBuiltInTools(ToolBox& tools);
 
 } // namespace kvo::ui

@@ -4,8 +4,8 @@
 // 2 top-left, 3 top, 4 top-right, 5 left side, 6 right side, 7 bottom-left, 8 bottom,
 // 9 bottom-right); water is B with its top C, lava D with its top E. Which neighbours (north,
 // south, west, east) hold the same material calls for one piece of it; a cell outside the map
-// counts as the same material, so no edge is drawn at the map's border. The edge brush and
-// `kvo-map retile` put those pieces in place.
+// counts as the same material, so no edge is drawn at the map's border. The painting tools in
+// the mode "Bordas automáticas" and `kvo-map retile` put those pieces in place.
 //
 // A block cell with no block to the north is 2 (none to the west), 4 (none to the east) or 3;
 // else with none to the south 7, 9 or 8 alike; else 5, 6 or 1. A column one block wide counts
@@ -27,15 +27,18 @@ Material materialOf(int tile);
 // The tile index a map holds in a cell.
 using CellTileLookup = std::function<int(int cell)>;
 
-// What one cell painted with the edge brush changes in the map `tileOf` shows. A block piece
-// (1 ... 9) paints block, B or C water, D or E lava: the cell gets the piece of that material
-// its neighbours call for. Tile 0 erases the cell. Either way each of the eight neighbours that
-// holds a material then gets the piece it calls for. Any other tile is painted as the pencil
-// paints it, alone. The painted cell comes first, also when it keeps its tile (a paint is an
-// edit all the same); then, in cell order, the neighbours whose tile changes.
-// The map is of `size`; a cell off it or a tile outside 0 ... 16 throws std::out_of_range.
-std::vector<CellChange> edgeBrushChanges(const MapSize& size, const CellTileLookup& tileOf,
-                                         int cell, int tile);
+// What painting `cells` with tile `tile` changes in the map `tileOf` shows when the edge pieces
+// are laid ("Bordas automáticas"). A block piece (1 ... 9) paints block, B or C water, D or E
+// lava, and each painted cell gets the piece of that material its neighbours call for, on the map
+// as it is once all of them are painted; tile 0 erases them and any other tile paints itself.
+// Then each of the eight neighbours of a painted cell that holds a material, whichever, gets the
+// piece it calls for: a block's edge runs along the water painted beside it, as along the cells
+// erased or painted with a bonus. The painted cells come first, in the order given, also those
+// that keep their tile (a paint is an edit all the same); then, in cell order, the neighbours
+// whose tile changes. Painting the cells one by one ends the same. The map is of `size`; a cell
+// off it or a tile outside 0 ... 16 throws std::out_of_range, before anything is worked out.
+std::vector<CellChange> edgePaintChanges(const MapSize& size, const CellTileLookup& tileOf,
+                                         const std::vector<int>& cells, int tile);
 
 // The cells of the whole map of `size`, in cell order, whose material piece is not the one their
 // neighbours call for, each with the piece it calls for. Cells of no material never change, so

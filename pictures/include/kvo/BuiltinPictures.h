@@ -20,8 +20,8 @@ QImage menuImage(int k);
 // Menu image k with its bottom-left colour made transparent, ready for a menu item.
 QIcon menuIcon(int k);
 // The 16 x 16 pictures of the editing commands, their bottom-left colour made transparent:
-// the menu item "Novo" and the five editing tools.
-enum class EditIcon { NewMap, Pencil, Rectangle, Fill, Select, EdgeBrush };
+// the menu item "Novo", the four editing tools and the mode "Bordas automáticas".
+enum class EditIcon { NewMap, Pencil, Rectangle, Fill, Select, EdgePieces };
 QIcon editIcon(EditIcon which);
 // The program icon in every size it ships (16, 24, 32, 48, 64, 128, 256), each size decoded
 // when it is first asked for.

@@ -1,6 +1,6 @@
-// The edge brush in the editor, worked by the pointer: each shape of the table drawn with it, a
-// drag for every run of one tile along a row, gives the shape's pieces in the grid and in the
-// view, one undo step a stroke.
+// The mode "Bordas automáticas" in the editor, worked by the pointer: each shape of the table
+// drawn with the pencil and with the rectangle in that mode, a drag for every run of one tile
+// along a row, gives the shape's pieces in the grid and in the view, one undo step a drag.
 
 #include "EditorFixture.h"
 
@@ -14,7 +14,17 @@ static void PrintTo(const EdgeShape& shape, std::ostream* out) { *out << shape.n
 
 namespace {
 
-class EdgeBrushTest : public EditorFixture, public testing::WithParamInterface<EdgeShape> {
+struct ShapeDrawn {
+    EdgeShape shape;
+    const char* toolItem; // the tool that draws it: "Lapis1" or "Retangulo1"
+    const char* undoStep; // its undo step's name
+};
+
+void PrintTo(const ShapeDrawn& drawn, std::ostream* out) {
+    *out << drawn.shape.name << " with " << drawn.toolItem;
+}
+
+class EdgePiecesTest : public EditorFixture, public testing::WithParamInterface<ShapeDrawn> {
 protected:
     void SetUp() override {
         QCursor::setPos(-1000, -1000);
@@ -29,10 +39,11 @@ protected:
     }
 };
 
-TEST_P(EdgeBrushTest, DrawsTheShapeWithItsPieces) {
-    const EdgeShape& shape = GetParam();
+TEST_P(EdgePiecesTest, DrawsTheShapeWithItsPieces) {
+    const EdgeShape& shape = GetParam().shape;
+    child<QAction>(GetParam().toolItem).trigger();
     QTest::keyClick(&mainWindow(), Qt::Key_E);
-    ASSERT_TRUE(child<QAction>("Pinceldebordas1").isChecked());
+    ASSERT_TRUE(child<QAction>("Bordasautomaticas1").isChecked());
     int strokes = 0;
     for (std::size_t r = 0; r < shape.drawn.size(); ++r) {
         const std::string& row = shape.drawn[r];
@@ -52,22 +63,31 @@ TEST_P(EdgeBrushTest, DrawsTheShapeWithItsPieces) {
         ASSERT_EQ(cellPicture(cell), picture(paletteName(grid().tileAt(cell))).picture())
             << "cell " << cell;
     EXPECT_EQ(document().history().count(), strokes);
-    EXPECT_EQ(child<QAction>("Desfazer1").text(), QString("Desfazer Pincel de bordas"));
+    EXPECT_EQ(child<QAction>("Desfazer1").text(),
+              QString::fromUtf8("Desfazer ") + QString::fromUtf8(GetParam().undoStep));
 }
 
-// "the map's top-right corner" runs as TheMapsTopRightCorner.
-std::string testNameOf(const testing::TestParamInfo<EdgeShape>& info) {
+// "the map's top-right corner" with the pencil runs as TheMapsTopRightCornerLapis1.
+std::string testNameOf(const testing::TestParamInfo<ShapeDrawn>& info) {
     std::string name;
     bool wordStart = true;
-    for (const char* c = info.param.name; *c; ++c) {
+    for (const char* c = info.param.shape.name; *c; ++c) {
         if (*c == ' ' || *c == '-') wordStart = true;
         if (!std::isalnum(static_cast<unsigned char>(*c))) continue;
         name += wordStart ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
         wordStart = false;
     }
-    return name;
+    return name + info.param.toolItem;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, EdgeBrushTest, testing::ValuesIn(kEdgeShapes), testNameOf);
+std::vector<ShapeDrawn> shapesDrawn() {
+    std::vector<ShapeDrawn> drawn;
+    for (const char* tool : {"Lapis1", "Retangulo1"})
+        for (const EdgeShape& shape : kEdgeShapes)
+            drawn.push_back({shape, tool, tool[0] == 'L' ? "Lápis" : "Retângulo"});
+    return drawn;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EdgePiecesTest, testing::ValuesIn(shapesDrawn()), testNameOf);
 
 } // namespace
