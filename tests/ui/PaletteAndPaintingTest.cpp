@@ -1,4 +1,5 @@
-// Palette clicks, painting cells with single clicks, picture copies, and what a grab shows.
+// Palette clicks and the keys that choose tiles as they do, painting cells with single clicks,
+// picture copies, and what a grab shows.
 
 #include "EditorFixture.h"
 
@@ -31,6 +32,64 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
         EXPECT_FALSE(document().isModified());
         EXPECT_EQ(cellPicture(1), tileImage(0));
     }
+}
+
+// What a click on a palette entry leaves: the texts, the picture, the frame, the current tile.
+struct PaletteChoice {
+    QStringList texts;
+    kvo::TilePicture picture;
+    QRect frame;
+    int tile;
+    bool operator==(const PaletteChoice&) const = default;
+};
+
+class TileKeysTest : public EditorFixture {
+protected:
+    void SetUp() override {
+        mainWindow().show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    }
+    PaletteChoice shown() {
+        return {tileLabels(), picture("featual").picture(),
+                child<QWidget>("selectedEntryFrame").geometry(), document().currentTile()};
+    }
+    PaletteChoice clicked(int index) {
+        clickPalette(index);
+        return shown();
+    }
+    void key(int which, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&mainWindow(), Qt::Key(which), modifiers);
+    }
+};
+
+TEST_F(TileKeysTest, ADigitChoosesItsTileAsAClickOnItsEntry) {
+    for (int tile : {3, 0, 9, 1, 1}) {
+        SCOPED_TRACE(tile);
+        const PaletteChoice expected = clicked(tile);
+        clickPalette(tile == 16 ? 0 : 16);
+        key(Qt::Key_0 + tile);
+        EXPECT_TRUE(shown() == expected);
+    }
+    key(Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(document().currentTile(), 7) << "the digits of the keypad too";
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(gridCells(), std::string(500, '0'));
+}
+
+TEST_F(TileKeysTest, TheBracketsChooseTheTileBeforeAndAfterRoundThePalette) {
+    const PaletteChoice bonus = clicked(16), water = clicked(11);
+    clickPalette(10);
+    key(Qt::Key_BracketRight);
+    EXPECT_TRUE(shown() == water);
+    clickPalette(0);
+    key(Qt::Key_BracketLeft);
+    EXPECT_TRUE(shown() == bonus);
+    key(Qt::Key_BracketRight);
+    EXPECT_EQ(document().currentTile(), 0);
+    key(Qt::Key_BracketRight);
+    key(Qt::Key_BracketRight);
+    EXPECT_EQ(document().currentTile(), 2);
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(PaletteTest, EntryAShowsTheIndoorBlock) {
