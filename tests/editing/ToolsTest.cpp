@@ -195,6 +195,28 @@ const ToolCase kCases[] = {
      },
      {"0120000005", "0340000000"},
      2},
+    {"a paste of the non-empty cells leaves what tile 0 would cover",
+     "Lápis",
+     1,
+     [](ToolFixture& f) {
+         f.drag({1, 4});
+         f.tools.paste(kvo::readTileBlock("0B0\nB00\n", kvo::kPlainMapSize), f.at(1),
+                       kvo::ui::PastedCells::NonEmpty);
+         f.click(2);
+     },
+     {"11B1000000", "0B00000000"},
+     2},
+    {"a paste of nothing but empty cells changes nothing and makes no step",
+     "Lápis",
+     1,
+     [](ToolFixture& f) {
+         f.drag({1, 4});
+         f.tools.paste(kvo::readTileBlock("00\n", kvo::kPlainMapSize), f.at(1),
+                       kvo::ui::PastedCells::NonEmpty);
+         f.click(2);
+     },
+     {"1111000000"},
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToolsTest, testing::ValuesIn(kCases));
@@ -234,6 +256,42 @@ TEST_F(ToolBoxFixture, TheOverlayAndTheWorkingToolFollowTheTools) {
     document.clear();
     EXPECT_STREQ(tools.working().description().caption, "Retângulo");
     EXPECT_EQ(working.count(), 3); // the rectangle, the paste, the rectangle again
+}
+
+// What a paint of the overlay draws, as text: "tile CELL:TILE" and "outline TOP,LEFT-BOTTOM,RIGHT".
+class RecordingPainter : public kvo::ui::OverlayPainter {
+public:
+    std::vector<std::string> drawn;
+    void outline(const kvo::CellArea& a) override {
+        drawn.push_back("outline " + std::to_string(a.top) + "," + std::to_string(a.left) + "-" +
+                        std::to_string(a.bottom) + "," + std::to_string(a.right));
+    }
+    void tile(const kvo::CellChange& laid) override {
+        drawn.push_back("tile " + std::to_string(laid.cell) + ":" + std::to_string(laid.tile));
+    }
+};
+
+// Either paste shows the cells it would lay inside the block's outline, and the block laid is
+// the selection, so that it can be copied again or deleted at once.
+TEST_F(ToolBoxFixture, APasteShowsWhatItLaysAndSelectsTheBlockLaid) {
+    using kvo::ui::PastedCells;
+    for (const PastedCells cells : {PastedCells::All, PastedCells::NonEmpty}) {
+        SCOPED_TRACE(int(cells));
+        document.select(std::nullopt);
+        tools.paste(kvo::readTileBlock("1\n03\n", kvo::kPlainMapSize), at(55), cells);
+        RecordingPainter painter;
+        tools.drawOverlay(painter);
+        std::vector<std::string> expected{"tile 55:1", "tile 105:0", "tile 106:3",
+                                          "outline 2,5-3,6"};
+        if (cells == PastedCells::NonEmpty) expected.erase(expected.begin() + 1);
+        EXPECT_EQ(painter.drawn, expected);
+        click(55);
+        EXPECT_EQ(document.selection(), (kvo::CellArea{2, 5, 3, 6}));
+    }
+    // At the map's edge the selection is what stayed on the map.
+    tools.paste(kvo::readTileBlock("11\n11\n", kvo::kPlainMapSize), at(500));
+    click(500);
+    EXPECT_EQ(document.selection(), (kvo::CellArea{10, 50, 10, 50}));
 }
 
 // Each tool's menu item, key and button are made from its description: none may be missing or

@@ -306,6 +306,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  t.click(2);
                              },
                              {{"011", "011"}}},
+                    EditCase{"PasteOfTheNonEmptyCellsOverARing",
+                             kRing,
+                             nullptr,
+                             [](EditTableTest& t) {
+                                 QGuiApplication::clipboard()->setText("0B0\n0G0\n");
+                                 t.pointAt(51);
+                                 t.choose("Colarsemblocosvazios1");
+                                 t.click(51);
+                             },
+                             {{"1111", "1B01", "1G11"}}},
                     EditCase{"PasteAtTheMapsCornerClipped",
                              {},
                              nullptr,

@@ -59,6 +59,8 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
                          {"Recortar1", "Recortar", false, true, "Ctrl+X", false},
                          {"Copiar1", "Copiar", false, true, "Ctrl+C", false},
                          {"Colar1", "Colar", false, true, "Ctrl+V", false},
+                         {"Colarsemblocosvazios1", "Colar sem blocos vazios", false, true,
+                          "Ctrl+Shift+V", false},
                          {"Apagar1", "Apagar", false, true, "Del", false},
                          {"Selecionartudo1", "Selecionar tudo", true, true, "Ctrl+A", false},
                          {"N6", "", true, true, "", false},

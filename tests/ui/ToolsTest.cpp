@@ -126,6 +126,24 @@ TEST_F(ToolsTest, ThePastesPreviewFollowsThePointerUntilAClickAndEscGivesItUp) {
     EXPECT_EQ(grid().cellChars()[7], 'B');
 }
 
+// Ctrl+Shift+V shows and lays only the clipboard's other tiles than 0; the block laid is then
+// the selection, which Del empties at once.
+TEST_F(ToolsTest, CtrlShiftVKeepsWhatTileZeroWouldCoverAndTheBlockLaidIsSelected) {
+    paint(3, {1, 2});
+    QGuiApplication::clipboard()->setText("0B\n");
+    EXPECT_TRUE(enabled("Colarsemblocosvazios1"));
+    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    moveTo(1);
+    const QColor brick = kvo::pictures::paletteTilePicture(3).pixel(16, 6);
+    EXPECT_EQ(shownAt(at(1) + QPoint(0, -10)), brick) << "the preview shows no tile 0";
+    clickCell(1);
+    EXPECT_EQ(gridCells().substr(0, 3), "3B0");
+    EXPECT_EQ(document().selection(), (kvo::CellArea{1, 1, 1, 2}));
+    EXPECT_EQ(child<QAction>("Desfazer1").text(), QString("Desfazer Colar"));
+    key(Qt::Key_Delete);
+    EXPECT_EQ(gridCells().substr(0, 3), "000");
+}
+
 TEST_F(ToolsTest, APasteOnItsWayEndsWhenAnotherMapTakesThePlace) {
     QGuiApplication::clipboard()->setText("B\n");
     trigger("Colar1");

@@ -1,6 +1,7 @@
 #include "commands/CommandTable.h"
 
 #include "machinery/CommandRegistry.h"
+#include "tools/PasteTool.h"
 #include "tools/ToolBox.h"
 
 #include "kvo/BuiltinPictures.h"
@@ -104,7 +105,9 @@ void addEditItems(CommandRegistry& commands, const ToolBox& tools) {
              editItem("Refazer1", "Refazer", Redo, "Ctrl+Shift+Z; Ctrl+Y"),
              editItem("Recortar1", "Recortar", Cut, "Ctrl+X", {}, "N5"),
              editItem("Copiar1", "Copiar", Copy, "Ctrl+C"),
-             editItem("Colar1", "Colar", Paste, "Ctrl+V"),
+             editItem("Colar1", "Colar", Paste, "Ctrl+V", int(PastedCells::All)),
+             editItem("Colarsemblocosvazios1", "Colar sem blocos vazios", Paste, "Ctrl+Shift+V",
+                      int(PastedCells::NonEmpty)),
              editItem("Apagar1", "Apagar", Clear, "Del"),
              editItem("Selecionartudo1", "Selecionar tudo", SelectAll, "Ctrl+A"),
          })

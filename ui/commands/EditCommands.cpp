@@ -62,9 +62,10 @@ void copySelection(const MapDocument& document, CommandRegistry& commands) {
     commands.refresh({Command::Paste});
 }
 
-// The clipboard's block follows the pointer until a click lays it; text that is no block is
-// refused with a message, and an owner that does not give the text is named in the status row.
-void startPaste(EditorSession& session, const MainWindow& mainWindow) {
+// The clipboard's block follows the pointer until a click lays `cells` of it; text that is no
+// block is refused with a message, and an owner that does not give the text is named in the
+// status row.
+void startPaste(EditorSession& session, const MainWindow& mainWindow, PastedCells cells) {
     const std::optional<QString> text = session.clipboard().read();
     if (!text) {
         session.statusRow().showMessage(
@@ -81,7 +82,8 @@ void startPaste(EditorSession& session, const MainWindow& mainWindow) {
     const int hovered = mainWindow.hoveredCell();
     session.tools().paste(
         std::move(block),
-        hovered ? std::optional(kvo::CellPlace::of(hovered, session.grid().size())) : std::nullopt);
+        hovered ? std::optional(kvo::CellPlace::of(hovered, session.grid().size())) : std::nullopt,
+        cells);
 }
 
 void installClipboardCommands(EditorSession& session, const MainWindow& mainWindow) {
@@ -110,8 +112,10 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
         document.select(kvo::CellArea::wholeMap(document.grid().size()));
     });
     commands.define(Command::Paste,
-                    {.run = [&session, &mainWindow](
-                                const CommandArgument&) { startPaste(session, mainWindow); },
+                    {.run =
+                         [&session, &mainWindow](const CommandArgument& cells) {
+                             startPaste(session, mainWindow, PastedCells(argumentAs<int>(cells)));
+                         },
                      .enabled = [&clipboard = session.clipboard()](
                                     const CommandArgument&) { return clipboard.mayHoldText(); }});
     commands.refreshWhen(QGuiApplication::clipboard(), &QClipboard::dataChanged, {Command::Paste});

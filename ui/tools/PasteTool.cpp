@@ -7,17 +7,29 @@ namespace kvo::ui {
 // Chosen by Colar, not by an item, a key or a button of its own.
 PasteTool::PasteTool(MapDocument& document) : Tool(document, {"Colar", "", "", "", "", {}}) {}
 
-void PasteTool::start(kvo::TileBlock block, std::optional<kvo::CellPlace> at) {
+void PasteTool::start(kvo::TileBlock block, std::optional<kvo::CellPlace> at, PastedCells cells) {
     block_ = std::move(block);
+    cells_ = cells;
     topLeft_ = at && at->onMap(size()) ? at : std::nullopt;
     emit overlayChanged();
 }
 
+// A block of empty cells laid over the map changes nothing and makes no step; it is selected
+// all the same.
 void PasteTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
     if (!place.onMap(size())) return;
-    const kvo::TileBlock laid = std::move(block_);
+    std::vector<CellChange> laid = laidAt(place);
+    const kvo::CellArea area = block_.areaAt(place, size());
     finish();
-    document().edit(QString::fromUtf8(description().caption), laid.laidAt(place, size()));
+    if (!laid.empty()) document().edit(QString::fromUtf8(description().caption), std::move(laid));
+    document().select(area);
+}
+
+std::vector<CellChange> PasteTool::laidAt(kvo::CellPlace topLeft) const {
+    std::vector<CellChange> laid = block_.laidAt(topLeft, size());
+    if (cells_ == PastedCells::NonEmpty)
+        std::erase_if(laid, [](const CellChange& change) { return change.tile == 0; });
+    return laid;
 }
 
 void PasteTool::move(kvo::CellPlace place, bool) {
@@ -46,7 +58,7 @@ std::optional<kvo::CellArea> PasteTool::overlayArea() const {
 
 void PasteTool::drawOverlay(OverlayPainter& painter) const {
     if (!topLeft_) return;
-    for (const CellChange& laid : block_.laidAt(*topLeft_, size()))
+    for (const CellChange& laid : laidAt(*topLeft_))
         painter.tile(laid);
     painter.outline(block_.areaAt(*topLeft_, size()));
 }

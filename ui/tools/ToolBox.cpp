@@ -34,10 +34,10 @@ void ToolBox::choose(int index) {
     emit chosenChanged(index);
 }
 
-void ToolBox::paste(kvo::TileBlock block, std::optional<kvo::CellPlace> at) {
+void ToolBox::paste(kvo::TileBlock block, std::optional<kvo::CellPlace> at, PastedCells cells) {
     if (working_ != paste_.get()) working_->cancel();
     setWorking(*paste_);
-    paste_->start(std::move(block), at);
+    paste_->start(std::move(block), at, cells);
 }
 
 void ToolBox::cancel() {

@@ -5,6 +5,7 @@
 // was doing. Tools are registered once, in the order their items and buttons show; the first one
 // registered is chosen at the start.
 
+#include "tools/PasteTool.h"
 #include "tools/Tool.h"
 
 #include "kvo/TileBlock.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace kvo::ui {
-
-class PasteTool;
 
 class ToolBox : public QObject {
     Q_OBJECT
@@ -38,8 +37,9 @@ public:
     void choose(int index);
     // The tool the pointer works now: the chosen one, or the paste on its way.
     const Tool& working() const { return *working_; }
-    // The block follows the pointer from `at` on until a press lays it, or Esc.
-    void paste(kvo::TileBlock block, std::optional<kvo::CellPlace> at);
+    // The block follows the pointer from `at` on until a press lays `cells` of it, or Esc.
+    void paste(kvo::TileBlock block, std::optional<kvo::CellPlace> at,
+               PastedCells cells = PastedCells::All);
     // Esc: what the working tool is in the middle of ends; with nothing to end, the selection
     // is dropped.
     void cancel();
