@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "TilePictureDialog.h"
+#include "WindowMemory.h"
 #include "commands/CommandTable.h"
 #include "commands/EditCommands.h"
 #include "commands/FileCommands.h"
@@ -37,6 +38,8 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
     installZoomCommands(session_.commands(), mainWindow_->viewport());
     installRecentFileCommands(session_);
     session_.guard().run([&] { mainWindow_->create(splashWaitMs); });
+    auto* windowMemory = new WindowMemory(*mainWindow_, session_); // the main window's
+    session_.guard().run([&] { windowMemory->restore(); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
     installPictureCommands(session_, *mainWindow_, *tilePictureDialog_);
     session_.guard().run([&] { tilePictureDialog_->create(); });

@@ -24,6 +24,10 @@ FrameFollowingSize::FrameFollowingSize(QWidget& window, std::function<void()> fr
 
 void FrameFollowingSize::applyUnframed() { apply(QMargins(), true); }
 
+QSize FrameFollowingSize::minimumOuterSize() { return kMinimumOuterSize; }
+
+QSize FrameFollowingSize::outerSize() const { return openAt_ ? openAt_->size() : kOuterSize; }
+
 // The designed sizes are outer sizes. Placed before the window exists, the position is the
 // frame's: a window manager frames the window there and moves the client by the frame's
 // left and top, and only then reports the frame.
@@ -31,8 +35,10 @@ void FrameFollowingSize::apply(const QMargins& frame, bool sizeAndPlaceToo) {
     sizedForFrame_ = frame;
     window_.setMinimumSize(kMinimumOuterSize.shrunkBy(frame));
     if (sizeAndPlaceToo) {
-        window_.resize(kOuterSize.shrunkBy(frame));
-        if (const QScreen* shown = window_.screen()) {
+        window_.resize(outerSize().shrunkBy(frame));
+        if (openAt_) {
+            window_.move(openAt_->topLeft());
+        } else if (const QScreen* shown = window_.screen()) {
             // Centred; on a screen smaller than the window (a small one scaled up) the title
             // bar stays on the screen, where the user can take hold of it.
             const QRect available = shown->availableGeometry();
@@ -44,8 +50,8 @@ void FrameFollowingSize::apply(const QMargins& frame, bool sizeAndPlaceToo) {
     framed_();
 }
 
-// On every change of the frame the minimum follows it; the designed size and the centred place
-// are given again while the window still has the size given last (the user has not resized it).
+// On every change of the frame the minimum follows it; the size and the place are given again
+// while the window still has the size given last (the user has not resized it).
 // A maximised or full-screen window loses its borders; that frame is not the one the designed
 // sizes are for, and a minimum grown for it would keep the restored window wider than designed.
 void FrameFollowingSize::follow() {
@@ -55,7 +61,7 @@ void FrameFollowingSize::follow() {
         framed_(); // what keeps to the frame's corner follows the frame it has now
         return;
     }
-    apply(frame, window_.size() == kOuterSize.shrunkBy(sizedForFrame_));
+    apply(frame, window_.size() == outerSize().shrunkBy(sizedForFrame_));
 }
 
 // The window manager may report the normal state a moment before the normal frame and size:
@@ -63,7 +69,7 @@ void FrameFollowingSize::follow() {
 bool FrameFollowingSize::maximised(const QMargins& frame) const {
     if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return true;
     const QScreen* shown = window_.screen();
-    if (!shown || window_.size() == kOuterSize.shrunkBy(sizedForFrame_)) return false;
+    if (!shown || window_.size() == outerSize().shrunkBy(sizedForFrame_)) return false;
     const QSize available = shown->availableGeometry().size();
     const QSize outer = window_.size().grownBy(frame);
     return outer.width() >= available.width() && outer.height() >= available.height();

@@ -1,11 +1,14 @@
 #pragma once
 // The main window's designed outer sizes, which the window manager's frame is part of: the
-// window takes its designed size at its centred place and its designed minimum, and both
-// follow the frame as it comes and changes, for as long as the user has not resized the window.
+// window takes its designed size at its centred place (or the outer size and place it had when
+// the last run left it) and its designed minimum, and both follow the frame as it comes and
+// changes, for as long as the user has not resized the window.
 
 #include <QMargins>
+#include <QRect>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -19,8 +22,13 @@ public:
     // `framed` runs whenever the window has been sized or its frame has changed.
     FrameFollowingSize(QWidget& window, std::function<void()> framed);
 
-    // The designed size, place and minimum for no frame yet.
+    // The designed minimum, and the size and place the window opens at, for no frame yet.
     void applyUnframed();
+    // The window opens at `outer` (its frame's rectangle on the screen) in place of the designed
+    // size, centred; applyUnframed() gives it.
+    void openAt(const QRect& outer) { openAt_ = outer; }
+    // The designed minimum outer size.
+    static QSize minimumOuterSize();
     // The window was shown, moved or resized: the frame may be new.
     void follow();
 
@@ -28,8 +36,11 @@ private:
     void apply(const QMargins& frame, bool sizeAndPlaceToo);
     // The window, framed by `frame`, is maximised or full screen (or just leaving that state).
     bool maximised(const QMargins& frame) const;
+    // The outer size the window is given.
+    QSize outerSize() const;
 
     QWidget& window_;
+    std::optional<QRect> openAt_;
     std::function<void()> framed_;
     QMargins sizedForFrame_; // the frame the window was last sized for
 };

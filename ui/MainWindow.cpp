@@ -165,6 +165,11 @@ void MainWindow::showCells(const std::vector<int>& cells) {
 
 void MainWindow::redrawMap() { showCells(session_.grid().size().everyCell()); }
 
+void MainWindow::openAt(const QRect& outer) {
+    size_.openAt(outer);
+    size_.applyUnframed();
+}
+
 int MainWindow::hoveredCell() const { return controls_.mapView->hoveredCell(); }
 
 const kvo::TilePicture& MainWindow::defaultPicture(int index) const {

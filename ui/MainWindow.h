@@ -40,6 +40,9 @@ public:
     int hoveredCell() const;
 
     MapViewport& viewport() { return *viewport_; }
+    // The window opens at `outer`, its frame's rectangle on the screen, in place of the designed
+    // size, centred.
+    void openAt(const QRect& outer);
     FileDialog& openDialog() { return openDialog_; }
     FileDialog& saveDialog() { return saveDialog_; }
     // What a close request asks first, inside the command guard: true lets the window close.

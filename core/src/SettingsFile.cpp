@@ -186,10 +186,16 @@ std::string SettingsFile::read(std::string_view section, std::string_view key) c
 // take turns, each waiting for the other. The first write starts from the defaults' content,
 // where there are defaults.
 void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) {
+    write(section, {{std::string(key), std::string(value)}}, wait_);
+}
+
+void SettingsFile::write(std::string_view section, const std::vector<SettingsEntry>& entries,
+                         const LockWait& wait) {
     const std::string unableToWrite = "Unable to write to " + place_.path;
-    if (!settingsCanHold(value))
-        throw SettingsError(unableToWrite + ": a value cannot hold a line break");
-    const auto withEntry = [&](const EarlierFile& earlier) {
+    for (const SettingsEntry& entry : entries)
+        if (!settingsCanHold(entry.value))
+            throw SettingsError(unableToWrite + ": a value cannot hold a line break");
+    const auto withEntries = [&](const EarlierFile& earlier) {
         if (earlier.kind() == EarlierFile::Kind::PipeOrDevice)
             throw SettingsError(unableToWrite + ": it is a pipe or a device, not a regular file");
         const std::optional<std::string> content =
@@ -201,12 +207,13 @@ void SettingsFile::write(std::string_view section, std::string_view key, std::st
                                 std::to_string(kLargestFile >> 20) +
                                 " MiB, far more than settings need, and was left as it is");
         std::vector<Line> lines = splitLines(*content);
-        setEntry(lines, section, key, value);
+        for (const SettingsEntry& entry : entries)
+            setEntry(lines, section, entry.key, entry.value);
         return joined(lines);
     };
     if (place_.makesFolders) makeFoldersOf(place_.path);
     try {
-        updateFileContent(place_.path, withEntry, wait_);
+        updateFileContent(place_.path, withEntries, wait);
     } catch (const InterruptedSaveError& error) {
         throw SettingsError(unableToWrite + ": an interrupted save left its earlier content in " +
                             error.backup() + "; delete that copy once it is no longer needed");

@@ -1,6 +1,7 @@
 // The settings file: reads that never fail, writes that change one line and keep the rest byte
 // for byte, and the write error with the file's path.
 
+#include "ReadersLock.h"
 #include "TempFolder.h"
 
 #include "kvo/Errors.h"
@@ -103,6 +104,32 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EmptyValueKeepsTheKey", "[RECENTES]\r\n0=/m.txt\r\n", "RECENTES", "0", "",
                   "[RECENTES]\r\n0=\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Several entries of a section in one write, which waits for a reader's lock no longer than it
+// is told, here not at all, and then has written none of them.
+TEST(SettingsFileTest, EntriesOfASectionGoInOneWriteThatWaitsAsItIsTold) {
+    TempFolder folder;
+    folder.write("editor.ini", "[JOGO]\r\nAltura=2\r\n[JANELA]\r\nZoom=50\r\n");
+    int pauses = 0; // the file's own wait, which these writes are not to take
+    SettingsFile settings(folder.file("editor.ini"),
+                          kvo::LockWait{std::chrono::seconds(60), [&](auto) { ++pauses; }});
+    int noPauses = 0;
+    const kvo::LockWait noWait{std::chrono::milliseconds(0), [&](auto) { ++noPauses; }};
+    settings.write("JANELA", {{"Largura", "900"}, {"Zoom", "inteiro"}}, noWait);
+    const std::string written =
+        "[JOGO]\r\nAltura=2\r\n[JANELA]\r\nZoom=inteiro\r\nLargura=900\r\n";
+    EXPECT_EQ(readBytes(folder.file("editor.ini")), written);
+    {
+        const ReadersLock reader(folder.file("editor.ini"));
+        ASSERT_TRUE(reader.held());
+        EXPECT_THROW(settings.write("JANELA", {{"Largura", "1000"}}, noWait), kvo::SettingsError);
+    }
+    EXPECT_EQ(pauses + noPauses, 0) << "the write waited";
+    EXPECT_EQ(readBytes(folder.file("editor.ini")), written);
+    EXPECT_THROW(settings.write("JANELA", {{"Largura", "1"}, {"Zoom", "a\nb"}}, noWait),
+                 kvo::SettingsError);
+    EXPECT_EQ(readBytes(folder.file("editor.ini")), written);
+}
 
 TEST(SettingsFileTest, AFailedWriteNamesTheFileAndLeavesItAsItWas) {
     TempFolder folder;

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvo {
 
@@ -42,6 +43,12 @@ struct SettingsPlace {
     bool makesFolders = false;
 };
 
+// A key of a section and its value.
+struct SettingsEntry {
+    std::string key;
+    std::string value;
+};
+
 class SettingsFile : public SettingsStore {
 public:
     // Touches no file and cannot fail. A write waits for another program's lock on the file
@@ -55,6 +62,11 @@ public:
 
     std::string read(std::string_view section, std::string_view key) const override;
     void write(std::string_view section, std::string_view key, std::string_view value) override;
+    // `entries` of `section` written as one write does it, the file replaced once, waiting for
+    // another program's lock as `wait` says in place of the file's own wait; throws as write()
+    // does, having written none of them.
+    void write(std::string_view section, const std::vector<SettingsEntry>& entries,
+               const LockWait& wait);
 
 private:
     SettingsPlace place_;
