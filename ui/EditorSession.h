@@ -22,6 +22,7 @@
 #include "kvo/SettingsFile.h"
 #include "kvo/SettingsFolder.h"
 
+#include <QDir>
 #include <QString>
 
 namespace kvo::ui {
@@ -50,6 +51,12 @@ public:
     PalettePictures& palette() { return palette_; }
     ToolBox& tools() { return tools_; }
     const QString& programDir() const { return programDir_; }
+    // Where the map file dialogs start and the joined map goes unless the user says otherwise,
+    // with its trailing separator: the program's folder where the settings stay beside it, else
+    // (a program the user may not write beside, as in /usr/bin) the user's home folder.
+    QString filesFolder() const {
+        return settingsFolder_.besideProgram() ? programDir_ : QDir::homePath() + QLatin1Char('/');
+    }
     const kvo::LockWait& lockWait() const { return lockWait_; }
     // Where `config` and `editor.ini` are kept.
     const kvo::SettingsFolder& settingsFolder() const { return settingsFolder_; }

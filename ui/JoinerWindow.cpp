@@ -117,7 +117,7 @@ void JoinerWindow::connectHandlers() {
 }
 
 void JoinerWindow::create() {
-    edits_[kOutput]->setText(session_.programDir() + QStringLiteral("mapaunido.txt"));
+    edits_[kOutput]->setText(session_.filesFolder() + QStringLiteral("mapaunido.txt"));
 }
 
 void JoinerWindow::browseInput(int slot) {

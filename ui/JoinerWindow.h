@@ -26,7 +26,7 @@ public:
     explicit JoinerWindow(EditorSession& session);
 
     // The creation step, run once by the editor inside the command guard: the output edit
-    // names "mapaunido.txt" in the program's folder.
+    // names "mapaunido.txt" in the session's files folder (the program's where it is writable).
     void create();
 
     // Input slot 1 ... 10's browse button: an existing file chosen in the open dialog fills

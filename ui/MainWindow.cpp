@@ -107,8 +107,8 @@ void MainWindow::showSession() {
 void MainWindow::create(int splashWaitMs) {
     showSplash(splashWaitMs);
     showCaption();
-    openDialog_.initialDir = session_.programDir();
-    saveDialog_.initialDir = session_.programDir();
+    openDialog_.initialDir = session_.filesFolder();
+    saveDialog_.initialDir = session_.filesFolder();
     fillBackground(controls_.endBlock, controls_.surface->palette().color(QPalette::Window));
     session_.document().selectTile(0);
     QPalette hintPalette = QToolTip::palette();
