@@ -44,12 +44,36 @@ std::optional<int> numberIn(const std::string& text) {
     return ok ? std::optional(number) : std::nullopt;
 }
 
+// The keys of [JANELA], in the order they are written.
+constexpr std::array<const char*, 6> kKeys = {"Esquerda", "Topo",       "Largura",
+                                              "Altura",   "Maximizada", "Zoom"};
+
+// The entries of [JANELA] by their keys (in any letter case, the last of a key counting), in
+// the order written, those with a value.
+std::vector<kvo::SettingsEntry> knownEntries(const std::vector<kvo::SettingsEntry>& section) {
+    std::vector<kvo::SettingsEntry> known;
+    for (const char* key : kKeys) {
+        const auto found = std::find_if(section.rbegin(), section.rend(), [key](const auto& entry) {
+            return QString::fromStdString(entry.key).compare(QLatin1String(key),
+                                                             Qt::CaseInsensitive) == 0;
+        });
+        if (found != section.rend() && !found->value.empty()) known.push_back({key, found->value});
+    }
+    return known;
+}
+
+std::string valueOf(const std::vector<kvo::SettingsEntry>& entries, const char* key) {
+    for (const kvo::SettingsEntry& entry : entries)
+        if (entry.key == key) return entry.value;
+    return {};
+}
+
 // The outer rectangle stored, if every number of it is there.
-std::optional<QRect> storedOuter(const kvo::SettingsFile& settings) {
-    const auto left = numberIn(settings.read(kSection, "Esquerda"));
-    const auto top = numberIn(settings.read(kSection, "Topo"));
-    const auto width = numberIn(settings.read(kSection, "Largura"));
-    const auto height = numberIn(settings.read(kSection, "Altura"));
+std::optional<QRect> storedOuter(const std::vector<kvo::SettingsEntry>& entries) {
+    const auto left = numberIn(valueOf(entries, "Esquerda"));
+    const auto top = numberIn(valueOf(entries, "Topo"));
+    const auto width = numberIn(valueOf(entries, "Largura"));
+    const auto height = numberIn(valueOf(entries, "Altura"));
     if (!left || !top || !width || !height) return std::nullopt;
     return QRect(*left, *top, *width, *height);
 }
@@ -87,17 +111,20 @@ WindowMemory::WindowMemory(MainWindow& window, EditorSession& session)
     window.installEventFilter(this);
 }
 
+// One read of the file, which is all the start-up spends on it.
 void WindowMemory::restore() {
-    const kvo::SettingsFile& settings = session_.editorSettings();
-    if (const auto outer = storedOuter(settings)) {
+    const std::vector<kvo::SettingsEntry> stored =
+        knownEntries(session_.editorSettings().readSection(kSection));
+    if (const auto outer = storedOuter(stored)) {
         normalOuter_ = ontoScreen(*outer);
         window_.openAt(normalOuter_);
     }
-    maximised_ = settings.read(kSection, "Maximizada") == "1";
+    maximised_ = valueOf(stored, "Maximizada") == "1";
     if (maximised_) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
-    if (const auto zoom = zoomNamed(settings.read(kSection, "Zoom")))
+    if (const auto zoom = zoomNamed(valueOf(stored, "Zoom")))
         window_.viewport().zoomTo(*zoom, QPoint());
-    writeSoon_.stop(); // what was read needs no writing
+    writeSoon_.stop();
+    if (stored == entriesNow()) written_ = stored; // the file says it already
 }
 
 // A window manager may report a maximised size a moment before the state: a window covering
@@ -136,20 +163,29 @@ bool WindowMemory::eventFilter(QObject*, QEvent* event) {
 
 void WindowMemory::noteChange() { writeSoon_.start(); }
 
+std::vector<kvo::SettingsEntry> WindowMemory::entriesNow() const {
+    std::vector<kvo::SettingsEntry> entries;
+    if (normalOuter_.isValid())
+        entries = {{kKeys[0], std::to_string(normalOuter_.left())},
+                   {kKeys[1], std::to_string(normalOuter_.top())},
+                   {kKeys[2], std::to_string(normalOuter_.width())},
+                   {kKeys[3], std::to_string(normalOuter_.height())},
+                   {kKeys[4], maximised_ ? "1" : "0"}};
+    entries.push_back({kKeys[5], nameOf(zoom_)});
+    return entries;
+}
+
+// Nothing is written while the file holds what the window shows, the window manager's first
+// framing of a window opened as the last run left it among that.
 void WindowMemory::store(bool closing) {
     writeSoon_.stop();
     follow();
-    std::vector<kvo::SettingsEntry> entries;
-    if (normalOuter_.isValid())
-        entries = {{"Esquerda", std::to_string(normalOuter_.left())},
-                   {"Topo", std::to_string(normalOuter_.top())},
-                   {"Largura", std::to_string(normalOuter_.width())},
-                   {"Altura", std::to_string(normalOuter_.height())},
-                   {"Maximizada", maximised_ ? "1" : "0"}};
-    entries.push_back({"Zoom", nameOf(zoom_)});
+    const std::vector<kvo::SettingsEntry> entries = entriesNow();
+    if (entries == written_) return;
     try {
         session_.editorSettings().write(kSection, entries,
                                         kvo::LockWait{std::chrono::milliseconds(0), {}});
+        written_ = entries;
     } catch (const kvo::EditorError& failed) {
         if (!closing) session_.statusRow().showMessage(QString::fromUtf8(failed.what()));
     }

@@ -9,9 +9,13 @@
 
 #include "MapZoom.h"
 
+#include "kvo/SettingsFile.h"
+
 #include <QObject>
 #include <QRect>
 #include <QTimer>
+
+#include <vector>
 
 namespace kvo::ui {
 
@@ -37,6 +41,8 @@ private:
     // Takes the window's state as it shows now.
     void follow();
     void noteChange();
+    // The entries of [JANELA] for the window's state now.
+    std::vector<kvo::SettingsEntry> entriesNow() const;
     // Writes the window's state now; `closing` leaves a failure unsaid.
     void store(bool closing);
 
@@ -46,6 +52,7 @@ private:
     bool maximised_ = false;
     ZoomStep zoom_ = ZoomStep::Actual;
     QTimer writeSoon_;
+    std::vector<kvo::SettingsEntry> written_; // what the file holds, as far as is known
 };
 
 } // namespace kvo::ui

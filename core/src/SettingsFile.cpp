@@ -158,6 +158,20 @@ void makeFoldersOf(const std::string& path) {
         ::mkdir(path.substr(0, slash).c_str(), 0700);
 }
 
+// The lines of the settings file, or of its defaults while it does not exist; none for a file
+// that cannot be read.
+std::vector<Line> linesOfFile(const SettingsPlace& place) {
+    std::optional<std::string> content = readWhole(place.path);
+    if (!content && !place.defaults.empty() && isMissing(place.path))
+        content = readWhole(place.defaults);
+    return content ? splitLines(*content) : std::vector<Line>();
+}
+
+// An entry's value: the rest of its line after the first '=', at most kLongestValue of it.
+std::string valueOf(const std::string& entry) {
+    return entry.substr(entry.find('=') + 1, kLongestValue);
+}
+
 std::string joined(const std::vector<Line>& lines) {
     std::string content;
     for (const Line& line : lines)
@@ -168,17 +182,27 @@ std::string joined(const std::vector<Line>& lines) {
 } // namespace
 
 std::string SettingsFile::read(std::string_view section, std::string_view key) const {
-    std::optional<std::string> content = readWhole(place_.path);
-    if (!content && !place_.defaults.empty() && isMissing(place_.path))
-        content = readWhole(place_.defaults);
-    if (!content) return {};
-    const std::vector<Line> lines = splitLines(*content);
+    const std::vector<Line> lines = linesOfFile(place_);
     const auto span = findSection(lines, section);
     if (!span) return {};
     const auto entry = findEntry(lines, *span, key);
     if (!entry) return {};
-    const std::string& text = lines[*entry].text;
-    return text.substr(text.find('=') + 1, kLongestValue);
+    return valueOf(lines[*entry].text);
+}
+
+std::vector<SettingsEntry> SettingsFile::readSection(std::string_view section) const {
+    const std::vector<Line> lines = linesOfFile(place_);
+    std::vector<SettingsEntry> entries;
+    const auto span = findSection(lines, section);
+    if (!span) return entries;
+    for (std::size_t i = span->header + 1; i < span->end; ++i) {
+        const std::string& text = lines[i].text;
+        const std::size_t equals = text.find('=');
+        if (equals == std::string::npos) continue;
+        entries.push_back({std::string(trimmed(std::string_view(text).substr(0, equals))),
+                           valueOf(text)});
+    }
+    return entries;
 }
 
 // The file is locked from the reading of its earlier content to its replacement, so that a

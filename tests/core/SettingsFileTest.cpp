@@ -56,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoLineEndAtAll", "[A]\r\n0=last", "A", "0", "last"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SettingsFileTest, ASectionReadsWholeInTheFilesOrder) {
+    TempFolder folder;
+    SettingsFile settings(folder.file("editor.ini"));
+    EXPECT_TRUE(settings.readSection("JANELA").empty());
+    folder.write("editor.ini", "[A]\r\n\t x \t= 1 \r\nno entry\r\ny=2=3\r\n[b]\r\nz=4");
+    EXPECT_EQ(settings.readSection("A"),
+              (std::vector<kvo::SettingsEntry>{{"x", " 1 "}, {"y", "2=3"}}));
+    EXPECT_EQ(settings.readSection("B"), (std::vector<kvo::SettingsEntry>{{"z", "4"}}));
+    EXPECT_TRUE(settings.readSection("C").empty());
+}
+
 TEST(SettingsFileTest, AValueLongerThan2047CharactersReadsBackAsItsStart) {
     TempFolder folder;
     SettingsFile settings(folder.file("config"));

@@ -74,6 +74,10 @@ TEST_F(WindowMemoryTest, ARestartOpensAsTheLastRunLeftTheWindowWrittenAtClose) {
     EXPECT_EQ(again->mainWindow().frameGeometry(), outer);
     EXPECT_EQ(again->mainWindow().viewport().zoom(), ZoomStep::WholeMap);
     EXPECT_FALSE(again->mainWindow().isMaximized());
+    // Nothing has changed: nothing is written, at close neither.
+    ASSERT_EQ(std::filesystem::remove(iniPath()), true);
+    ASSERT_TRUE(again->mainWindow().close());
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
     EXPECT_EQ(readBytes(programDir.file("config")), "[RECENTES]\r\n0=\r\n");
 }
 

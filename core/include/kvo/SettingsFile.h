@@ -47,6 +47,7 @@ struct SettingsPlace {
 struct SettingsEntry {
     std::string key;
     std::string value;
+    bool operator==(const SettingsEntry&) const = default;
 };
 
 class SettingsFile : public SettingsStore {
@@ -61,6 +62,9 @@ public:
     const std::string& path() const { return place_.path; }
 
     std::string read(std::string_view section, std::string_view key) const override;
+    // Every entry of `section` in the file's order, keys without the blanks around them, values
+    // as read() gives them, from one read of the file; none where read() gives the empty text.
+    std::vector<SettingsEntry> readSection(std::string_view section) const;
     void write(std::string_view section, std::string_view key, std::string_view value) override;
     // `entries` of `section` written as one write does it, the file replaced once, waiting for
     // another program's lock as `wait` says in place of the file's own wait; throws as write()
