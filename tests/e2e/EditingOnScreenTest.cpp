@@ -1,6 +1,7 @@
 // The editing tools on the real program under a window manager, worked as a hand works them:
-// a drag of the pointer with the button held, right clicks, the tools' keys, Ctrl+Z and
-// Ctrl+Shift+Z, Esc, the clipboard's keys and zoom by keys and by Ctrl with the wheel.
+// a drag of the pointer with the button held, right clicks, the tools' keys, Bordas automáticas,
+// the keys that pick tiles, Ctrl+Z and Ctrl+Shift+Z, Esc, the clipboard's keys and zoom by keys
+// and by Ctrl with the wheel.
 
 #include "OnScreenFixture.h"
 
@@ -127,11 +128,12 @@ QImage sceneOf(const std::string& cells, const QRect& area) {
     return scene.copy(area);
 }
 
-TEST_F(EditingOnScreenTest, TheEdgeBrushKeyDrawsAPlatformWithItsEdgesAndOneUndoTakesItBack) {
+TEST_F(EditingOnScreenTest, WithBordasAutomaticasARectangleLaysAPlatformWithItsCorners) {
     ASSERT_NO_FATAL_FAILURE(choose(kBrick));
     x.pressKey(XK_e);
-    // Rows 4 and 5, columns 2 to 6, as one stroke: along the top, down, and back along below.
-    ASSERT_NO_FATAL_FAILURE(dragAtAHandsPace({152, 156, 206, 202}));
+    x.pressKey(XK_r);
+    // Rows 4 and 5, columns 2 to 6, as one rectangle.
+    ASSERT_NO_FATAL_FAILURE(drag({152, 206}));
     x.movePointer(map + QPoint(10, 420)); // over the palette panel: no cell outlined
     std::string platform(500, '0');
     platform.replace(151, 5, "23334");
@@ -146,9 +148,34 @@ TEST_F(EditingOnScreenTest, TheEdgeBrushKeyDrawsAPlatformWithItsEdgesAndOneUndoT
     x.pressKeys({XK_Control_L, XK_z});
     const QImage empty = sceneOf(std::string(500, '0'), around);
     EXPECT_TRUE(eventually([&] { return shown() == empty; }))
-        << "Ctrl+Z did not take the whole stroke back";
+        << "Ctrl+Z did not take the whole rectangle back";
     x.pressKeys({XK_Control_L, XK_y});
     EXPECT_TRUE(eventually([&] { return shown() == withEdges; })) << "Ctrl+Y did not redo it";
+}
+
+// A digit or a bracket leaves the palette panel as a click on the entry it picks does: the
+// texts, the large picture and the frame.
+TEST_F(EditingOnScreenTest, DigitsAndBracketsPickTilesAsTheirPaletteEntriesDo) {
+    const QRect panel = onScreen(QRect(5, 338, 692, 153));
+    x.movePointer(map + QPoint(10, 420));
+    const auto clicked = [&](int tile) {
+        choose(tile);
+        QImage shot;
+        eventually([&] { return (shot = x.grab(panel)) == x.grab(panel); });
+        return shot;
+    };
+    const QImage seven = clicked(7), bonus = clicked(16), one = clicked(1);
+    ASSERT_NO_FATAL_FAILURE(choose(0));
+    x.pressKey(XK_7);
+    EXPECT_TRUE(eventually([&] { return x.grab(panel) == seven; })) << "7 did not pick tile 7";
+    x.pressKey(XK_1);
+    EXPECT_TRUE(eventually([&] { return x.grab(panel) == one; })) << "1 did not pick tile 1";
+    x.pressKey(XK_0);
+    x.pressKey(XK_bracketleft);
+    EXPECT_TRUE(eventually([&] { return x.grab(panel) == bonus; })) << "[ did not go round to G";
+    x.pressKey(XK_bracketright);
+    x.pressKey(XK_bracketright);
+    EXPECT_TRUE(eventually([&] { return x.grab(panel) == one; })) << "] did not go on to 1";
 }
 
 TEST_F(EditingOnScreenTest, ARightClickPicksTheCellsTile) {
@@ -205,6 +232,37 @@ TEST_F(EditingOnScreenTest, TheClipboardsKeysCopyASelectionAndPasteItWhereThePoi
     };
     EXPECT_TRUE(eventually([&] { return inside(211) == inside(53); })) << "nor the bricks";
     EXPECT_FALSE(shows(212, kWaterBlue));
+}
+
+// Ctrl+Shift+V shows and lays the clipboard's block but for its tile 0, which leaves the lava
+// there as it is.
+TEST_F(EditingOnScreenTest, CtrlShiftVKeepsWhatTileZeroWouldCover) {
+    ASSERT_NO_FATAL_FAILURE(choose(kWater));
+    ASSERT_NO_FATAL_FAILURE(clickCell(52));
+    ASSERT_NO_FATAL_FAILURE(choose(kBrick));
+    ASSERT_NO_FATAL_FAILURE(clickCell(54));
+    x.pressKey(XK_s);
+    ASSERT_NO_FATAL_FAILURE(drag({52, 54}));
+    x.pressKeys({XK_Control_L, XK_c}); // water, nothing, brick
+    x.pressKey(XK_b);
+    ASSERT_NO_FATAL_FAILURE(choose(kLava));
+    ASSERT_NO_FATAL_FAILURE(clickCell(253));
+    // Inside the cells: clear of the outlines of the pointer, the selection and the paste.
+    const auto inside = [&](int cell) {
+        return x.grab(onScreen(cellArea(cell)).adjusted(3, 3, -3, -3));
+    };
+    x.movePointer(map + QPoint(10, 420));
+    QImage lava;
+    ASSERT_TRUE(eventually([&] { return (lava = inside(253)) == inside(253); }));
+    x.movePointer(centre(252));
+    x.pressKeys({XK_Control_L, XK_Shift_L, XK_v});
+    EXPECT_TRUE(cellsShow({252}, kWaterBlue)) << "no preview under the pointer";
+    EXPECT_EQ(inside(253), lava) << "the preview covers the lava";
+    x.click(centre(252));
+    x.movePointer(map + QPoint(10, 420));
+    EXPECT_TRUE(cellsShow({252}, kWaterBlue)) << "the paste did not lay the water";
+    EXPECT_TRUE(eventually([&] { return inside(254) == inside(54); })) << "nor the brick";
+    EXPECT_EQ(inside(253), lava) << "tile 0 covered the lava";
 }
 
 TEST_F(EditingOnScreenTest, ZoomOutByKeysAndBackByCtrlAndTheWheel) {

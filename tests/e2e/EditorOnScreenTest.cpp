@@ -147,6 +147,38 @@ TEST_F(EditorOnScreenTest, MainWindowOpensCentredAtItsDesignedSizeAndKeepsItsMin
         << "the help picture did not follow the resize";
 }
 
+// The window opens as the last run left it: its size, its place and the zoom "Mapa inteiro"
+// (Ctrl+9), fitted anew; the close wrote them into editor.ini beside the program, not config.
+TEST_F(EditorOnScreenTest, ARestartKeepsTheSizeThePlaceAndTheZoom) {
+    startEditor();
+    auto window = waitForOuterSize(kOuterSize);
+    ASSERT_TRUE(window);
+    const QSize larger(1000, 700);
+    x.requestSize(*window, larger.shrunkBy(window->frame));
+    window = waitForOuterSize(larger);
+    ASSERT_TRUE(window) << "the window did not take the size asked for";
+    ASSERT_TRUE(waitForMap(*window)) << "no map on the screen";
+    x.movePointer(x.screenRect().bottomRight()); // off the window: no cell outlined
+    const QImage at100 = x.grab(window->area);
+    x.pressKeys({XK_Control_L, XK_9});
+    QImage whole;
+    ASSERT_TRUE(eventually([&] {
+        whole = x.grab(window->area);
+        return whole != at100 && whole == x.grab(window->area);
+    })) << "Ctrl+9 did not zoom to the whole map";
+    x.requestClose(*window);
+    ASSERT_TRUE(editor.waitForFinished(kDeadlineMs)) << "the editor did not close";
+    EXPECT_TRUE(std::filesystem::exists(programFolder.file("editor.ini")));
+    EXPECT_FALSE(std::filesystem::exists(programFolder.file("config")));
+
+    startEditor();
+    const auto again = waitForOuterSize(larger);
+    ASSERT_TRUE(again) << "the window did not open at the size it was left at";
+    EXPECT_EQ(again->outer, window->outer);
+    EXPECT_TRUE(eventually([&] { return x.grab(again->area) == whole; }))
+        << "the map does not show at the zoom it was left at";
+}
+
 // `kvo-map-editor level1.txt`, as a file manager runs it. The editor runs from a folder of its
 // own, where the recent files list is stored beside it.
 TEST_F(EditorOnScreenTest, AMapNamedOnTheCommandLineOpensOnceTheEditorHasStarted) {

@@ -1,15 +1,20 @@
 #pragma once
 // What the end-to-end tests share: openbox started for each test on the virtual display, the
-// editor started as a program of its own, patient waits for what the screen shows, and
+// editor started as a program of its own (a copy in a folder of the test's, so that the
+// settings files beside it are the test's own), patient waits for what the screen shows, and
 // readable values when a check fails.
 
 #include "EditorScreen.h"
+#include "TempFolder.h"
 #include "XDriver.h"
+
+#include <QFile>
 
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -71,10 +76,15 @@ protected:
         stop(windowManager);
     }
 
-    void startEditor(const QString& program = QStringLiteral(KVO_EDITOR_PATH),
-                     const QStringList& arguments = {}) {
-        editor.start(program, arguments);
+    // The editor copied into `programFolder` by default.
+    void startEditor(const QString& program = {}, const QStringList& arguments = {}) {
+        editor.start(program.isEmpty() ? copiedEditor() : program, arguments);
         ASSERT_TRUE(editor.waitForStarted());
+    }
+    QString copiedEditor() {
+        const std::string copy = programFolder.file("kvo-map-editor");
+        if (!std::filesystem::exists(copy)) std::filesystem::copy_file(KVO_EDITOR_PATH, copy);
+        return QFile::decodeName(QByteArray::fromStdString(copy));
     }
     // Where the map's top-left corner (the client area's, below the menu) is on the screen,
     // once the map has reached the screen.
@@ -99,6 +109,7 @@ protected:
     kvo::xdriver::XDriver x;
     QProcess windowManager;
     QProcess editor;
+    TempFolder programFolder; // where the default editor runs from, its settings beside it
 };
 
 // Opens the "Arquivo" menu with a click on its title in the menu bar, above the map.
