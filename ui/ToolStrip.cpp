@@ -11,8 +11,11 @@ namespace kvo::ui {
 
 namespace {
 
-// The button at `place` in the strip, showing and triggering `action`.
-void addButton(QWidget* strip, int place, const char* name, QAction* action) {
+// The gap that sets the mode's toggle apart from the tools.
+constexpr int kModeGap = 6;
+
+// The button at `left` in the strip, showing and triggering `action`.
+void addButton(QWidget* strip, int left, const char* name, QAction* action) {
     auto* button = new QToolButton(strip);
     button->setObjectName(QString::fromLatin1(name));
     button->setDefaultAction(action);
@@ -20,7 +23,7 @@ void addButton(QWidget* strip, int place, const char* name, QAction* action) {
     button->setIconSize(QSize(16, 16));
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTipDuration(kHintHidePauseMs);
-    button->setGeometry(kToolButtonSide * place, 0, kToolButtonSide, kToolButtonSide);
+    button->setGeometry(left, 0, kToolButtonSide, kToolButtonSide);
 }
 
 } // namespace
@@ -28,13 +31,13 @@ void addButton(QWidget* strip, int place, const char* name, QAction* action) {
 QWidget* buildToolStrip(QWidget* panel, const ToolBox& tools, const CommandRegistry& commands) {
     auto* strip = new QWidget(panel);
     strip->setObjectName(QStringLiteral("toolStrip"));
-    const int buttons = tools.count() + 1;
-    const int width = kToolButtonSide * buttons;
+    const int toolsWidth = kToolButtonSide * tools.count();
+    const int width = toolsWidth + kModeGap + kToolButtonSide;
     strip->setGeometry(kToolStripRight - width, kToolStripTop, width, kToolButtonSide);
     for (int place = 0; place < tools.count(); ++place)
-        addButton(strip, place, tools.tool(place).description().buttonName,
+        addButton(strip, kToolButtonSide * place, tools.tool(place).description().buttonName,
                   commands.action(Command::ChooseTool, place));
-    addButton(strip, tools.count(), "toolEdgePieces", commands.action(Command::EdgePieces));
+    addButton(strip, toolsWidth + kModeGap, "toolEdgePieces", commands.action(Command::EdgePieces));
     return strip;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The tool strip in the palette panel's free space, right of the tile texts: one button for
 // each registered tool, in the tools' order, the tool's own menu item, so that the tool at work
-// shows checked, and last the toggle of the mode "Bordas automáticas", its menu item too. Each
-// button's hint is its item's: its name, its key and how it works.
+// shows checked, and last, a little apart, the toggle of the mode "Bordas automáticas", its menu
+// item too. Each button's hint is its item's: its name, its key and how it works.
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 // kvo-xshot EDITOR OUTPUT.png: starts the editor on the current X display, paints a small
-// scene with the palette, the mouse and the edge brush, saves a picture of the main window and
-// ends it.
+// scene with the palette, the mouse and the rectangle in the mode Bordas automáticas, saves a
+// picture of the main window and ends it.
 
 #include "EditorScreen.h"
 #include "XDriver.h"
@@ -26,10 +26,12 @@ const std::vector<std::pair<int, std::vector<int>>> kClicked = {
     {15, {420}},
 };
 
-// (tile index, first cell, last cell) dragged along a row with the edge brush, which lays the
-// edge pieces: the ground against a pool of water, the pool, and a ledge.
-const std::vector<std::tuple<int, int, int>> kBrushed = {
-    {1, 401, 415}, {1, 451, 465}, {11, 416, 419}, {11, 466, 469}, {1, 369, 372},
+// (tile index, corner cell, opposite corner cell) of the rectangles dragged with Bordas
+// automáticas on, which lay the edge pieces: the ground, the pool let into it, and a ledge.
+const std::vector<std::tuple<int, int, int>> kRectangles = {
+    {1, 401, 469},
+    {11, 416, 469},
+    {1, 369, 372},
 };
 
 int fail(const char* what) {
@@ -58,7 +60,8 @@ int main(int argc, char* argv[]) {
             x.click(map + kvo::xdriver::cellCentre(cell));
     }
     x.pressKey(XK_e);
-    for (const auto& [tile, first, last] : kBrushed) {
+    x.pressKey(XK_r);
+    for (const auto& [tile, first, last] : kRectangles) {
         x.click(map + kvo::xdriver::paletteEntryCentre(tile));
         x.pressButton(map + kvo::xdriver::cellCentre(first));
         QThread::msleep(100); // the press reaches the editor before the pointer moves on
