@@ -2,7 +2,8 @@
 # as-designer.sh, as the user on the virtual display that in-debian.sh gave them: starts openbox,
 # then the editor from the menu's command (/usr/bin), and drives it with xdotool through its
 # menus, Qt's file dialogs and its message boxes as a hand would: Abrir opens ~/mapa1.txt,
-# Salvar como writes ~/mapa2.txt, Sair; a second start reopens mapa1.txt from the recent list.
+# Salvar como writes ~/mapa2.txt, both named without a folder (their dialogs start in the home
+# folder), Sair; a second start reopens mapa1.txt from the recent list.
 set -euo pipefail
 cd "$HOME"
 main_title='KVO - Map Editor 1.0     Editor de mapas 2D'
@@ -81,13 +82,13 @@ done
 start_editor && ok "the editor started: \"$main_title\""
 
 in_file_menu Down Down # "Abrir", after "Novo"
-answer Abrir "$HOME/mapa1.txt"
+answer Abrir mapa1.txt
 window "$(file_title "$HOME/mapa1.txt")" >/dev/null && ok "Abrir opened ~/mapa1.txt" ||
   fail "Abrir did not open ~/mapa1.txt"
 
 in_file_menu Up Up Up Up Up # "Salvar como"
 answer "$message_title" # I M P O R T A N T E: an existing file is replaced
-answer "Salvar como" "$HOME/mapa2"
+answer "Salvar como" mapa2
 answer "$message_title" # written
 window "$(file_title "$HOME/mapa2.txt")" >/dev/null && [ -f mapa2.txt ] &&
   ok "Salvar como wrote ~/mapa2.txt" || fail "Salvar como did not write ~/mapa2.txt"

@@ -66,7 +66,9 @@ use_phase() {
   check "the settings are in ~/.config/kvo-map-editor/config" test -f "$settings"
   check "the recent list there names the maps saved and opened" \
     grep -qF $'[RECENTES]\r\n0='"$home"$'/mapa2.txt\r\n1='"$home"$'/mapa1.txt\r\n' <(cat "$settings")
-  check "nothing was written beside the program" test ! -e /usr/bin/config
+  check "the window's state is in ~/.config/kvo-map-editor/editor.ini" \
+    grep -qF '[JANELA]' "$home/.config/kvo-map-editor/editor.ini"
+  check "nothing was written beside the program" test ! -e /usr/bin/config -a ! -e /usr/bin/editor.ini
   check "Salvar como wrote the map" cmp -s "$home/mapa1.txt" "$home/mapa2.txt"
 
   echo "== the desktop's file type lookup"
