@@ -3,12 +3,14 @@
 #include "kvo/TileCatalogue.h"
 #include "kvo/TilePicture.h"
 
+#include "DecodedPicture.h"
 #include "PictureDecoders.h"
 
 #include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,11 @@ QImage jpegAsset(const QString& fileName) {
     QFile file(QStringLiteral(":/kvo/assets/") + fileName);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return detail::decodeJpeg(file.readAll());
+}
+
+// A picture the build decoded (the resource lives as long as the program: no copy is made).
+QByteArray decodedAsset(const QString& fileName) {
+    return QResource(QStringLiteral(":/kvo/decoded/") + fileName).uncompressedData();
 }
 
 // The program icon's shipped sizes, decoded only when a size is asked for: a platform that
@@ -112,9 +119,7 @@ QIcon editIcon(EditIcon which) {
 QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
 QSize splashPictureSize() {
-    QFile file(QStringLiteral(":/kvo/assets/splash.jpg"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return detail::jpegSize(file.readAll());
+    return detail::decodedPictureSize(decodedAsset(QStringLiteral("splash.pixels")));
 }
 
 QImage glyph(Glyph which) {
@@ -135,7 +140,9 @@ QImage glyph(Glyph which) {
 
 QIcon glyphIcon(Glyph which) { return keyedIcon(glyph(which)); }
 
-QImage splashPicture() { return jpegAsset(QStringLiteral("splash.jpg")); }
+QImage splashPicture() {
+    return detail::decodedPicture(decodedAsset(QStringLiteral("splash.pixels")));
+}
 
 QImage aboutPicture() { return jpegAsset(QStringLiteral("about.jpg")); }
 

@@ -1,6 +1,7 @@
 // Every built-in picture file keeps the conventions the views rely on: its size, 24 bits a
 // pixel, and magenta as the bottom-left (transparency) colour.
 #include "kvo/BuiltinPictures.h"
+#include "kvo/PictureFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -140,6 +141,13 @@ std::vector<int> samplingFactors(const QString& path) {
     for (int c = 0; c < components && frame + 11 + 3 * c < data.size(); ++c)
         factors.push_back(static_cast<unsigned char>(data[frame + 11 + 3 * c]));
     return factors;
+}
+
+// The build embeds the splash decoded: the pixels the JPEG gives, as loading it gives them.
+TEST(PictureConventions, SplashPictureIsItsJpegDecoded) {
+    const QImage decoded = kvo::loadPictureFile(KVO_ASSETS_DIR "/splash.jpg");
+    EXPECT_EQ(kvo::pictures::splashPicture(), decoded);
+    EXPECT_EQ(kvo::pictures::splashPictureSize(), decoded.size());
 }
 
 TEST(PictureConventions, TitlePicturesKeepColourAtFullResolution) {

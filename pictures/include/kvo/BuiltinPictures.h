@@ -39,8 +39,8 @@ QImage glyph(Glyph which);
 // The glyph with its bottom-left colour made transparent, ready for a button.
 QIcon glyphIcon(Glyph which);
 
-QImage splashPicture();    // 339 x 189 JPEG
-QSize splashPictureSize(); // read from the JPEG's header, no pixels decoded
+QImage splashPicture();    // 339 x 189 JPEG, as the build decoded it
+QSize splashPictureSize(); // without touching its pixels
 QImage aboutPicture();     // 176 x 180 JPEG
 
 } // namespace kvo::pictures
