@@ -388,6 +388,7 @@ int main(int argc, char* argv[]) {
         {"load a 32 x 33 picture: ico", "picture-ico", "picture", 0},
         {"load a 32 x 33 picture: emf", "picture-emf", "picture", 0},
         {"load a 32 x 33 picture: wmf", "picture-wmf", "picture", 0},
+        {"playability check of a 10-map level", "reach", "flood-fill", 60.0},
     };
     for (const InProcessRow& r : jobRows) {
         if (const auto pair = inProcess(r.name, r.floor))

@@ -112,6 +112,25 @@ const std::vector<Verb>& verbs() {
          2,
          {{"--line-breaks", false}},
          importTmxVerb},
+        {"reach",
+         "[--joined] [--jump-height H] [--jump-length L] [--player-height P] [--start COL]\n"
+         "      [--json] MAP...",
+         "can the level be played? one line per MAP: \"finishable in 63 moves; 5 of 6 bonuses\n"
+         "      reachable; unreachable: ...; 1 dead end (...)\" or \"not finishable: the run ends\n"
+         "      at column 29 (lava at row 8, columns 30-33)\"; a joined map is one level; jumps\n"
+         "      rise H cells (0-9, 4) and clear gaps of L columns (0-49, 4), the player fills P\n"
+         "      cells (1-9, 1) and starts in column COL; --json prints one object per MAP; exit\n"
+         "      0 when every MAP is finishable with every bonus, 1 otherwise, 2 when a MAP cannot\n"
+         "      be read or an option is out of range",
+         1,
+         SIZE_MAX,
+         {{"--joined", false},
+          {"--jump-height", true},
+          {"--jump-length", true},
+          {"--player-height", true},
+          {"--start", true},
+          {"--json", false}},
+         reachVerb},
     };
     // clang-format on
     return table;

@@ -58,5 +58,6 @@ int diffVerb(const Invocation& invocation);
 int exportTmxVerb(const Invocation& invocation);
 int exportWorldVerb(const Invocation& invocation);
 int importTmxVerb(const Invocation& invocation);
+int reachVerb(const Invocation& invocation);
 
 } // namespace kvo::cli

@@ -13,7 +13,8 @@ using kvo::cli::Verb;
 
 constexpr char kExitStatuses[] =
     "exit status: 0 done, 1 failed (the error on stderr), 2 usage error;\n"
-    "  diff: 0 the same, 1 different, 2 a map that cannot be read\n";
+    "  diff: 0 the same, 1 different, 2 a map that cannot be read;\n"
+    "  reach: 0 every level finishable with every bonus, 1 not, 2 a map that cannot be read\n";
 
 void printUsage(std::ostream& out) {
     out << "usage: kvo-map VERB [OPTIONS] OPERANDS...\n"

@@ -329,6 +329,35 @@ void tileBlockSeeds(const Seeds& seeds) {
     seeds.save(t, "tiles-below-the-tenth-row.txt", std::string(10, '\n') + "9");
 }
 
+// Levels for the playability check: the five bytes of H, L, P, the start column and how the
+// text is read, then the text.
+void reachSeeds(const Seeds& seeds) {
+    const std::string t = "fuzz_reach";
+    std::string flat, gapOverTheSeam;
+    for (int r = 0; r < 10; ++r) {
+        flat += std::string(50, r == 9 ? '1' : '0') + "*";
+        gapOverTheSeam += (r == 9 ? std::string(47, '1') + "00000" + std::string(48, '1')
+                                  : std::string(100, '0')) +
+                          "\r\n";
+    }
+    std::string hazards = flat;
+    hazards.replace(9 * 51 + 10, 12, "DDDFFFBBBBGG");
+    hazards.replace(4 * 51 + 30, 5, "11G11");
+    seeds.save(t, "flat.txt", std::string("\x04\x04\x00\x00\x00", 5) + flat);
+    seeds.save(t, "gap-over-the-seam.txt",
+               std::string("\x04\x04\x00\x00\x00", 5) + gapOverTheSeam);
+    seeds.save(t, "largest-numbers.txt", std::string("\x09\x31\x08\xFF\x00", 5) + hazards);
+    seeds.save(t, "tall-player-short-file.txt", std::string("\x02\x00\x05\x03\x00", 5) + "1B*G");
+    // A level of four rows read byte by byte: a pool under a ledge, lava beside it.
+    seeds.save(t, "free-form.bin",
+               std::string("\x04\x02\x01\x00\x07", 5) +
+                   std::string("\x00\x00\x00\x01\x00\x00\x10\x00"
+                               "\x00\x00\x00\x01\x00\x00\x00\x00"
+                               "\x01\x0B\x0B\x0B\x0D\x0D\x00\x01"
+                               "\x01\x01\x01\x01\x01\x01\x0F\x01",
+                               32));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -346,5 +375,6 @@ int main(int argc, char** argv) {
     joinSeeds(seeds);
     settingsSeeds(seeds);
     tileBlockSeeds(seeds);
+    reachSeeds(seeds);
     return 0;
 }

@@ -22,7 +22,7 @@ class Editor {
 public:
     // `urlOpener`: hands web addresses to the browser (the desktop's in the program, a recorder
     // in tests); `splashWaitMs`: how long the start-up splash stays (the program's
-    // kSplashWaitMs, 0 in tests); `programDir`: the folder of the settings file, with its
+    // kSplashWaitMs, 0 in tests); `programDir`: the executable's folder, with its
     // trailing separator.
     Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir);
     ~Editor();

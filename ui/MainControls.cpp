@@ -24,8 +24,13 @@ const QRect kPanelBox(kPanelInset, 338, 692, 153);
 constexpr int kEntryLeft = 8, kEntryTop = 8, kEntryPitch = 40, kEntrySize = 32;
 constexpr int kFrameReach = 3; // the frame's line and its gap to the picture
 const QColor kSelectedEntryColour(0, 0, 128);
-// Below the tool texts, right-aligned against the panel's right edge.
-const QRect kCellPositionBox(400, 134, 284, 14);
+// Below the tool texts, right-aligned against the panel's right edge, as wide as its longest
+// text with room to spare.
+const QRect kCellPositionBox(444, 134, 240, 14);
+// In the same row, from the tool texts' left edge to the cell position.
+constexpr int kStatusRowLeft = 120;
+const QRect kStatusRowBox(kStatusRowLeft, kCellPositionBox.top(),
+                          kCellPositionBox.left() - kStatusRowLeft, kCellPositionBox.height());
 const QRect kEndLabelBox(kvo::kMapWidth - kEndLabelWidth, kEndLabelTop, kEndLabelWidth, 13);
 
 QString tileSuffix(int index) { return QString(QLatin1Char(kvo::tileCharacter(index))); }
@@ -89,6 +94,8 @@ void buildPalettePanel(MainControls& c, const kvo::TilePalette& palette) {
     // Of a fixed size, so that the text, new with every cell the pointer crosses, asks the
     // panel for no new layout.
     c.cellPosition->setFixedSize(kCellPositionBox.size());
+    c.statusRow = addLabel(c.palettePanel, QStringLiteral("statusRow"), kStatusRowBox, QString());
+    c.statusRow->setFixedSize(kStatusRowBox.size());
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // 1642 px wide that scrolls, with the map view (in the band at the top it shows in), the end
 // label, the hidden default pictures, the invisible end block and the palette panel; the help
 // picture sits on the viewport. Additions to the design sit in the panel's free space: the frame
-// that marks the selected palette entry, the line that names the cell under the pointer and
-// the tool strip. At a zoom other than 100 % the map's end, its label and the end block follow
+// that marks the selected palette entry, the line that names the cell under the pointer, the
+// status row left of it and the tool strip. At a zoom other than 100 % the map's end, its label and the end block follow
 // the map.
 
 #include "kvo/TileCatalogue.h"
@@ -44,6 +44,7 @@ struct MainControls {
     std::array<QLabel*, 4> toolTexts; // tool, solidity, function and value text
     QLabel* currentToolCaption;
     QLabel* cellPosition; // row, column and number of the cell under the pointer
+    QLabel* statusRow;    // the bottom row from the tool texts' left edge to the cell position
 };
 
 // Builds the controls inside `window` in their creation order and returns them; the palette

@@ -6,6 +6,7 @@
 #include "MapView.h"
 #include "PictureBox.h"
 #include "SplashWindow.h"
+#include "StatusRowView.h"
 #include "ToolStrip.h"
 #include "WidgetStyle.h"
 #include "commands/UnsavedChangesGuard.h"
@@ -66,6 +67,7 @@ void MainWindow::connectHandlers() {
                        [this, i] { selectTile(i); });
     connectMapEditing();
     connect(controls_.mapView, &MapView::hoveredCellChanged, this, &MainWindow::showCellPosition);
+    showStatusRow(*controls_.statusRow, session_.statusRow());
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::keepPinnedControls);
     connect(controls_.clientArea->horizontalScrollBar(), &QScrollBar::valueChanged,

@@ -144,6 +144,20 @@ void setEntry(std::vector<Line>& lines, std::string_view section, std::string_vi
     lines.push_back({entry, "\r\n"});
 }
 
+// Whether nothing is there by the name `path`.
+bool isMissing(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+// Makes the missing folders that `path` lies in, the user's alone to enter; a failure shows as
+// the failure of the write that follows.
+void makeFoldersOf(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+}
+
 std::string joined(const std::vector<Line>& lines) {
     std::string content;
     for (const Line& line : lines)
@@ -154,7 +168,9 @@ std::string joined(const std::vector<Line>& lines) {
 } // namespace
 
 std::string SettingsFile::read(std::string_view section, std::string_view key) const {
-    const std::optional<std::string> content = readWhole(path_);
+    std::optional<std::string> content = readWhole(place_.path);
+    if (!content && !place_.defaults.empty() && isMissing(place_.path))
+        content = readWhole(place_.defaults);
     if (!content) return {};
     const std::vector<Line> lines = splitLines(*content);
     const auto span = findSection(lines, section);
@@ -167,15 +183,19 @@ std::string SettingsFile::read(std::string_view section, std::string_view key) c
 
 // The file is locked from the reading of its earlier content to its replacement, so that a
 // write of another process in the meantime is not lost; the writes of two processes at once
-// take turns, each waiting for the other.
+// take turns, each waiting for the other. The first write starts from the defaults' content,
+// where there are defaults.
 void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string unableToWrite = "Unable to write to " + path_;
+    const std::string unableToWrite = "Unable to write to " + place_.path;
     if (!settingsCanHold(value))
         throw SettingsError(unableToWrite + ": a value cannot hold a line break");
     const auto withEntry = [&](const EarlierFile& earlier) {
         if (earlier.kind() == EarlierFile::Kind::PipeOrDevice)
             throw SettingsError(unableToWrite + ": it is a pipe or a device, not a regular file");
-        const std::optional<std::string> content = earlier.content(kLargestFile);
+        const std::optional<std::string> content =
+            earlier.kind() == EarlierFile::Kind::Missing && !place_.defaults.empty()
+                ? readWhole(place_.defaults).value_or(std::string())
+                : earlier.content(kLargestFile);
         if (!content)
             throw SettingsError(unableToWrite + ": the file is larger than " +
                                 std::to_string(kLargestFile >> 20) +
@@ -184,8 +204,9 @@ void SettingsFile::write(std::string_view section, std::string_view key, std::st
         setEntry(lines, section, key, value);
         return joined(lines);
     };
+    if (place_.makesFolders) makeFoldersOf(place_.path);
     try {
-        updateFileContent(path_, withEntry, wait_);
+        updateFileContent(place_.path, withEntry, wait_);
     } catch (const InterruptedSaveError& error) {
         throw SettingsError(unableToWrite + ": an interrupted save left its earlier content in " +
                             error.backup() + "; delete that copy once it is no longer needed");

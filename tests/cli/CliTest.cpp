@@ -836,7 +836,7 @@ TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(completion.empty());
     for (const char* verb : {"check", "normalize", "retile", "lines", "diff", "render", "join",
-                             "split", "export-tmx", "export-world", "import-tmx"}) {
+                             "split", "export-tmx", "export-world", "import-tmx", "reach"}) {
         EXPECT_NE(help.find(std::string("  ") + verb + " "), std::string::npos) << verb;
         std::string inTroff = ".B "; // troff writes a hyphen as "\-"
         for (const char* c = verb; *c; ++c) {

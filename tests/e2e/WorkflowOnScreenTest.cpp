@@ -4,6 +4,7 @@
 
 #include "OnScreenFixture.h"
 
+#include "ChildProcess.h"
 #include "JoinedMaps.h"
 #include "ReadersLock.h"
 #include "TempFolder.h"
@@ -335,6 +336,49 @@ TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
     ASSERT_NO_FATAL_FAILURE(chooseRecentFile(1)); // the first map, below the second
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
     EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the reopened map is not on the screen";
+}
+
+// Installed where its user cannot write (as a system package is): run as nobody from a folder
+// only root may write, the editor keeps its settings in the user's ~/.config, and the recent
+// list is there at the next start.
+TEST_F(WorkflowOnScreenTest, AUserWhoCannotWriteTheProgramFolderFindsTheSettingsInHome) {
+    namespace fs = std::filesystem;
+    const std::string first = folder.write("mapa1.txt", mapText({53}));
+    const std::string home = folder.file("home");
+    fs::create_directory(home);
+    QProcessEnvironment environment = editor.processEnvironment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("HOME"), qt(home));
+    if (geteuid() == 0) {
+        // nobody reads the display's key from a copy of its own
+        const std::string key = home + "/.Xauthority";
+        fs::copy_file(std::getenv("XAUTHORITY"), key);
+        environment.insert(QStringLiteral("XAUTHORITY"), qt(key));
+        ASSERT_EQ(chown(home.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(key.c_str(), 65534, 65534), 0);
+        editor.setChildProcessModifier([] {
+            if (!becomeNobody()) _exit(90);
+        });
+    }
+    editor.setProcessEnvironment(environment);
+    fs::permissions(folder.path(), fs::perms(0555));
+
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
+    EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the opened map is not on the screen";
+    const std::string settings = home + "/.config/kvo-map-editor/config";
+    EXPECT_EQ(readBytes(settings), "[RECENTES]\r\n0=" + first + "\r\n1=\r\n2=\r\n3=\r\n4=\r\n");
+    EXPECT_FALSE(fs::exists(folder.file("config")));
+
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Up})); // "Sair"
+    ASSERT_TRUE(editor.waitForFinished(kDeadlineMs)) << "the editor is still running";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseRecentFile(0));
+    ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
+    EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the recent map is not on the screen";
 }
 
 // A joined map of three made here, its rows ended by line breaks: Abrir asks which map, the

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# check-install.sh CMAKE BUILD_DIR SOURCE_DIR DESKTOP_FILE_VALIDATE APPSTREAMCLI
-#                  UPDATE_MIME_DATABASE XDG_MIME MIME_LOOKUP
+# check-install.sh CMAKE BUILD_DIR DESKTOP_FILE_VALIDATE APPSTREAMCLI UPDATE_MIME_DATABASE
+#                  XDG_MIME MIME_LOOKUP
 # Runs `cmake --install` into a fresh temporary prefix and checks what landed there.
 set -euo pipefail
-cmake=$1 build=$2 source=$3 desktop_file_validate=$4 appstreamcli=$5
-update_mime_database=$6 xdg_mime=$7 mime_lookup=$8
+cmake=$1 build=$2 desktop_file_validate=$3 appstreamcli=$4 update_mime_database=$5
+xdg_mime=$6 mime_lookup=$7
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -85,11 +85,10 @@ for size in 16 24 32 48 64 128 256; do
   [ "$width x $height" = "$size x $size" ] || fail "the ${size}x${size} icon is $width x $height"
 done
 
-# The man page and the completion are installed whenever the tree holds them.
-[ ! -f "$source/docs/kvo-map.1" ] || [ -f "$prefix/share/man/man1/kvo-map.1" ] ||
-  fail "the man page of kvo-map is not installed"
-[ ! -f "$source/tools/completion/kvo-map.bash" ] ||
-  [ -f "$prefix/share/bash-completion/completions/kvo-map" ] ||
+for program in kvo-map-editor kvo-map; do
+  [ -f "$prefix/share/man/man1/$program.1" ] || fail "the man page of $program is not installed"
+done
+[ -f "$prefix/share/bash-completion/completions/kvo-map" ] ||
   fail "the bash completion of kvo-map is not installed"
 
 [ "$failures" -eq 0 ] || exit 1

@@ -3,6 +3,7 @@
 // the test's own, or to end it where it would block.
 
 #include <grp.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,4 +56,34 @@ bool inTwoProcessesAtOnce(Body body) {
         done = done && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     return done;
+}
+
+// Runs `body` in a child process and gives the text it returned; "child ended by <status>" where
+// it did not return one.
+template <typename Body>
+std::string textFromChild(Body body) {
+    int channel[2];
+    if (pipe(channel) != 0) return "no pipe";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        const std::string text = body();
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = write(channel[1], text.data() + done, text.size() - done);
+            if (n <= 0) _exit(1);
+            done += std::size_t(n);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child ended by " + std::to_string(status);
+    return text;
 }

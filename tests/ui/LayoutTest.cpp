@@ -104,8 +104,11 @@ TEST_F(LayoutTest, EveryLabelHoldsItsTextInItsDesignedBox) {
 TEST_F(LayoutTest, EveryLabelIsTheSizeQtGivesItsText) {
     const auto expectSizedToText = [](const QWidget& window) {
         for (const QLabel* label : window.findChildren<QLabel*>()) {
-            // Two labels have fixed boxes: the cell position, aligned right, and "Fim...".
-            if (label->objectName() == "cellPosition" || label->objectName() == "Label6") continue;
+            // Three labels have fixed boxes: the cell position, aligned right, the status row
+            // left of it and "Fim...".
+            if (label->objectName() == "cellPosition" || label->objectName() == "statusRow" ||
+                label->objectName() == "Label6")
+                continue;
             SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
             EXPECT_EQ(label->size(), label->sizeHint());
         }

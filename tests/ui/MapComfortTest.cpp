@@ -142,28 +142,33 @@ TEST_F(MapComfortTest, MovingOverCellsPaintsNothingAndAClickStillPaintsTheHovere
     EXPECT_EQ(cellPicture(52), kvo::TilePicture(kvo::pictures::paletteTilePicture(0)));
 }
 
-// The position line stands in the panel's free space: it holds its longest text and touches no
-// designed control, whatever tool texts show.
-TEST_F(MapComfortTest, ThePositionLineKeepsClearOfTheDesignedControls) {
-    const QLabel& line = child<QLabel>("cellPosition");
-    EXPECT_EQ(line.parentWidget(), &panel());
-    const QRect box = line.geometry();
-    EXPECT_TRUE(panel().contentsRect().contains(box));
-    EXPECT_GE(box.width(), line.fontMetrics().horizontalAdvance(
-                               QString::fromUtf8("Linha 10, coluna 50, célula 500")));
-    EXPECT_GE(box.height(), line.fontMetrics().height());
+// The position line and the status row left of it stand in the panel's free space: each holds
+// its longest text and touches no designed control, whatever tool texts show.
+TEST_F(MapComfortTest, TheBottomRowKeepsClearOfTheDesignedControls) {
+    const std::pair<const char*, const char*> lines[] = {
+        {"cellPosition", "Linha 10, coluna 50, célula 500"},
+        {"statusRow", "Nada colado: o dono da área de transferência não respondeu."}};
     std::vector<QString> designed = {"Bevel8", "featual", "Label5"};
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         designed.push_back(paletteName(i));
-    for (int index = 0; index < kvo::kTileKindCount; ++index) {
-        clickPalette(index);
-        for (int k = 1; k <= 4; ++k)
-            designed.push_back(QString("Label%1").arg(k));
-        for (const QString& name : designed) {
-            const QWidget& control = child<QWidget>(name);
-            ASSERT_FALSE(
-                box.intersects(QRect(control.pos(), control.sizeHint().expandedTo(control.size()))))
-                << name.toStdString() << " with tool " << index;
+    for (int k = 1; k <= 4; ++k)
+        designed.push_back(QString("Label%1").arg(k));
+    for (const auto& [name, longest] : lines) {
+        SCOPED_TRACE(name);
+        const QLabel& line = child<QLabel>(name);
+        EXPECT_EQ(line.parentWidget(), &panel());
+        const QRect box = line.geometry();
+        EXPECT_TRUE(panel().contentsRect().contains(box));
+        EXPECT_GE(box.width(), line.fontMetrics().horizontalAdvance(QString::fromUtf8(longest)));
+        EXPECT_GE(box.height(), line.fontMetrics().height());
+        for (int index = 0; index < kvo::kTileKindCount; ++index) {
+            clickPalette(index);
+            for (const QString& control : designed) {
+                const QWidget& other = child<QWidget>(control);
+                ASSERT_FALSE(
+                    box.intersects(QRect(other.pos(), other.sizeHint().expandedTo(other.size()))))
+                    << control.toStdString() << " with tool " << index;
+            }
         }
     }
 }

@@ -22,5 +22,7 @@ QPoint cellCentre(int cell);
 QRect cellArea(int cell);
 // The current tool's picture.
 QRect currentToolArea();
+// The status row, in the palette panel's bottom row.
+QRect statusRowArea();
 
 } // namespace kvo::xdriver

@@ -50,11 +50,17 @@ void copySelection(const MapDocument& document, QAction* paste) {
 }
 
 // The clipboard's block follows the pointer until a click lays it; text that is no block is
-// refused with a message.
+// refused with a message, and an owner that does not give the text is named in the status row.
 void startPaste(EditorSession& session, const MainWindow& mainWindow) {
+    const std::optional<QString> text = session.clipboard().read();
+    if (!text) {
+        session.statusRow().showMessage(
+            QString::fromUtf8("Nada colado: o dono da área de transferência não respondeu."));
+        return;
+    }
     kvo::TileBlock block;
     try {
-        block = kvo::readTileBlock(QGuiApplication::clipboard()->text().toStdString());
+        block = kvo::readTileBlock(text->toStdString());
     } catch (const kvo::TileBlockError& refused) {
         session.prompts().showMessage(QString::fromUtf8(refused.what()));
         return;
@@ -92,12 +98,12 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
     showSelectionState();
     QObject::connect(&document, &MapDocument::selectionChanged, commands.action(Command::Copy),
                      showSelectionState);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const auto showClipboardState = [clipboard, paste] {
-        paste->setEnabled(!clipboard->text().isEmpty());
+    const auto showClipboardState = [&clipboard = session.clipboard(), paste] {
+        paste->setEnabled(clipboard.mayHoldText());
     };
     showClipboardState();
-    QObject::connect(clipboard, &QClipboard::dataChanged, paste, showClipboardState);
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, paste,
+                     showClipboardState);
 }
 
 void installToolChoice(CommandRegistry& commands, ToolBox& tools) {

@@ -1,6 +1,7 @@
 #pragma once
-// The settings file "config" beside the executable, in the INI format, read and written as the
-// private-profile functions do: every read goes to the file, every write changes it at once.
+// The settings file "config", in the INI format, read and written as the private-profile
+// functions do: every read goes to the file, every write changes it at once. Where it is kept is
+// SettingsFolder's choice.
 
 #include "kvo/LockWait.h"
 
@@ -30,24 +31,37 @@ public:
     virtual void write(std::string_view section, std::string_view key, std::string_view value) = 0;
 };
 
+// Where a settings file is kept.
+struct SettingsPlace {
+    // The file read and written.
+    std::string path;
+    // A file of defaults (a system-wide one), read in place of `path` while that does not exist
+    // and copied into it by its first write; none when empty.
+    std::string defaults;
+    // Whether the first write makes the missing folders that `path` lies in (mode 0700).
+    bool makesFolders = false;
+};
+
 class SettingsFile : public SettingsStore {
 public:
     // Touches no file and cannot fail. A write waits for another program's lock on the file
     // as `wait` says.
     explicit SettingsFile(std::string path, LockWait wait = {})
-        : path_(std::move(path)), wait_(std::move(wait)) {}
+        : place_{std::move(path), {}, false}, wait_(std::move(wait)) {}
+    explicit SettingsFile(SettingsPlace place, LockWait wait = {})
+        : place_(std::move(place)), wait_(std::move(wait)) {}
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return place_.path; }
 
     std::string read(std::string_view section, std::string_view key) const override;
     void write(std::string_view section, std::string_view key, std::string_view value) override;
 
 private:
-    std::string path_;
+    SettingsPlace place_;
     LockWait wait_;
 };
 
-// The settings file's name beside the executable.
+// The settings file's name.
 inline constexpr char kSettingsFileName[] = "config";
 
 } // namespace kvo

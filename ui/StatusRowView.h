@@ -1,0 +1,13 @@
+#pragma once
+// The status row on screen: a label of a fixed size that shows the status row's message as it
+// changes. A message too long for the row ends in "…" and its hint holds it whole.
+
+class QLabel;
+
+namespace kvo::ui {
+
+class StatusRow;
+
+void showStatusRow(QLabel& label, const StatusRow& status);
+
+} // namespace kvo::ui
