@@ -18,26 +18,32 @@
 
 namespace kvo::ui {
 
-// Each window's creation step runs inside the guard: an error there shows the error box, ends
-// that step, and the editor still starts.
+// The splash shows first; what no one sees is built while it is on screen: the five windows,
+// the main window's creation steps, the joiner's, and the main window's own window, not yet
+// shown. The tile picture dialog's creation reads the settings file and the stored pictures
+// once the splash has gone, where an error box about them can be seen. Each window's creation
+// step runs inside the guard: an error there shows the error box, ends that step, and the
+// editor still starts.
 Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir)
-    : session_(prompts, programDir) {
+    : startupSplash_(splashWaitMs), session_(prompts, programDir) {
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
     installFileCommands(session_, *mainWindow_);
     installEditCommands(session_, *mainWindow_);
     installZoomCommands(session_.commands(), *mainWindow_);
     installRecentFileCommands(session_, *mainWindow_);
-    session_.guard().run([&] { mainWindow_->create(splashWaitMs); });
+    session_.guard().run([&] { mainWindow_->create(); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
     installPictureCommands(session_, *mainWindow_, *tilePictureDialog_);
-    session_.guard().run([&] { tilePictureDialog_->create(); });
     joinerWindow_ = std::make_unique<JoinerWindow>(session_);
     installJoinCommands(session_, *mainWindow_, *joinerWindow_);
     session_.guard().run([&] { joinerWindow_->create(); });
     aboutBox_ = std::make_unique<AboutBox>();
     installHelpCommands(session_.guard(), urlOpener, mainWindow_->menu(), *aboutBox_);
     splashWindow_ = std::make_unique<SplashWindow>();
+    mainWindow_->winId();
+    startupSplash_.close();
+    session_.guard().run([&] { tilePictureDialog_->create(); });
 }
 
 Editor::~Editor() = default;

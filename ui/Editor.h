@@ -1,9 +1,11 @@
 #pragma once
 // The whole editor of one run: its editing state and its five windows, created hidden in
 // order (main window, tile picture dialog, joiner, about box, splash), the first being the
-// main window. The program and every test build their editor here.
+// main window, while the start-up splash is on screen. The program and every test build their
+// editor here.
 
 #include "EditorSession.h"
+#include "SplashWindow.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +17,6 @@ class MainWindow;
 class TilePictureDialog;
 class JoinerWindow;
 class AboutBox;
-class SplashWindow;
 class UrlOpener;
 
 class Editor {
@@ -44,6 +45,7 @@ public:
     static QString executableDir();
 
 private:
+    StartupSplash startupSplash_; // first: shown before anything else is built
     EditorSession session_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<TilePictureDialog> tilePictureDialog_;

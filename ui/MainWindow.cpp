@@ -5,7 +5,6 @@
 #include "EditorSession.h"
 #include "MapView.h"
 #include "PictureBox.h"
-#include "SplashWindow.h"
 #include "StatusRowView.h"
 #include "ToolStrip.h"
 #include "WidgetStyle.h"
@@ -116,8 +115,7 @@ void MainWindow::connectMapEditing() {
             [view, &tools] { view->showOverlay(tools.overlayArea()); });
 }
 
-void MainWindow::create(int splashWaitMs) {
-    showSplash(splashWaitMs);
+void MainWindow::create() {
     showStartCaption();
     openDialog_.initialDir = session_.programDir();
     saveDialog_.initialDir = session_.programDir();

@@ -24,9 +24,9 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(EditorSession& session);
 
-    // The creation steps, run once by the editor inside the command guard: the splash for
-    // `splashWaitMs`, the caption, the map reset, tile 0's texts and picture, the hints.
-    void create(int splashWaitMs);
+    // The creation steps, run once by the editor inside the command guard while the start-up
+    // splash is on screen: the caption, the map reset, tile 0's texts and picture, the hints.
+    void create();
 
     // The caption the window has at start-up, naming no file.
     void showStartCaption();
