@@ -180,7 +180,7 @@ std::vector<int> strokeCells() {
     std::vector<int> cells;
     for (int row = 1; cells.size() < 50; ++row)
         for (int k = 0; k < kInSight && cells.size() < 50; ++k)
-            cells.push_back(kvo::MapGrid::cellAt(row, row % 2 ? k + 1 : kInSight - k));
+            cells.push_back(kvo::kPlainMapSize.cellAt(row, row % 2 ? k + 1 : kInSight - k));
     return cells;
 }
 

@@ -81,12 +81,12 @@ int splitVerb(const Invocation& invocation) {
     const std::string &joinedPath = invocation.operands[0], &prefix = invocation.operands[1];
     try {
         refuseFolderAsOutput(prefix);
-        const JoinedMap joined = readTileRows(joinedPath, true);
+        const JoinedMap joined = readTileRows(*invocation.formats, joinedPath, true);
         refuseMixedRowEnds(joinedPath, joined,
                            "; the joiner ends every row alike, so no join of its maps would give "
                            "the file back, and nothing was written");
         std::vector<FileContent> outputs;
-        for (int map = 1; map <= joined.maps; ++map) {
+        for (int map = 1; map <= joined.maps(); ++map) {
             MapGrid grid;
             readMapOfJoinedMap(grid, joined, map);
             outputs.push_back({prefix + "-" + std::to_string(map) + ".txt", mapFileText(grid)});

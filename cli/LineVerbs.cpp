@@ -15,8 +15,8 @@ int linesVerb(const Invocation& invocation) {
     try {
         const std::string out = operands.size() > 1 ? operands[1] : kStandardStream;
         refuseOutputsOverInputs({out}, {operands[0]});
-        const JoinedMap tiles = readTileRows(operands[0], invocation.has("--joined"));
-        writeOutput(out, mapLines(tiles));
+        const JoinedMap tiles = readTileRows(invocation, operands[0]);
+        writeOutput(out, mapLines(tiles.tiles));
     } catch (const std::exception&) {
         return reportFailure();
     }
@@ -29,24 +29,22 @@ int diffVerb(const Invocation& invocation) {
     const std::string &a = invocation.operands[0], &b = invocation.operands[1];
     JoinedMap before, after;
     try {
-        before = readTileRows(a, invocation.has("--joined"));
-        after = readTileRows(b, invocation.has("--joined"));
+        before = readTileRows(invocation, a);
+        after = readTileRows(invocation, b);
     } catch (const std::exception&) {
         reportFailure();
         return kUsage;
     }
-    if (before.maps != after.maps) {
-        std::cout << visible(a) << " holds " << before.maps
-                  << (before.maps == 1 ? " map, " : " maps, ") << visible(b) << ' ' << after.maps
-                  << '\n';
+    if (before.maps() != after.maps()) {
+        std::cout << visible(a) << " holds " << before.maps()
+                  << (before.maps() == 1 ? " map, " : " maps, ") << visible(b) << ' '
+                  << after.maps() << '\n';
         return kFailed;
     }
-    const std::vector<CellDifference> differences = differingCells(before, after);
-    for (const CellDifference& d : differences) {
-        if (before.maps > 1) std::cout << "map " << d.map << ", ";
-        std::cout << "row " << MapGrid::rowOf(d.cell) << ", column " << MapGrid::columnOf(d.cell)
-                  << " (cell " << d.cell << "): " << d.before << " \u2192 " << d.after << '\n';
-    }
+    const std::vector<CellDifference> differences = differingCells(before.tiles, after.tiles);
+    for (const CellDifference& d : differences)
+        std::cout << before.tiles.size().cellName(d.cell) << ": " << d.before << " \u2192 "
+                  << d.after << '\n';
     return differences.empty() ? kDone : kFailed;
 }
 

@@ -24,7 +24,7 @@ std::string verdictOn(const std::string& path, CheckedAs checkedAs) {
         if (checkedAs == CheckedAs::JoinedMap) {
             const JoinedMap joined = joinedMapOfText(file.bytes);
             refuseMixedRowEnds(path, joined, "; the joiner ends every row alike");
-            return "ok, " + joinedMapDescription(joined.maps);
+            return "ok, " + joinedMapDescription(joined.maps());
         }
         if (checkedAs == CheckedAs::LoadingMap) {
             MapGrid grid;
@@ -85,7 +85,7 @@ int retileVerb(const Invocation& invocation) {
     try {
         MapGrid grid = readSingleMap(in);
         const auto tileOf = [&](int cell) { return grid.cellCodes()[cell]; };
-        for (const CellChange& change : retileChanges(tileOf))
+        for (const CellChange& change : retileChanges(grid.size(), tileOf))
             grid.storeReadTile(change.cell, tileCharacter(change.tile), change.tile);
         writeOutput(out, mapFileText(grid));
     } catch (const std::exception&) {

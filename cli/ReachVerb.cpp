@@ -19,7 +19,7 @@ namespace kvo::cli {
 
 namespace {
 
-constexpr int kMapColumns = MapGrid::kColumns;
+constexpr int kMapColumns = MapSize::kMapColumns;
 
 // A whole number within `range`, or nothing.
 std::optional<int> wholeNumber(const std::string& text, ReachModel::Range range) {
@@ -278,16 +278,17 @@ std::string jsonObject(const std::string& file, int maps, const Reach& reach,
 int reachOne(const std::string& path, const Invocation& invocation, ReachModel model) {
     const bool json = invocation.has("--json");
     try {
-        const JoinedMap tiles = readTileRows(path, invocation.has("--joined"));
+        const JoinedMap tiles = readTileRows(invocation, path);
         const LevelTiles level = levelTilesOf(tiles);
         if (model.startColumn && *model.startColumn >= level.width)
             throw ToolError(visible(path) + ": --start " + std::to_string(*model.startColumn + 1) +
                             " lies beyond the level's " + std::to_string(level.width) + " columns");
         const Reach reach = checkReach(level, model);
         if (json)
-            std::cout << jsonObject(path, tiles.maps, reach, model) << '\n';
+            std::cout << jsonObject(path, tiles.maps(), reach, model) << '\n';
         else
-            std::cout << visible(path) << ": " << lineText(reach, model, Names(tiles.maps)) << '\n';
+            std::cout << visible(path) << ": " << lineText(reach, model, Names(tiles.maps()))
+                      << '\n';
         const bool everyBonus = reach.reachableBonuses() == static_cast<int>(reach.bonuses.size());
         return reach.finishable && everyBonus ? kDone : kFailed;
     } catch (const std::exception&) {

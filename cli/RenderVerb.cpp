@@ -11,8 +11,8 @@
 #include "kvo/MapGrid.h"
 #include "kvo/MapScene.h"
 #include "kvo/PictureFile.h"
+#include "kvo/TiledFiles.h"
 
-#include <QBuffer>
 #include <QPainter>
 
 #include <cstdint>
@@ -55,43 +55,21 @@ void refuseTooLargePicture(const std::string& map, int maps, int scale) {
 
 } // namespace
 
-std::string pngBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
-QImage drawTiles(const JoinedMap& tiles, const Palette& palette, bool grid) {
-    QImage picture(kMapWidth * tiles.maps, kMapHeight, QImage::Format_RGB32);
+QImage drawTiles(const MapGrid& tiles, const Palette& palette, bool grid) {
+    const auto pictureOf = [&](int cell) { return &palette.pictures.picture(tiles.tileAt(cell)); };
+    if (grid) return renderMapScene(tiles.size(), pictureOf);
+    // As the game shows the level: tile 0 is no tile, whatever its picture, and the sky shows
+    // through it.
+    QImage picture(mapPixels(tiles.size()), QImage::Format_RGB32);
     picture.fill(kSkyBlue);
     QPainter painter(&picture);
-    const auto tileAt = [&](int row, int column) {
-        return tiles.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    };
-    const auto pictureAt = [&](int row, int column) {
-        return &palette.pictures.picture(tileAt(row, column));
-    };
-    for (int k = 0; k < tiles.maps; ++k) {
-        const int left = MapGrid::kColumns * k;
-        if (grid) {
-            // Map k is columns 50k + 1 ... 50k + 50 of every row.
-            painter.drawImage(kMapWidth * k, 0, renderMapScene([&](int cell) {
-                                  return pictureAt(MapGrid::rowOf(cell) - 1,
-                                                   left + MapGrid::columnOf(cell) - 1);
-                              }));
-            continue;
-        }
-        // As the game shows the level: tile 0 is no tile, whatever its picture, and the sky
-        // shows through it.
-        for (int row = 0; row < MapGrid::kRows; ++row)
-            for (int column = left; column < left + MapGrid::kColumns; ++column)
-                if (tileAt(row, column) != 0)
-                    drawCellPicture(
-                        painter, QPoint(MapGrid::kCellPixels * column, MapGrid::kCellPixels * row),
-                        *pictureAt(row, column));
-    }
+    const MapSize& size = tiles.size();
+    for (int cell = 1; cell <= size.cells(); ++cell)
+        if (tiles.tileAt(cell) != 0)
+            drawCellPicture(painter,
+                            QPoint(MapGrid::kCellPixels * (size.columnOf(cell) - 1),
+                                   MapGrid::kCellPixels * (size.rowOf(cell) - 1)),
+                            *pictureOf(cell));
     return picture;
 }
 
@@ -108,13 +86,13 @@ int renderVerb(const Invocation& invocation) {
         std::vector<std::string> inputs = palette.files;
         inputs.push_back(operands[0]);
         refuseOutputsOverInputs({operands[1]}, inputs);
-        const JoinedMap tiles = readTileRows(operands[0], invocation.has("--joined"));
-        refuseTooLargePicture(operands[0], tiles.maps, scale);
-        QImage scene = drawTiles(tiles, palette, !invocation.has("--no-grid"));
+        const JoinedMap tiles = readTileRows(invocation, operands[0]);
+        refuseTooLargePicture(operands[0], tiles.maps(), scale);
+        QImage scene = drawTiles(tiles.tiles, palette, !invocation.has("--no-grid"));
         if (scale > 1)
             scene =
                 scene.scaled(scene.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        writeOutput(operands[1], pngBytes(scene));
+        writeOutput(operands[1], tiled::pngBytes(scene));
     } catch (const std::exception&) {
         return reportFailure();
     }

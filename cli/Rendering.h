@@ -3,7 +3,7 @@
 
 #include "Palette.h"
 
-#include "kvo/JoinedMap.h"
+#include "kvo/MapGrid.h"
 
 #include <QImage>
 
@@ -11,12 +11,10 @@
 
 namespace kvo::cli {
 
-// The n maps of `tiles` side by side, 1600n x 320: the sky blue, and over it each cell's
-// palette picture on the grid background as the editor shows the map when `grid` is set, or
-// without the grid as the game shows the level, tile-0 cells left as plain sky.
-QImage drawTiles(const JoinedMap& tiles, const Palette& palette, bool grid);
-
-// `picture` as the bytes of a PNG file.
-std::string pngBytes(const QImage& picture);
+// The map `tiles` of any width, 1600 x 320 for a plain map and 1600n x 320 for n maps side by
+// side: the sky blue, and over it each cell's palette picture on the grid background as the
+// editor shows the map when `grid` is set, or without the grid as the game shows the level,
+// tile-0 cells left as plain sky.
+QImage drawTiles(const MapGrid& tiles, const Palette& palette, bool grid);
 
 } // namespace kvo::cli

@@ -24,19 +24,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The verbs read map files into maps of 50 x 10.
 std::string cellPlace(int slot) {
-    if (slot > MapGrid::kCells)
+    if (!kPlainMapSize.holdsCell(slot))
         return "slot " + std::to_string(slot) + ", after the map's " +
-               std::to_string(MapGrid::kCells) + " cells";
-    return "row " + std::to_string(MapGrid::rowOf(slot)) + ", column " +
-           std::to_string(MapGrid::columnOf(slot)) + " (cell " + std::to_string(slot) + ")";
+               std::to_string(kPlainMapSize.cells()) + " cells";
+    return kPlainMapSize.cellName(slot);
 }
 
 // What the user can do about the common causes of a bad character.
 std::string hintFor(const MapCharacterError& error) {
     const char c = error.offending();
     if (c == '\r' || c == '\n') {
-        const bool complete = error.slot() == MapGrid::kCells + 1;
+        const bool complete = error.slot() == kPlainMapSize.cells() + 1;
         return complete
                    ? " (the map is complete; the file ends with a line break; 'kvo-map "
                      "normalize --repair' drops it)"
@@ -73,68 +73,6 @@ bool sameFile(const std::string& a, const std::string& b) {
     return fs::absolute(a, ea).lexically_normal() == fs::absolute(b, eb).lexically_normal();
 }
 
-// An open file, closed with this object.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor& operator=(Descriptor&&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-[[noreturn]] void refuseIrregular(const std::string& path, mode_t mode) {
-    const char* kind = S_ISDIR(mode)    ? "a folder"
-                       : S_ISFIFO(mode) ? "a named pipe"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "a device";
-    throw ToolError(visible(path) + ": this is " + kind + ", not a regular file; it was not read");
-}
-
-// A file the user names is opened as it is, a pipe too (the open waits for its writer); one that
-// another file names is opened without waiting and refused unless it is a regular file.
-Descriptor openForReading(const std::string& path, NamedBy namedBy) {
-    const int flags = O_RDONLY | O_CLOEXEC | (namedBy == NamedBy::File ? O_NONBLOCK | O_NOCTTY : 0);
-    Descriptor file(::open(path.c_str(), flags));
-    if (file.get() < 0) {
-        const int err = errno;
-        if (namedBy == NamedBy::File) refuseIrregularFile(path); // a socket opens not at all
-        throw inOutErrorFor(err, path);
-    }
-    struct stat st {};
-    if (::fstat(file.get(), &st) != 0) throw inOutErrorFor(errno, path);
-    if (namedBy == NamedBy::File && !S_ISREG(st.st_mode)) refuseIrregular(path, st.st_mode);
-    if (S_ISDIR(st.st_mode)) throw inOutErrorFor(EISDIR, path);
-    return file;
-}
-
-// What `fd` holds, read until the end or until more than `limit` bytes are in; returns the
-// errno of a failed read, or 0.
-int readUpTo(int fd, std::size_t limit, std::string& bytes) {
-    char buffer[65536];
-    while (bytes.size() <= limit) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return errno;
-        if (got == 0) return 0;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return 0;
-}
-
-// The bytes of `path` up to the end, or more than `limit` of them.
-std::string readStartOf(const std::string& path, std::size_t limit, NamedBy namedBy) {
-    const Descriptor file = openForReading(path, namedBy);
-    std::string bytes;
-    if (const int err = readUpTo(file.get(), limit, bytes)) throw inOutErrorFor(err, path);
-    return bytes;
-}
-
 // As far as the editor's map reader goes, and one byte beyond it, far beyond a joined map (5020
 // bytes): what lies further in a map file matters only in that it is there.
 constexpr std::size_t kMapBytesRead = std::size_t{kMapReadLimit} + 1;
@@ -145,13 +83,6 @@ constexpr std::size_t kMapBytesRead = std::size_t{kMapReadLimit} + 1;
 }
 
 } // namespace
-
-std::string visible(const std::string& text) {
-    std::string shown;
-    for (const char c : text)
-        shown += escapedByte(c);
-    return shown;
-}
 
 std::string failureText(const std::string& file) {
     try {
@@ -178,43 +109,33 @@ MapFileBytes readMapFileBytes(const std::string& path) {
     return namingFile(path, [&] {
         MapFileBytes file;
         readReportingInterruptedSave(
-            path, [&] { file.bytes = readStartOf(path, kMapBytesRead, NamedBy::User); });
+            path, [&] { file.bytes = readFileStart(path, kMapBytesRead, NamedBy::User); });
         file.more = file.bytes.size() > kMapBytesRead;
         if (file.more) file.bytes.resize(kMapBytesRead);
         return file;
     });
 }
 
-JoinedMap readTileRows(const std::string& path, bool joined) {
+JoinedMap readTileRows(const MapFormats& formats, const std::string& path, bool joined) {
     const MapFileBytes file = readMapFileBytes(path);
     return namingFile(path, [&] {
-        if (joined) return joinedMapOfText(file.bytes);
-        if (std::optional<JoinedMap> found = recogniseJoinedMap(file.bytes)) return *found;
-        MapGrid grid;
-        readMapText(grid, file.bytes);
-        return joinedMapOfOne(grid);
+        const MapFormat& format = joined ? *formats.named("joined") : formats.recognise(file.bytes);
+        return format.read({path, file.bytes, file.more}).map;
     });
+}
+
+JoinedMap readTileRows(const Invocation& invocation, const std::string& path) {
+    return readTileRows(*invocation.formats, path, invocation.has("--joined"));
 }
 
 MapGrid readSingleMap(const std::string& path, MapReading reading) {
     const MapFileBytes file = readMapFileBytes(path);
     return namingFile(path, [&] {
         if (const std::optional<JoinedMap> found = recogniseJoinedMap(file.bytes))
-            refuseJoinedMap(path, found->maps);
+            refuseJoinedMap(path, found->maps());
         MapGrid grid;
         readMapText(grid, file.bytes, reading);
         return grid;
-    });
-}
-
-std::string readBoundedFile(const std::string& path, std::size_t limit, NamedBy namedBy) {
-    return namingFile(path, [&] {
-        std::string bytes = readStartOf(path, limit, namedBy);
-        if (bytes.size() > limit)
-            throw ToolError(visible(path) + ": the file is larger than " +
-                            std::to_string(limit >> 10) +
-                            " KiB, far more than a map needs; it was not read");
-        return bytes;
     });
 }
 
@@ -231,11 +152,6 @@ void refuseMixedRowEnds(const std::string& path, const JoinedMap& joined,
     throw ToolError(visible(path + ": row " + std::to_string(other - ends.begin() + 1) +
                             " ends in " + endName(*other) + ", row 1 in " + endName(ends[0]) +
                             consequence));
-}
-
-void refuseIrregularFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) refuseIrregular(path, st.st_mode);
 }
 
 void writeOutput(const std::string& path, const std::string& content) {

@@ -2,21 +2,25 @@
 // How the verbs name files in their messages, read map files and write their outputs.
 
 #include "kvo/FilesTogether.h"
+#include "kvo/FormatFiles.h"
 #include "kvo/JoinedMap.h"
 #include "kvo/MapFile.h"
+#include "kvo/MapFormats.h"
 #include "kvo/MapGrid.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace kvo::cli {
 
+struct Invocation;
+
 // A failure whose text already names its file (shown `visible`) and place; printed as it is.
-class ToolError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using ToolError = kvo::FileRefusal;
+using kvo::NamedBy;
+using kvo::readBoundedFile;
+using kvo::refuseIrregularFile;
+using kvo::visible;
 
 // The message for the exception being handled, which arose while working on `file`:
 // "FILE: TEXT", the editor's own text with its context, both shown `visible` so that no name
@@ -40,15 +44,6 @@ auto namingFile(const std::string& file, Work&& work) -> decltype(work()) {
 // Prints the text of the exception being handled on stderr; returns kFailed.
 int reportFailure();
 
-// Who named a file the tool reads. The user may name anything readable, a pipe from the shell
-// included; a file that another file names (a map's tileset, a tileset's picture) must be a
-// regular file, or a map could make the tool wait for ever on a named pipe.
-enum class NamedBy { User, File };
-
-// Reads at most `limit` bytes of `path`; a larger file throws ToolError naming it, and so does a
-// file named by another that is a folder, a pipe, a device or a socket.
-std::string readBoundedFile(const std::string& path, std::size_t limit, NamedBy namedBy);
-
 // The first bytes of a map file the user names, as far as the editor's map reader could go and
 // far beyond any joined map, and whether more follow. Every verb reads a map file once, so that
 // a pipe serves as well as a file. Failures throw ToolError.
@@ -58,11 +53,13 @@ struct MapFileBytes {
 };
 MapFileBytes readMapFileBytes(const std::string& path);
 
-// The tiles of the map file `path`: a joined map of 2 ... 10 maps is told apart as the editor
-// tells it and read as one, and so is any joined map when `joined` is set (a map being a joined
-// map of one); any other file is read into a fresh map as the editor's Abrir reads it.
+// The tiles of the map file `path` in the format its content tells, as the editor tells it (a
+// joined map of 2 ... 10 maps read as one; any other file read into a fresh map as the editor's
+// Abrir reads it), or as a joined map when `joined` is set (a map being a joined map of one).
 // Failures throw ToolError.
-JoinedMap readTileRows(const std::string& path, bool joined);
+JoinedMap readTileRows(const MapFormats& formats, const std::string& path, bool joined);
+// The same with the verb's formats, `joined` when it was given --joined.
+JoinedMap readTileRows(const Invocation& invocation, const std::string& path);
 
 // The file `path` read into a fresh map as the editor's Abrir reads it (`reading` as asked); a
 // joined map is refused, saying what it is. Failures throw ToolError.
@@ -72,10 +69,6 @@ MapGrid readSingleMap(const std::string& path, MapReading reading = MapReading::
 // row does: "FILE: row 4 ends in a line break, row 1 in '*'", then `consequence`.
 void refuseMixedRowEnds(const std::string& path, const JoinedMap& joined,
                         const std::string& consequence);
-
-// Throws ToolError when `path`, named by another file, is there but is no regular file; it is
-// only looked at, not opened.
-void refuseIrregularFile(const std::string& path);
 
 // The name that stands for standard output in place of an output file.
 inline constexpr char kStandardStream[] = "-";
@@ -98,9 +91,5 @@ void refuseOutputsOverInputs(const std::vector<std::string>& outputs,
 // Throws ToolError when the output `path` names a folder: one that exists, or a name ending
 // in '/', "." or "..".
 void refuseFolderAsOutput(const std::string& path);
-
-// `text` with control characters written as C escapes: '\r', '\n', '\t', '\0', '\x1a'. Every
-// file name and text the tool prints goes through it.
-std::string visible(const std::string& text);
 
 } // namespace kvo::cli

@@ -3,6 +3,8 @@
 // status: 0 done, 1 failed (the error text on stderr), 2 usage error; diff answers as diff(1)
 // does: 0 the same, 1 different, 2 trouble.
 
+#include "kvo/MapFormats.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@ struct Option {
 struct Invocation {
     Operands operands;
     std::map<std::string, std::string, std::less<>> options;
+    const MapFormats* formats = nullptr; // the map formats the verbs read and write
 
     bool has(std::string_view name) const { return options.find(name) != options.end(); }
     // The value of option `name`, or nullptr when it was not given.

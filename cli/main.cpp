@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
         printVerbUsage(std::cout, *verb);
         return kvo::cli::kDone;
     }
+    const kvo::MapFormats formats = kvo::standardMapFormats();
     kvo::cli::Invocation invocation;
+    invocation.formats = &formats;
     if (!parseArguments(*verb, rest, invocation)) {
         printVerbUsage(std::cerr, *verb);
         return kvo::cli::kUsage;

@@ -20,30 +20,28 @@ void checkJoinedMap(const std::string& bytes, const std::string& path,
                     const std::string& otherMapPath) {
     kvo::JoinedMap map;
     try {
-        map = kvo::readJoinedMap(path);
+        map = kvo::joinedMapOfText(bytes);
     } catch (const kvo::JoinedMapError&) {
         if (kvo::recogniseJoinedMap(bytes)) std::abort();
         return;
     }
-    if (map.maps < 1 || map.maps > 10) std::abort();
-    for (const auto& row : map.rows) {
-        if (row.size() != static_cast<std::size_t>(50 * map.maps)) std::abort();
-        for (int tile : row)
-            if (tile < 0 || tile > 16) std::abort();
-    }
+    if (map.maps() < 1 || map.maps() > 10 || map.tiles.size() != kvo::MapSize::ofMaps(map.maps()))
+        std::abort();
+    for (int cell = 1; cell <= map.tiles.size().cells(); ++cell)
+        if (map.tiles.tileAt(cell) < 0 || map.tiles.tileAt(cell) > 16) std::abort();
     const std::string text = bytes.substr(0, bytes.find('\x1A'));
     if (kvo::joinedMapText(map) != text) std::abort();
-    if (kvo::recogniseJoinedMap(bytes).has_value() != (map.maps > 1)) std::abort();
+    if (kvo::recogniseJoinedMap(bytes).has_value() != (map.maps() > 1)) std::abort();
     kvo::MapGrid grid;
-    kvo::readMapOfJoinedMap(grid, map, map.maps);
+    kvo::readMapOfJoinedMap(grid, map, map.maps());
     const std::string copy = readBytes(path);
-    kvo::writeMapIntoJoinedFile(grid, path, map.maps, map.maps);
+    kvo::writeMapIntoJoinedFile(grid, path, map.maps(), map.maps());
     if (readBytes(path) != text) std::abort();
     // Another map in its place changes its cells only.
     kvo::readMapFile(grid, otherMapPath);
-    kvo::writeMapIntoJoinedFile(grid, path, 1, map.maps);
-    const kvo::JoinedMap written = kvo::readJoinedMap(path);
-    if (written.rowEnds != map.rowEnds || written.maps != map.maps) std::abort();
+    kvo::writeMapIntoJoinedFile(grid, path, 1, map.maps());
+    const kvo::JoinedMap written = kvo::joinedMapOfText(readBytes(path));
+    if (written.rowEnds != map.rowEnds || written.maps() != map.maps()) std::abort();
 }
 
 // A verdict of "complete" is the written layout and nothing else; the others say what they are.

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kvo::MapLengthError&) {
     }
     // Whatever the bytes, every slot holds a tile character and its matching index.
-    for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot)
+    for (int slot = 1; slot <= grid.lastSlot(); ++slot)
         if (kvo::tileIndexOfCharacter(grid.cellChars()[slot]) != grid.cellCodes()[slot])
             std::abort();
     if (kvo::mapFileText(grid).size() != kvo::kMapFileSize) std::abort();

@@ -1,9 +1,10 @@
-// Feeds arbitrary bytes to one picture family's decoder (picked when the target is built), for
+// Feeds arbitrary bytes to one picture family's decoders (the family named when the target is
+// built, from the table of PictureFamilies.h), for
 // what a tile shows of the picture and for the open-picture dialog's preview, as the editor
 // decodes them, and checks what it may give back: parts of their sizes and a preview within its
 // bounds of a picture within the pixel limit, or the family's own text.
 
-#include "PictureDecoders.h"
+#include "PictureFamilies.h"
 #include "kvo/Errors.h"
 
 #include <QByteArray>
@@ -17,35 +18,25 @@ namespace {
 
 using namespace kvo::pictures::detail;
 
-#if defined(KVO_FUZZ_FORMAT_bmp)
-constexpr auto kDecodeShown = decodeBitmapShown;
-constexpr auto kDecodePreview = wholePreview<decodeBitmap>;
-bool isFamilyText(const std::string& text) { return text == "Bitmap image is not valid"; }
-#elif defined(KVO_FUZZ_FORMAT_jpg)
-constexpr auto kDecodeShown = decodeJpegShown;
-constexpr auto kDecodePreview = decodeJpegPreview;
-bool isFamilyText(const std::string& text) {
-    const std::string prefix = "JPEG error #";
-    return text.size() > prefix.size() && text.rfind(prefix, 0) == 0 &&
-           text.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+// The family this target feeds, named when it is built (fuzz/CMakeLists.txt).
+const PictureFamily& family() {
+    static const PictureFamily* const named = pictureFamilyNamed(KVO_FUZZ_FAMILY);
+    if (!named) std::abort();
+    return *named;
 }
-#elif defined(KVO_FUZZ_FORMAT_ico)
-constexpr auto kDecodeShown = decodeIconShown;
-constexpr auto kDecodePreview = wholePreview<decodeIcon>;
-bool isFamilyText(const std::string& text) { return text == "Icon image is not valid"; }
-#elif defined(KVO_FUZZ_FORMAT_png)
-constexpr auto kDecodeShown = decodePngShown;
-constexpr auto kDecodePreview = wholePreview<decodePng>;
-bool isFamilyText(const std::string& text) { return text == "PNG image is not valid"; }
-#elif defined(KVO_FUZZ_FORMAT_emf)
-constexpr auto kDecodeShown = decodeEnhancedMetafileShown;
-constexpr auto kDecodePreview = decodeEnhancedMetafilePreview;
-bool isFamilyText(const std::string& text) { return text == "Metafile is not valid"; }
-#elif defined(KVO_FUZZ_FORMAT_wmf)
-constexpr auto kDecodeShown = decodeWindowsMetafileShown;
-constexpr auto kDecodePreview = decodeWindowsMetafilePreview;
-bool isFamilyText(const std::string& text) { return text == "Metafile is not valid"; }
-#endif
+
+// `text` without the number it ends with: "JPEG error #" of "JPEG error #42".
+std::string withoutNumber(const std::string& text) {
+    return text.substr(0, text.find_last_not_of("0123456789") + 1);
+}
+
+// The family's text, the code of a library's message in it being any number.
+bool isFamilyText(const std::string& text) {
+    const std::string own = family().text();
+    if (text == own) return true;
+    return withoutNumber(own) != own && withoutNumber(text) == withoutNumber(own) &&
+           withoutNumber(text) != text;
+}
 
 // The family's text, alone or followed by why a picture is refused for its size.
 bool isRefusal(const std::string& text) {
@@ -73,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QSize bounds(128, 128);
     expectPictureOrRefusal(
-        [&](const QByteArray& in) { return kDecodePreview(in, bounds); },
+        [&](const QByteArray& in) { return family().decodePreview(in, bounds); },
         [&](const kvo::PicturePreview& preview) {
             return !preview.picture.isNull() && preview.picture.width() <= bounds.width() &&
                    preview.picture.height() <= bounds.height() &&
@@ -81,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         },
         bytes);
     expectPictureOrRefusal(
-        kDecodeShown,
+        family().decodeShown,
         [](const kvo::TilePicture& picture) {
             return withinCell(picture.cell()) &&
                    picture.stretched().size() == kvo::kStretchedPictureSize;

@@ -31,7 +31,7 @@ kvo::LevelTiles levelOf(const std::string& text, std::uint8_t how) {
         } catch (const std::exception&) {
             // the cells read before the bad character stay, as in the editor
         }
-        return kvo::levelTilesOf(kvo::joinedMapOfOne(grid));
+        return kvo::levelTilesOf(kvo::joinedMapOf(grid));
     }
     const int height = 1 + how / 2 % 10;
     const int width = std::max(1, static_cast<int>(text.size()) / height);

@@ -4,8 +4,8 @@
 // read that waited on the pipe would hang the fuzzer.
 
 #include "TempFolder.h"
-#include "TmxFormat.h"
-#include "ToolFiles.h"
+#include "kvo/FormatFiles.h"
+#include "kvo/TiledFiles.h"
 
 #include <sys/stat.h>
 
@@ -18,8 +18,8 @@ namespace {
 const TempFolder& mapFolder() {
     static const TempFolder folder;
     static const bool named = [] {
-        folder.write("tiles.tsx", kvo::cli::tilesetText("tiles", "tiles.png"));
-        folder.write("pipe-picture.tsx", kvo::cli::tilesetText("tiles", "pipe"));
+        folder.write("tiles.tsx", kvo::tiled::tilesetText("tiles", "tiles.png"));
+        folder.write("pipe-picture.tsx", kvo::tiled::tilesetText("tiles", "pipe"));
         std::filesystem::create_directory(folder.file("folder"));
         return ::mkfifo(folder.file("pipe").c_str(), 0600) == 0;
     }();
@@ -32,14 +32,13 @@ const TempFolder& mapFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input = mapFolder().write("in.tmx", std::string(data, data + size));
     try {
-        const kvo::JoinedMap tiles = kvo::cli::readTmxMap(input).tiles;
-        if (tiles.maps < 1 || tiles.maps > 10) std::abort();
-        for (const auto& row : tiles.rows) {
-            if (row.size() != static_cast<std::size_t>(50 * tiles.maps)) std::abort();
-            for (const int tile : row)
-                if (tile < 0 || tile > 16) std::abort();
-        }
-    } catch (const kvo::cli::ToolError&) {
+        const kvo::JoinedMap tiles = kvo::tiled::readTmxMap(input).tiles;
+        if (tiles.maps() < 1 || tiles.maps() > 10 ||
+            tiles.tiles.size() != kvo::MapSize::ofMaps(tiles.maps()))
+            std::abort();
+        for (int cell = 1; cell <= tiles.tiles.size().cells(); ++cell)
+            if (tiles.tiles.tileAt(cell) < 0 || tiles.tiles.tileAt(cell) > 16) std::abort();
+    } catch (const kvo::FileRefusal&) {
     }
     return 0;
 }

@@ -2,13 +2,13 @@
 
 #include "AboutInfo.h"
 #include "WidgetStyle.h"
+#include "WindowPlacement.h"
 
 #include "kvo/BuiltinPictures.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <vector>
 
@@ -95,8 +95,7 @@ AboutBox::AboutBox()
     picture_->setObjectName(QStringLiteral("Image1"));
     picture_->setGeometry(0, kPictureTop, kClientSize.width(), kPictureHeight);
     picture_->setAlignment(Qt::AlignCenter);
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    centreAtEveryOpening(*this);
 }
 
 // The picture is decoded when the box first shows: most runs never open it.

@@ -37,7 +37,7 @@ QImage scaledTile(const QImage& tile, int side) {
 QImage composedTile(const kvo::TilePicture& picture, int side) {
     QImage tile(kDesignSide, kDesignSide, QImage::Format_RGB32);
     QPainter painter(&tile);
-    kvo::drawMapScene(painter, tile.rect(),
+    kvo::drawMapScene(painter, tile.rect(), kvo::kPlainMapSize,
                       [&picture](int) { return picture.isNull() ? nullptr : &picture; });
     painter.end();
     return side == kDesignSide ? tile : scaledTile(tile, side);

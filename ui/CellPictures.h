@@ -22,7 +22,7 @@ class CellPictures {
 public:
     explicit CellPictures(int cells);
 
-    // Each of `cells` (1 ... 500) keeps a copy of `palette`'s picture of the tile `grid` holds
+    // Each of `cells` keeps a copy of `palette`'s picture of the tile `grid` holds
     // there.
     void hold(const std::vector<int>& cells, const kvo::MapGrid& grid,
               const kvo::TilePalette& palette);

@@ -16,6 +16,7 @@
 #include "status/StatusRow.h"
 #include "tools/ToolBox.h"
 
+#include "kvo/MapFormats.h"
 #include "kvo/RecentFiles.h"
 #include "kvo/SettingsFile.h"
 #include "kvo/SettingsFolder.h"
@@ -53,6 +54,8 @@ public:
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
     StatusRow& statusRow() { return statusRow_; }
     ClipboardText& clipboard() { return clipboard_; }
+    // The map formats Abrir tells apart and the file dialogs list; a test may add its own.
+    kvo::MapFormats& mapFormats() { return mapFormats_; }
 
 private:
     Prompts& prompts_;
@@ -69,6 +72,7 @@ private:
     kvo::RecentFiles recentFiles_;
     StatusRow statusRow_;
     ClipboardText clipboard_;
+    kvo::MapFormats mapFormats_ = kvo::standardMapFormats();
 };
 
 } // namespace kvo::ui

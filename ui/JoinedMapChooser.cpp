@@ -126,8 +126,8 @@ std::optional<int> JoinedMapChooser::ask() {
 }
 
 QImage smallMapPicture(const kvo::MapGrid& grid, const kvo::TilePalette& palette) {
-    const QImage whole =
-        kvo::renderMapScene([&](int cell) { return &palette.picture(grid.tileAt(cell)); });
+    const QImage whole = kvo::renderMapScene(
+        grid.size(), [&](int cell) { return &palette.picture(grid.tileAt(cell)); });
     return whole.scaled(kSmallMap, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -135,7 +135,7 @@ JoinedMapChoice joinedMapChoice(const std::string& path, const kvo::JoinedMap& j
                                 const kvo::TilePalette& palette) {
     JoinedMapChoice choice{shownPath(path), {}};
     kvo::MapGrid scratch;
-    for (int map = 1; map <= joined.maps; ++map) {
+    for (int map = 1; map <= joined.maps(); ++map) {
         kvo::readMapOfJoinedMap(scratch, joined, map);
         choice.maps << smallMapPicture(scratch, palette);
     }

@@ -3,6 +3,7 @@
 #include "EditorSession.h"
 #include "FilePaths.h"
 #include "WidgetStyle.h"
+#include "WindowPlacement.h"
 
 #include "kvo/BuiltinPictures.h"
 #include "kvo/FileSystem.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 #include <vector>
@@ -75,7 +75,7 @@ JoinerWindow::JoinerWindow(EditorSession& session)
     openDialog_ = {FileDialog::Mode::Open, QString::fromLatin1(kFilter), {}, {}, {}};
     saveDialog_ = {
         FileDialog::Mode::Save, QString::fromLatin1(kFilter), QStringLiteral("txt"), {}, {}};
-    if (const QScreen* shown = screen()) move(shown->geometry().center() - rect().center());
+    centreAtEveryOpening(*this);
     connectHandlers();
 }
 

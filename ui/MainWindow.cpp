@@ -44,12 +44,12 @@ MainWindow::MainWindow(EditorSession& session) : session_(session) {
     buildToolStrip(controls_.palettePanel, session_.commands());
     setCentralWidget(controls_.clientArea);
     openDialog_ = {FileDialog::Mode::Open,
-                   QStringLiteral("Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
+                   QString::fromStdString(session_.mapFormats().openFilter()),
                    {},
                    QStringLiteral("C:\\"),
                    {}};
     saveDialog_ = {FileDialog::Mode::Save,
-                   QStringLiteral("Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"),
+                   QString::fromStdString(session_.mapFormats().saveFilter()),
                    QStringLiteral("txt"),
                    QStringLiteral("C:\\"),
                    {}};
@@ -81,7 +81,7 @@ void MainWindow::connectHandlers() {
     // The whole map keeps fitting the view's width.
     connect(controls_.clientArea, &ClientArea::resized, this, [this] {
         if (zoom_ == ZoomStep::WholeMap &&
-            controls_.mapView->cellSide() != cellSideAt(zoom_, mapRoom()))
+            controls_.mapView->cellSide() != cellSideAt(zoom_, mapRoom(), mapColumns()))
             zoomTo(ZoomStep::WholeMap, QPoint());
     });
     connectGuarded(guard, menu_.saveAs, &QAction::triggered, this,
@@ -133,7 +133,7 @@ void MainWindow::create() {
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         const kvo::TileKind& kind = kvo::tileKind(i);
         controls_.palette[i]->setToolTipDuration(kHintHidePauseMs);
-        controls_.palette[i]->setToolTip(QString::fromUtf8(kind.toolText) + QLatin1Char('\n') +
+        controls_.palette[i]->setToolTip(QString::fromUtf8(kind.tileText) + QLatin1Char('\n') +
                                          QString::fromUtf8(kind.valueText));
     }
 }
@@ -145,7 +145,7 @@ void MainWindow::showStartCaption() {
 
 void MainWindow::showTileTexts(int index) {
     const kvo::TileKind& kind = kvo::tileKind(index);
-    const char* texts[] = {kind.toolText, kind.solidityText, kind.functionText, kind.valueText};
+    const char* texts[] = {kind.tileText, kind.solidityText, kind.functionText, kind.valueText};
     for (std::size_t k = 0; k < controls_.toolTexts.size(); ++k) {
         controls_.toolTexts[k]->setText(QString::fromUtf8(texts[k]));
         sizeToText(controls_.toolTexts[k]);
@@ -167,8 +167,8 @@ void MainWindow::showCellPosition(int cell) {
     if (cell == 0) return controls_.cellPosition->clear();
     // Built piece by piece: the line changes with every cell the pointer crosses.
     controls_.cellPosition->setText(
-        QStringLiteral("Linha ") % QString::number(kvo::MapGrid::rowOf(cell)) %
-        QStringLiteral(", coluna ") % QString::number(kvo::MapGrid::columnOf(cell)) %
+        QStringLiteral("Linha ") % QString::number(session_.grid().size().rowOf(cell)) %
+        QStringLiteral(", coluna ") % QString::number(session_.grid().size().columnOf(cell)) %
         QStringLiteral(", célula ") % QString::number(cell));
 }
 
@@ -176,7 +176,9 @@ void MainWindow::showCells(const std::vector<int>& cells) {
     controls_.mapView->setCellPictures(cells, session_.grid());
 }
 
-void MainWindow::redrawMap() { showCells(kvo::MapGrid::everyCell()); }
+void MainWindow::redrawMap() { showCells(session_.grid().size().everyCell()); }
+
+int MainWindow::mapColumns() const { return session_.grid().size().columns(); }
 
 int MainWindow::hoveredCell() const { return controls_.mapView->hoveredCell(); }
 
@@ -189,7 +191,7 @@ void MainWindow::zoomTo(ZoomStep step, std::optional<QPoint> anchor) {
     const double before = controls_.mapView->cellSide();
     const QPointF onMap((at.x() + columns->value()) / before, (at.y() + rows->value()) / before);
     zoom_ = step;
-    const int side = cellSideAt(step, mapRoom());
+    const int side = cellSideAt(step, mapRoom(), mapColumns());
     fitControlsToMap(controls_, side);
     area.setMapHeight(controls_.mapView->height(), side);
     columns->setValue(qRound(onMap.x() * side) - at.x());

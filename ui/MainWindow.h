@@ -74,6 +74,8 @@ private:
     void connectHandlers();
     void connectMapEditing();
     int mapRoom() const;
+    // The columns of the map being edited.
+    int mapColumns() const;
     void showTileTexts(int index);
     // Cells 1 ... 500 take copies of the palette pictures of the tiles they hold.
     void showCells(const std::vector<int>& cells);

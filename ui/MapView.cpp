@@ -60,7 +60,7 @@ private:
 };
 
 MapView::MapView(QWidget* parent, const kvo::TilePalette& palette)
-    : QWidget(parent), palette_(palette), cells_(kvo::MapGrid::kCells), cellSide_(0) {
+    : QWidget(parent), palette_(palette), cells_(size_.cells()), cellSide_(0) {
     setObjectName(QStringLiteral("grid"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -70,6 +70,7 @@ MapView::MapView(QWidget* parent, const kvo::TilePalette& palette)
 
 void MapView::setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid) {
     if (cells.empty()) return;
+    if (grid.size() != size_) resizeMap(grid.size());
     cells_.hold(cells, grid, palette_);
     QRect changed;
     for (int cell : cells)
@@ -83,21 +84,30 @@ const kvo::TilePicture* MapView::cellPicture(int cell) const {
 }
 
 QRect MapView::cellRect(int cell) {
-    return QRect(kDesignSide * (kvo::MapGrid::columnOf(cell) - 1),
-                 kDesignSide * (kvo::MapGrid::rowOf(cell) - 1), kDesignSide, kDesignSide);
+    return QRect(kDesignSide * (kvo::kPlainMapSize.columnOf(cell) - 1),
+                 kDesignSide * (kvo::kPlainMapSize.rowOf(cell) - 1), kDesignSide, kDesignSide);
 }
 
 void MapView::setCellSide(int side) {
     if (side == cellSide_) return;
     cellSide_ = side;
     cells_.setSide(side);
-    setGeometry(x(), y(), kvo::MapGrid::kColumns * side, kvo::MapGrid::kRows * side + 1);
+    setGeometry(x(), y(), size_.columns() * side, size_.rows() * side + 1);
+    update();
+}
+
+void MapView::resizeMap(const kvo::MapSize& size) {
+    size_ = size;
+    cells_ = CellPictures(size.cells());
+    cells_.setSide(cellSide_);
+    hoveredCell_ = 0;
+    setGeometry(x(), y(), size_.columns() * cellSide_, size_.rows() * cellSide_ + 1);
     update();
 }
 
 QRect MapView::shownRect(int cell) const {
-    return QRect(cellSide_ * (kvo::MapGrid::columnOf(cell) - 1),
-                 cellSide_ * (kvo::MapGrid::rowOf(cell) - 1), cellSide_, cellSide_);
+    return QRect(cellSide_ * (size_.columnOf(cell) - 1), cellSide_ * (size_.rowOf(cell) - 1),
+                 cellSide_, cellSide_);
 }
 
 QRect MapView::shownRect(const kvo::CellArea& area) const {
@@ -114,12 +124,12 @@ kvo::CellPlace MapView::placeAt(QPoint point) const {
 
 int MapView::cellAt(QPoint point) const {
     const kvo::CellPlace place = placeAt(point);
-    return place.onMap() ? place.cell() : 0;
+    return place.onMap(size_) ? place.cell(size_) : 0;
 }
 
 void MapView::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
-    const QRect map(0, 0, kvo::MapGrid::kColumns * cellSide_, kvo::MapGrid::kRows * cellSide_);
+    const QRect map(0, 0, size_.columns() * cellSide_, size_.rows() * cellSide_);
     QPainter painter(this);
     // The grid's last row, below the cells, lets the sky show.
     painter.fillRect(exposed.intersected(QRect(0, map.height(), width(), height())), kvo::kSkyBlue);
@@ -128,7 +138,7 @@ void MapView::paintEvent(QPaintEvent* event) {
     for (int row = area.top() / cellSide_; row <= area.bottom() / cellSide_; ++row)
         for (int column = area.left() / cellSide_; column <= area.right() / cellSide_; ++column)
             painter.drawImage(QPoint(cellSide_ * column, cellSide_ * row),
-                              cells_.tile(kvo::MapGrid::kColumns * row + column));
+                              cells_.tile(size_.columns() * row + column));
     if (selection_ && exposed.intersects(shownRect(*selection_)))
         drawSelectionFrame(painter, shownRect(*selection_));
     if (overlayArea_ && drawOverlay_ && exposed.intersects(shownRect(*overlayArea_))) {

@@ -1,5 +1,6 @@
 #pragma once
-// The map view: the grid background and the 500 cells in one widget. Each cell holds its own
+// The map view: the grid background and the map's cells in one widget, as many as the map it
+// is given holds (500 for a plain map), and as wide. Each cell holds its own
 // copy of the picture it was last given; a cell without one lets the grid show through.
 // A paint copies the cells' tiles (see CellPictures); a zoom other than 100 % scales those
 // tiles by whole pixels of the picture, never smoothed. Over the cells show the selection's frame,
@@ -19,7 +20,6 @@
 #include <vector>
 
 namespace kvo {
-class MapGrid;
 class TilePalette;
 } // namespace kvo
 
@@ -31,12 +31,15 @@ public:
     // `palette`: the pictures cells take and a tool's drawing shows tiles in.
     MapView(QWidget* parent, const kvo::TilePalette& palette);
 
-    // The one painter of cells: each of `cells` (1 ... 500) keeps a copy of the palette's
-    // picture of the tile `grid` holds there; emits regionChanged once, with the rectangle
-    // around those cells, and only that rectangle is repainted.
+    // The one painter of cells: each of `cells` keeps a copy of the palette's picture of the
+    // tile `grid` holds there; emits regionChanged once, with the rectangle around those cells,
+    // and only that rectangle is repainted. A grid of another size than the one shown before
+    // makes the view that size, every cell without a picture until it is given one.
     void setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid);
-    // The picture cell 1 ... 500 holds, or nullptr while it has none.
+    // The picture a cell holds, or nullptr while it has none.
     const kvo::TilePicture* cellPicture(int cell) const;
+    // The size of the map shown: a plain map's until a grid of another is given.
+    const kvo::MapSize& mapSize() const { return size_; }
 
     // Where cell n lies in the view at 100 %.
     static QRect cellRect(int cell);
@@ -71,7 +74,7 @@ signals:
     void pressed(kvo::CellPlace place, Qt::KeyboardModifiers modifiers);
     void moved(kvo::CellPlace place, bool dragging);
     void released(kvo::CellPlace place);
-    // The right button went down on cell 1 ... 500.
+    // The right button went down on a cell.
     void picked(int cell);
     // The pointer has moved onto another cell, or off the map (0).
     void hoveredCellChanged(int cell);
@@ -87,6 +90,8 @@ private:
     friend class ViewOverlayPainter;
 
     void hover(int cell);
+    // Shows a map of `size` from now on.
+    void resizeMap(const kvo::MapSize& size);
     // Repaints `area` once the pointer's event has been handled: the outline's and the tool's
     // repaints of one move are asked for together.
     void repaintSoon(const QRect& area);
@@ -94,6 +99,7 @@ private:
     void repaintAreas(const std::optional<kvo::CellArea>& before,
                       const std::optional<kvo::CellArea>& after);
     const kvo::TilePalette& palette_;
+    kvo::MapSize size_;
     CellPictures cells_;
     int cellSide_;
     int hoveredCell_ = 0;

@@ -14,10 +14,10 @@ constexpr std::array<std::pair<ZoomStep, int>, 4> kFixed = {{{ZoomStep::Quarter,
                                                              {ZoomStep::Double, kActualSide * 2}}};
 } // namespace
 
-int cellSideAt(ZoomStep step, int room) {
+int cellSideAt(ZoomStep step, int room, int columns) {
     for (const auto& [fixed, side] : kFixed)
         if (fixed == step) return side;
-    return std::clamp(room / kvo::MapGrid::kColumns, 1, kActualSide);
+    return std::clamp(room / columns, 1, kActualSide);
 }
 
 std::optional<ZoomStep> nextStep(int side, int direction) {

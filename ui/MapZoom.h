@@ -8,8 +8,8 @@ namespace kvo::ui {
 
 enum class ZoomStep { Quarter, Half, Actual, Double, WholeMap };
 
-// The side of a cell on screen at `step` when the map has `room` pixels across.
-int cellSideAt(ZoomStep step, int room);
+// The side of a cell on screen at `step` when a map of `columns` has `room` pixels across.
+int cellSideAt(ZoomStep step, int room, int columns);
 
 // The fixed step next larger (`direction` 1) or smaller (-1) than cells of `side` pixels, or
 // none past the largest or smallest.

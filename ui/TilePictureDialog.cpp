@@ -6,11 +6,13 @@
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "WidgetStyle.h"
+#include "WindowPlacement.h"
 
 #include "kvo/BuiltinPictures.h"
 #include "kvo/FileSystem.h"
 #include "kvo/PictureFile.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -49,18 +51,15 @@ TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWin
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowContextHelpButtonHint);
     setWindowTitle(QStringLiteral("Alterando as figuras:"));
-    setFixedSize(kClientSize); // with no parent, QDialog opens it centred on the screen
+    setFixedSize(kClientSize);
+    centreAtEveryOpening(*this);
     setFont(designFont());
     fillBackground(this, palette().color(QPalette::Button));
-    openPicture_ = {
-        FileDialog::Mode::OpenPicture,
-        QString::fromUtf8(
-            "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-            "Imagens PNG (*.png)|*.png|Ícones (*.ico)|*.ico|"
-            "Metarquivos avançados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf"),
-        {},
-        {},
-        {}};
+    openPicture_ = {FileDialog::Mode::OpenPicture,
+                    QString::fromStdString(kvo::pictureFileFilter()),
+                    {},
+                    {},
+                    {}};
     buildControls();
     session_.commands().addActions(CommandOwner::TilePictureDialog, *this);
 }
@@ -139,6 +138,13 @@ const kvo::TilePicture& TilePictureDialog::preview(int index) const {
 
 void TilePictureDialog::setPreview(int index, const kvo::TilePicture& picture) {
     previews_.at(index)->setPicture(picture);
+}
+
+void TilePictureDialog::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
 }
 
 void TilePictureDialog::keyPressEvent(QKeyEvent* event) {

@@ -38,6 +38,9 @@ public:
 protected:
     // Escape does not close the dialog: only "Sair" and "Aplicar" do.
     void keyPressEvent(QKeyEvent* event) override;
+    // Nor does a close request of the window system: the title bar asks for no close box, but
+    // a window manager may draw one anyway (openbox does).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

@@ -16,9 +16,11 @@ namespace kvo {
 
 namespace {
 
-constexpr std::size_t kWidestRow = std::size_t{JoinedMap::kMostMaps} * MapGrid::kColumns;
+constexpr std::size_t kMapColumns = MapSize::kMapColumns;
+constexpr std::size_t kRows = MapSize::kRows;
+constexpr std::size_t kWidestRow = std::size_t{JoinedMap::kMostMaps} * kMapColumns;
 // Ten rows of the widest kind, each ended by a line break: no joined map holds more text.
-constexpr std::size_t kLongestText = JoinedMap::kRows * (kWidestRow + 2);
+constexpr std::size_t kLongestText = kRows * (kWidestRow + 2);
 // What a joined map file may hold in all when a map is written back into it: a byte 0x1A ends
 // its text, and whatever follows that is dropped.
 constexpr std::size_t kLargestFileRewritten = std::size_t{1} << 20;
@@ -36,28 +38,39 @@ std::string shown(char c) {
     return std::string("the byte ") + hex;
 }
 
+// The rows of tile characters read so far, each as long as row 1.
+using TileRows = std::array<std::string, kRows>;
+
 // Checks the length of the row just ended against row 1's, which sets n.
-void checkRowLength(JoinedMap& map, int row) {
-    const std::size_t length = map.rows[static_cast<std::size_t>(row - 1)].size();
+void checkRowLength(const TileRows& rows, int row) {
+    const std::size_t length = rows[static_cast<std::size_t>(row - 1)].size();
     const int column = static_cast<int>(length) + 1;
     const std::string ends = "the row ends after " + std::to_string(length) + " tiles; ";
     if (row == 1) {
-        if (length == 0 || length % MapGrid::kColumns != 0 || length > kWidestRow)
+        if (length == 0 || length % kMapColumns != 0 || length > kWidestRow)
             refuse(row, column, ends + "a joined map's rows hold 50, 100, ... 500 tiles");
-        map.maps = static_cast<int>(length) / MapGrid::kColumns;
-    } else if (length != map.rows[0].size()) {
-        refuse(row, column, ends + "row 1 holds " + std::to_string(map.rows[0].size()));
+    } else if (length != rows[0].size()) {
+        refuse(row, column, ends + "row 1 holds " + std::to_string(rows[0].size()));
     }
 }
 
-// Cell `cell` of map `map` in the rows of `joined`, a JoinedMap const or not.
-template <typename Joined>
-auto& tileIn(Joined& joined, int map, int cell) {
-    if (map < 1 || map > joined.maps || cell < 1 || cell > MapGrid::kCells)
+// The ten rows as one map as wide as they are.
+MapGrid gridOfRows(const TileRows& rows) {
+    MapGrid grid(MapSize(static_cast<int>(rows[0].size())));
+    int cell = 1;
+    for (const std::string& row : rows)
+        for (const char c : row)
+            grid.storeReadTile(cell++, c, tileIndexOfCharacter(c));
+    return grid;
+}
+
+// Cell `cell` of map `map` in the tiles of `joined`.
+int cellOfJoined(const JoinedMap& joined, int map, int cell) {
+    if (map < 1 || map > joined.maps() || !kPlainMapSize.holdsCell(cell))
         throw std::out_of_range("the joined map holds no cell " + std::to_string(cell) +
                                 " of map " + std::to_string(map));
-    return joined.rows[static_cast<std::size_t>(MapGrid::rowOf(cell) - 1)].at(
-        static_cast<std::size_t>(MapGrid::kColumns * (map - 1) + MapGrid::columnOf(cell) - 1));
+    return joined.tiles.size().cellAt(kPlainMapSize.rowOf(cell), MapSize::kMapColumns * (map - 1) +
+                                                                     kPlainMapSize.columnOf(cell));
 }
 
 // The file's text, no more than any joined map holds and one byte beyond, so that a longer
@@ -93,25 +106,30 @@ JoinedMap stillJoinedMap(const EarlierFile& earlier, const std::string& path, in
         throw JoinedMapError("The file is no longer " + shape + " (" + error.what() +
                              "); nothing was written");
     }
-    if (joined.maps != maps)
-        throw JoinedMapError("The file is now " + joinedMapDescription(joined.maps) +
+    if (joined.maps() != maps)
+        throw JoinedMapError("The file is now " + joinedMapDescription(joined.maps()) +
                              ", no longer " + shape + "; nothing was written");
     return joined;
 }
 
 } // namespace
 
-int JoinedMap::tile(int map, int cell) const { return tileIn(*this, map, cell); }
+int JoinedMap::tile(int map, int cell) const {
+    return tiles.tileAt(cellOfJoined(*this, map, cell));
+}
 
-int& JoinedMap::tile(int map, int cell) { return tileIn(*this, map, cell); }
+void JoinedMap::setTile(int map, int cell, int tile) {
+    tiles.setTile(cellOfJoined(*this, map, cell), tile);
+}
 
 JoinedMap joinedMapOfText(std::string_view bytes) {
     const std::string_view text = bytes.substr(0, bytes.find(kEndOfText));
+    TileRows rows;
     JoinedMap map;
     int row = 1;
     for (std::size_t at = 0; at < text.size();) {
-        if (row > JoinedMap::kRows) refuse(row, 1, "a joined map ends after its tenth row");
-        std::vector<int>& tiles = map.rows[static_cast<std::size_t>(row - 1)];
+        if (row > MapSize::kRows) refuse(row, 1, "a joined map ends after its tenth row");
+        std::string& tiles = rows[static_cast<std::size_t>(row - 1)];
         const int column = static_cast<int>(tiles.size()) + 1;
         const char c = text[at++];
         const bool lineBreak = c == '\r' && at < text.size() && text[at] == '\n';
@@ -119,7 +137,7 @@ JoinedMap joinedMapOfText(std::string_view bytes) {
             at += lineBreak ? 1 : 0;
             map.rowEnds[static_cast<std::size_t>(row - 1)] =
                 lineBreak ? RowEnding::LineBreak : RowEnding::Star;
-            checkRowLength(map, row);
+            checkRowLength(rows, row);
             ++row;
             continue;
         }
@@ -127,26 +145,20 @@ JoinedMap joinedMapOfText(std::string_view bytes) {
             refuse(
                 row, column,
                 "the row goes on past 500 tiles; a joined map's rows hold 50, 100, ... 500 tiles");
-        try {
-            tiles.push_back(tileIndexOfCharacter(c));
-        } catch (const ConversionError&) {
-            refuse(row, column, shown(c) + " is not a tile character");
-        }
+        if (!isTileCharacter(c)) refuse(row, column, shown(c) + " is not a tile character");
+        tiles += c;
     }
-    if (row <= JoinedMap::kRows)
-        refuse(row, static_cast<int>(map.rows[static_cast<std::size_t>(row - 1)].size()) + 1,
+    if (row <= MapSize::kRows)
+        refuse(row, static_cast<int>(rows[static_cast<std::size_t>(row - 1)].size()) + 1,
                "the file ends; a joined map holds ten rows, each followed by '*' or a line break");
+    map.tiles = gridOfRows(rows);
     return map;
-}
-
-JoinedMap readJoinedMap(const std::string& path, Openable openable) {
-    return joinedMapOfText(joinedTextOfFile(path, openable));
 }
 
 std::optional<JoinedMap> recogniseJoinedMap(std::string_view bytes) {
     try {
         JoinedMap joined = joinedMapOfText(bytes);
-        if (joined.maps > 1) return joined;
+        if (joined.maps() > 1) return joined;
     } catch (const JoinedMapError&) {
     }
     return std::nullopt;
@@ -161,26 +173,37 @@ std::string joinedMapDescription(int maps) {
 }
 
 std::string joinedMapText(const JoinedMap& joined) {
+    const MapSize& size = joined.tiles.size();
     std::string text;
-    for (std::size_t row = 0; row < JoinedMap::kRows; ++row) {
-        for (const int tile : joined.rows[row])
-            text += tileCharacter(tile);
-        text += joined.rowEnds[row] == RowEnding::LineBreak ? "\r\n" : "*";
+    for (int cell = 1; cell <= size.cells(); ++cell) {
+        text += tileCharacter(joined.tiles.tileAt(cell));
+        if (size.columnOf(cell) == size.columns())
+            text += joined.rowEnds[static_cast<std::size_t>(size.rowOf(cell) - 1)] ==
+                            RowEnding::LineBreak
+                        ? "\r\n"
+                        : "*";
     }
     return text;
 }
 
-JoinedMap joinedMapOfOne(const MapGrid& grid) {
-    JoinedMap joined;
-    joined.maps = 1;
-    for (std::vector<int>& row : joined.rows)
-        row.assign(MapGrid::kColumns, 0);
-    putMapIntoJoinedMap(joined, 1, grid);
+bool isJoinedMapSize(const MapSize& size) {
+    return size.columns() % MapSize::kMapColumns == 0 &&
+           size.columns() <= static_cast<int>(kWidestRow);
+}
+
+JoinedMap joinedMapOf(const MapGrid& grid, RowEnding rowEnding) {
+    if (!isJoinedMapSize(grid.size()))
+        throw std::invalid_argument("a map " + std::to_string(grid.size().columns()) +
+                                    " wide is no joined map");
+    JoinedMap joined{MapGrid(grid.size()), {}};
+    joined.rowEnds.fill(rowEnding);
+    for (int cell = 1; cell <= grid.size().cells(); ++cell)
+        joined.tiles.setTile(cell, tileIndexOfCharacter(grid.cellChars()[cell]));
     return joined;
 }
 
 void readMapOfJoinedMap(MapGrid& grid, const JoinedMap& joined, int map) {
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
+    for (int cell = 1; cell <= kPlainMapSize.cells(); ++cell) {
         const int tile = joined.tile(map, cell);
         grid.storeReadTile(cell, tileCharacter(tile), tile);
     }
@@ -188,8 +211,8 @@ void readMapOfJoinedMap(MapGrid& grid, const JoinedMap& joined, int map) {
 
 void putMapIntoJoinedMap(JoinedMap& joined, int map, const MapGrid& grid) {
     JoinedMap changed = joined;
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
-        changed.tile(map, cell) = tileIndexOfCharacter(grid.cellChars()[cell]);
+    for (int cell = 1; cell <= kPlainMapSize.cells(); ++cell)
+        changed.setTile(map, cell, tileIndexOfCharacter(grid.cellChars()[cell]));
     joined = std::move(changed);
 }
 

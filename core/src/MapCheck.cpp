@@ -13,7 +13,9 @@ namespace kvo {
 namespace {
 
 constexpr char kRowEnd = '*';
-constexpr std::size_t kRowLength = MapGrid::kColumns + 1;
+constexpr std::size_t kColumns = kPlainMapSize.columns();
+constexpr std::size_t kCells = kPlainMapSize.cells();
+constexpr std::size_t kRowLength = kColumns + 1;
 
 std::string count(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + ' ' + (n == 1 ? one : many);
@@ -32,15 +34,15 @@ std::string_view readableText(std::string_view bytes) {
 // each followed by "*".
 std::string firstDeparture(std::string_view text) {
     std::size_t at = 0;
-    for (int row = 1; row <= MapGrid::kRows; ++row) {
+    for (int row = 1; row <= kPlainMapSize.rows(); ++row) {
         const std::string_view rest = text.substr(at);
         const std::size_t end = rest.find(kRowEnd);
         const std::string r = "row " + std::to_string(row);
-        if (end == std::string_view::npos && rest.size() <= MapGrid::kColumns)
+        if (end == std::string_view::npos && rest.size() <= kColumns)
             return r + " ends without its '*'";
-        if (end == std::string_view::npos || end > MapGrid::kColumns)
+        if (end == std::string_view::npos || end > kColumns)
             return r + " goes on past 50 tiles without a '*'";
-        if (end < MapGrid::kColumns)
+        if (end < kColumns)
             return r + " holds " + count(end, "tile", "tiles") + " before its '*', not 50";
         at += kRowLength;
     }
@@ -65,7 +67,7 @@ MapVerdict judgeReadableMap(std::string_view bytes, bool more) {
         return incomplete(std::string("the file holds no tiles; the editor opens it without "
                                       "changing a cell and ") +
                           kKeepsTheRest);
-    if (tiles < MapGrid::kCells)
+    if (tiles < kCells)
         return incomplete(
             "the file holds " + count(tiles, "tile", "tiles") +
             ", fewer than a map's 500; the editor fills " +
@@ -79,11 +81,10 @@ MapVerdict judgeReadableMap(std::string_view bytes, bool more) {
                           " its tenth '*'; the editor loads the map and leaves "
                           "them out, and Salvar drops them");
     }
-    return incomplete(
-        departure +
-        "; the editor reads the file's tiles one after another into rows of 50, "
-        "skipping every '*'" +
-        (tiles > MapGrid::kCells ? ", shows the first 500 and Salvar drops the rest" : ""));
+    return incomplete(departure +
+                      "; the editor reads the file's tiles one after another into rows of 50, "
+                      "skipping every '*'" +
+                      (tiles > kCells ? ", shows the first 500 and Salvar drops the rest" : ""));
 }
 
 } // namespace
@@ -91,7 +92,7 @@ MapVerdict judgeReadableMap(std::string_view bytes, bool more) {
 bool isCompleteMap(std::string_view bytes) {
     if (bytes.size() != std::size_t{kMapFileSize}) return false;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
-        const bool rowEnd = at % kRowLength == MapGrid::kColumns;
+        const bool rowEnd = at % kRowLength == kColumns;
         if (rowEnd ? bytes[at] != kRowEnd : !isTileCharacter(bytes[at])) return false;
     }
     return true;
@@ -100,8 +101,8 @@ bool isCompleteMap(std::string_view bytes) {
 MapVerdict judgeMapFile(std::string_view bytes, bool more) {
     if (!more && isCompleteMap(bytes)) return {};
     if (const std::optional<JoinedMap> joined = recogniseJoinedMap(bytes))
-        return {MapVerdict::Kind::Joined, joined->maps,
-                joinedMapDescription(joined->maps) + ", not a single map"};
+        return {MapVerdict::Kind::Joined, joined->maps(),
+                joinedMapDescription(joined->maps()) + ", not a single map"};
     MapGrid grid;
     readMapText(grid, bytes);
     return judgeReadableMap(bytes, more);

@@ -18,7 +18,7 @@ template <typename Text>
 void readTiles(MapGrid& grid, Text& file, MapReading reading) {
     const bool dropLineBreaks = reading == MapReading::DropLineBreaks;
     int position = 1;
-    for (int bytesRead = 0; position <= MapGrid::kSlots && !file.atEnd(); ++bytesRead) {
+    for (int bytesRead = 0; position <= grid.lastSlot() && !file.atEnd(); ++bytesRead) {
         if (bytesRead == kMapReadLimit) throw MapLengthError();
         const char c = file.readChar();
         if (c == kRowEnd || (dropLineBreaks && (c == '\r' || c == '\n'))) continue;
@@ -42,11 +42,12 @@ MapLengthError::MapLengthError()
                   " bytes)") {}
 
 std::string mapFileText(const MapGrid& grid) {
+    const MapSize& size = grid.size();
     std::string text;
-    text.reserve(kMapFileSize);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
+    text.reserve(static_cast<std::size_t>(size.cells() + size.rows()));
+    for (int cell = 1; cell <= size.cells(); ++cell) {
         text += grid.cellChars()[cell];
-        if (MapGrid::columnOf(cell) == MapGrid::kColumns) text += kRowEnd;
+        if (size.columnOf(cell) == size.columns()) text += kRowEnd;
     }
     return text;
 }

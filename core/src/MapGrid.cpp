@@ -8,9 +8,35 @@
 
 namespace kvo {
 
+MapSize::MapSize(int columns) : columns_(columns) {
+    if (columns < 1)
+        throw std::invalid_argument("a map of " + std::to_string(columns) + " columns");
+}
+
+MapSize MapSize::ofMaps(int maps) { return MapSize(kMapColumns * maps); }
+
+std::vector<int> MapSize::everyCell() const {
+    std::vector<int> all(static_cast<std::size_t>(cells()));
+    std::iota(all.begin(), all.end(), 1);
+    return all;
+}
+
+MapSize::CellOfMap MapSize::cellOfMap(int cell) const {
+    const int column = columnOf(cell), row = rowOf(cell);
+    const int inMap = (column - 1) % kMapColumns + 1;
+    return {(column - 1) / kMapColumns + 1, row, inMap, kPlainMapSize.cellAt(row, inMap)};
+}
+
+std::string MapSize::cellName(int cell) const {
+    const CellOfMap at = cellOfMap(cell);
+    const std::string map = columns_ > kMapColumns ? "map " + std::to_string(at.map) + ", " : "";
+    return map + "row " + std::to_string(at.row) + ", column " + std::to_string(at.column) +
+           " (cell " + std::to_string(at.cell) + ")";
+}
+
 template <typename T>
-std::size_t MapSlots<T>::checked(int slot) {
-    if (slot < kFirst || slot > kLast)
+std::size_t MapSlots<T>::checked(int slot) const {
+    if (slot < kFirst || slot > last())
         throw std::out_of_range("map slot " + std::to_string(slot) + " does not exist");
     return static_cast<std::size_t>(slot - kFirst);
 }
@@ -18,24 +44,18 @@ std::size_t MapSlots<T>::checked(int slot) {
 template class MapSlots<char>;
 template class MapSlots<std::int32_t>;
 
-MapGrid::MapGrid() { resetMap(); }
-
-const std::vector<int>& MapGrid::everyCell() {
-    static const std::vector<int> cells = [] {
-        std::vector<int> all(kCells);
-        std::iota(all.begin(), all.end(), 1);
-        return all;
-    }();
-    return cells;
+MapGrid::MapGrid(MapSize size)
+    : size_(size), cellChars_(size.cells() + kSpareSlots), cellCodes_(size.cells() + kSpareSlots) {
+    resetMap();
 }
 
 void MapGrid::resetMap() {
-    for (int slot = 1; slot <= kSlots; ++slot)
+    for (int slot = 1; slot <= lastSlot(); ++slot)
         cellChars_[slot] = '0';
 }
 
 void MapGrid::setTile(int cell, int tile) {
-    if (cell < 1 || cell > kCells)
+    if (!size_.holdsCell(cell))
         throw std::out_of_range("cell " + std::to_string(cell) + " is not on the map");
     cellChars_[cell] = tileCharacter(tile); // refuses an index without a kind
     cellCodes_[cell] = tile;

@@ -1,32 +1,40 @@
 #include "kvo/MapLines.h"
 
-#include "kvo/MapGrid.h"
 #include "kvo/TileCatalogue.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace kvo {
 
-std::string mapLines(const JoinedMap& tiles) {
+std::string mapLines(const MapGrid& tiles) {
+    const MapSize& size = tiles.size();
     std::string text;
-    for (const std::vector<int>& row : tiles.rows) {
-        for (const int tile : row)
-            text += tileCharacter(tile);
-        text += '\n';
+    for (int cell = 1; cell <= size.cells(); ++cell) {
+        text += tileCharacter(tiles.tileAt(cell));
+        if (size.columnOf(cell) == size.columns()) text += '\n';
     }
     return text;
 }
 
-std::vector<CellDifference> differingCells(const JoinedMap& before, const JoinedMap& after) {
-    if (before.maps != after.maps)
-        throw std::invalid_argument("the joined maps hold different numbers of maps");
+std::vector<CellDifference> differingCells(const MapGrid& before, const MapGrid& after) {
+    if (before.size() != after.size())
+        throw std::invalid_argument("the maps are of different sizes");
+    const MapSize& size = before.size();
     std::vector<CellDifference> differences;
-    for (int map = 1; map <= before.maps; ++map) {
-        for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
-            const int a = before.tile(map, cell), b = after.tile(map, cell);
-            if (a != b) differences.push_back({map, cell, tileCharacter(a), tileCharacter(b)});
-        }
+    for (int cell = 1; cell <= size.cells(); ++cell) {
+        const int a = before.tileAt(cell), b = after.tileAt(cell);
+        if (a != b) differences.push_back({cell, tileCharacter(a), tileCharacter(b)});
     }
+    const auto mapThenCell = [&size](const CellDifference& d) {
+        const MapSize::CellOfMap at = size.cellOfMap(d.cell);
+        return std::pair(at.map, at.cell);
+    };
+    std::sort(differences.begin(), differences.end(),
+              [&](const CellDifference& x, const CellDifference& y) {
+                  return mapThenCell(x) < mapThenCell(y);
+              });
     return differences;
 }
 

@@ -122,10 +122,11 @@ std::vector<DeadEnd> regionsOf(const Ground& ground, std::vector<std::uint8_t> c
 
 LevelTiles levelTilesOf(const JoinedMap& joined) {
     LevelTiles level;
-    level.height = JoinedMap::kRows;
-    level.width = static_cast<int>(joined.rows[0].size());
-    for (const std::vector<int>& row : joined.rows)
-        level.tiles.insert(level.tiles.end(), row.begin(), row.end());
+    const MapSize& size = joined.tiles.size();
+    level.height = size.rows();
+    level.width = size.columns();
+    for (int cell = 1; cell <= size.cells(); ++cell)
+        level.tiles.push_back(joined.tiles.tileAt(cell));
     return level;
 }
 

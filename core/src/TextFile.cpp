@@ -87,17 +87,10 @@ TextFileWriter::~TextFileWriter() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-void TextFileWriter::writeChar(char c) {
-    pending_.push_back(c);
-    if (pending_.size() >= 4096) flush();
-}
-
 void TextFileWriter::writeString(const std::string& s) {
     pending_ += s;
     if (pending_.size() >= 4096) flush();
 }
-
-void TextFileWriter::writeLineEnd() { writeString("\r\n"); }
 
 void TextFileWriter::flush() {
     const int err = detail::writeAll(fd_, pending_);

@@ -35,7 +35,7 @@ TileBlock TileBlock::of(const MapGrid& grid, const CellArea& area) {
     for (int row = area.top; row <= area.bottom; ++row) {
         std::string& tiles = block.rows.emplace_back();
         for (int column = area.left; column <= area.right; ++column)
-            tiles += grid.cellChars()[MapGrid::cellAt(row, column)];
+            tiles += grid.cellChars()[grid.size().cellAt(row, column)];
     }
     return block;
 }
@@ -47,33 +47,33 @@ std::string TileBlock::text() const {
     return text;
 }
 
-std::vector<CellChange> TileBlock::laidAt(CellPlace topLeft) const {
+std::vector<CellChange> TileBlock::laidAt(CellPlace topLeft, const MapSize& size) const {
     std::vector<CellChange> cells;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const CellPlace at{topLeft.row + int(r), topLeft.column + int(c)};
-            if (at.onMap()) cells.push_back({at.cell(), tileIndexOfCharacter(rows[r][c])});
+            if (at.onMap(size)) cells.push_back({at.cell(size), tileIndexOfCharacter(rows[r][c])});
         }
     }
     return cells;
 }
 
-CellArea TileBlock::areaAt(CellPlace topLeft) const {
+CellArea TileBlock::areaAt(CellPlace topLeft, const MapSize& size) const {
     std::size_t columns = 0;
     for (const std::string& row : rows)
         columns = std::max(columns, row.size());
     const CellPlace bottomRight{topLeft.row + int(rows.size()) - 1,
                                 topLeft.column + int(columns) - 1};
-    return CellArea::spanning(topLeft, bottomRight);
+    return CellArea::spanning(topLeft, bottomRight, size);
 }
 
-TileBlock readTileBlock(std::string_view text) {
+TileBlock readTileBlock(std::string_view text, const MapSize& size) {
     TileBlock block;
     bool anyTile = false;
     int line = 1, column = 0;
     std::string row;
     const auto endRow = [&] {
-        if (block.rows.size() < std::size_t(MapGrid::kRows)) block.rows.push_back(row);
+        if (block.rows.size() < std::size_t(size.rows())) block.rows.push_back(row);
         row.clear();
         ++line;
         column = 0;
@@ -88,7 +88,7 @@ TileBlock readTileBlock(std::string_view text) {
         ++column;
         if (!isTileCharacter(c)) refuse(text, at, line, column);
         anyTile = true;
-        if (column <= MapGrid::kColumns) row += c;
+        if (column <= size.columns()) row += c;
     }
     if (column > 0) endRow();
     // Empty rows after the last tile that was kept make the block no larger.
@@ -98,9 +98,10 @@ TileBlock readTileBlock(std::string_view text) {
         throw TileBlockError("Não foi possível colar: o texto copiado não tem nenhum caractere "
                              "de 0 a 9 ou de A a G.");
     if (block.rows.empty())
-        throw TileBlockError("Não foi possível colar: nenhum caractere do texto copiado está nas "
-                             "10 primeiras linhas e nas 50 primeiras colunas, as que cabem no "
-                             "mapa.");
+        throw TileBlockError("Não foi possível colar: nenhum caractere do texto copiado está nas " +
+                             std::to_string(size.rows()) + " primeiras linhas e nas " +
+                             std::to_string(size.columns()) +
+                             " primeiras colunas, as que cabem no mapa.");
     return block;
 }
 

@@ -80,10 +80,30 @@ constexpr char kBitmapText[] = "Bitmap image is not valid";
 constexpr char kIconText[] = "Icon image is not valid";
 constexpr char kPngText[] = "PNG image is not valid";
 
+// Qt's readers refuse a picture whose decoded size passes an allocation limit of their own,
+// one for the whole program (128 MB in Qt 6.4, counting at least 32 bits a pixel: 2^25
+// pixels), below this program's limit. For one read it is raised to what a picture at this
+// program's limit takes in the widest form Qt decodes into (64 bits a pixel, a PNG of 16 bits
+// a channel), and put back after: the program reads pictures on one thread only.
+class QtAllocationLimitRaised {
+public:
+    QtAllocationLimitRaised() : earlier_(QImageReader::allocationLimit()) {
+        if (earlier_ > 0 && earlier_ < kRaisedMegabytes)
+            QImageReader::setAllocationLimit(kRaisedMegabytes);
+    }
+    ~QtAllocationLimitRaised() { QImageReader::setAllocationLimit(earlier_); }
+    QtAllocationLimitRaised(const QtAllocationLimitRaised&) = delete;
+    QtAllocationLimitRaised& operator=(const QtAllocationLimitRaised&) = delete;
+
+private:
+    static constexpr int kRaisedMegabytes = int(kMaxPicturePixels * 8 >> 20);
+    int earlier_;
+};
+
 // Reads `bytes` with Qt's reader of `format`, fixed (no content sniffing), into the image
 // format Qt picks; throws `familyText`, saying so when the picture, of the size the file
-// `claims` (or Qt's reader finds), is too large for the limit or for Qt's own allocation
-// limit (which it counts at 32 bits a pixel).
+// `claims` (or Qt's reader finds), is beyond the limit. A size that the reader could not tell
+// beforehand is checked on the picture read.
 QImage readWithQt(const QByteArray& bytes, const char* format, const char* familyText,
                   QSize claims = {}) {
     QBuffer buffer;
@@ -92,14 +112,16 @@ QImage readWithQt(const QByteArray& bytes, const char* format, const char* famil
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     const QSize claimed = claims.isValid() ? claims : reader.size();
-    const bool sized = claimed.width() > 0 && claimed.height() > 0;
-    if (sized) checkPictureSize(familyText, claimed.width(), claimed.height());
-    QImage image = reader.read();
-    if (!image.isNull()) return image;
-    const std::int64_t qtLimit = std::int64_t(QImageReader::allocationLimit()) << 20;
-    if (sized && qtLimit > 0 && 4 * std::int64_t(claimed.width()) * claimed.height() > qtLimit)
-        throw PictureError(tooLargeText(familyText, claimed.width(), claimed.height()));
-    throw PictureError(familyText);
+    if (claimed.width() > 0 && claimed.height() > 0)
+        checkPictureSize(familyText, claimed.width(), claimed.height());
+    QImage image;
+    {
+        const QtAllocationLimitRaised raised;
+        image = reader.read();
+    }
+    if (image.isNull()) throw PictureError(familyText);
+    checkPictureSize(familyText, image.width(), image.height());
+    return image;
 }
 
 // The size the first image of an icon file claims in its own header, a PNG's or a bitmap's

@@ -120,9 +120,11 @@ QByteArray toSvg(const QByteArray& bytes) {
     return qGuiApp ? svg : withoutText(svg);
 }
 
+} // namespace
+
 // The metafile with its header, its records and what drawing it would cost checked, and its
 // records converted.
-Metafile checked(const QByteArray& bytes) {
+Metafile checkedEnhancedMetafile(const QByteArray& bytes) {
     if (bytes.size() < kHeaderSize || std::uint32_t(signed32(bytes, 0)) != kHeaderRecord ||
         std::uint32_t(signed32(bytes, 40)) != kSignature)
         refuse();
@@ -146,18 +148,6 @@ Metafile checked(const QByteArray& bytes) {
     draw(cost, QTransform());
     if (!cost.withinBudget()) refuse();
     return {placement.pictureSize, draw};
-}
-
-} // namespace
-
-QImage decodeEnhancedMetafile(const QByteArray& bytes) { return wholePicture(checked(bytes)); }
-
-TilePicture decodeEnhancedMetafileShown(const QByteArray& bytes) {
-    return shownParts(checked(bytes));
-}
-
-PicturePreview decodeEnhancedMetafilePreview(const QByteArray& bytes, QSize bounds) {
-    return fittedPicture(checked(bytes), bounds);
 }
 
 } // namespace kvo::pictures::detail

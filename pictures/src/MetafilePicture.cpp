@@ -24,10 +24,6 @@ QTransform scaledFrom(QSize from, QSize to) {
 
 } // namespace
 
-QImage wholePicture(const Metafile& metafile) {
-    return drawnOn(metafile.size, QTransform(), metafile).convertToFormat(QImage::Format_ARGB32);
-}
-
 TilePicture shownParts(const Metafile& metafile) {
     return TilePicture(
         drawnOn(metafile.size.boundedTo(kCellPictureSize), QTransform(), metafile),

@@ -21,11 +21,21 @@ struct Metafile {
     std::function<bool(QPaintDevice& target, const QTransform& view)> draw;
 };
 
-// The whole picture, ARGB32, or "Metafile is not valid" when it cannot be drawn.
-QImage wholePicture(const Metafile& metafile);
-// Its top-left corner at its own scale and the whole stretched to 64 x 65; the same errors.
+// Its top-left corner at its own scale and the whole stretched to 64 x 65, or "Metafile is not
+// valid" when it cannot be drawn.
 TilePicture shownParts(const Metafile& metafile);
-// The whole drawn at the size that fits `bounds`, with the size of the whole picture.
+// The whole drawn at the size that fits `bounds`, ARGB32, with the size of the whole picture;
+// the same errors.
 PicturePreview fittedPicture(const Metafile& metafile, QSize bounds);
+
+// The tile picture and the preview of a metafile family whose files `checked` reads.
+template <Metafile (*checked)(const QByteArray&)>
+TilePicture metafileShown(const QByteArray& bytes) {
+    return shownParts(checked(bytes));
+}
+template <Metafile (*checked)(const QByteArray&)>
+PicturePreview metafilePreview(const QByteArray& bytes, QSize bounds) {
+    return fittedPicture(checked(bytes), bounds);
+}
 
 } // namespace kvo::pictures::detail

@@ -1,7 +1,8 @@
 #pragma once
-// The decoders behind loadPictureFile and loadTilePicture, one per picture family. Each takes
-// the whole file's bytes and gives the whole picture, or only what a tile shows of it (see
-// TilePicture.h), never a null one; or it throws kvo::PictureError with its family's text.
+// The decoders behind loadTilePicture and loadPicturePreview, one per picture family (the
+// table of PictureFamilies.h). Each takes the whole file's bytes and gives the whole picture, or
+// only what a tile shows of it (see TilePicture.h), never a null one; or it throws
+// kvo::PictureError with its family's text.
 
 #include "kvo/PictureFile.h"
 #include "kvo/TilePicture.h"
@@ -63,13 +64,10 @@ PicturePreview decodeJpegPreview(const QByteArray& bytes, QSize bounds);
 QSize jpegSize(const QByteArray& bytes);
 // The JPEG text for a file too long to read (libjpeg's "image too big" code).
 std::string jpegBeyondLimitsText();
-// "Metafile is not valid". Metafiles are drawn on a transparent picture; for a tile only the
-// parts it shows are drawn.
-QImage decodeEnhancedMetafile(const QByteArray& bytes);
-TilePicture decodeEnhancedMetafileShown(const QByteArray& bytes);
-PicturePreview decodeEnhancedMetafilePreview(const QByteArray& bytes, QSize bounds);
-QImage decodeWindowsMetafile(const QByteArray& bytes);
-TilePicture decodeWindowsMetafileShown(const QByteArray& bytes);
-PicturePreview decodeWindowsMetafilePreview(const QByteArray& bytes, QSize bounds);
+// "Metafile is not valid". A metafile checked, ready to be drawn on a transparent picture
+// (MetafilePicture.h); for a tile only the parts it shows are drawn.
+struct Metafile;
+Metafile checkedEnhancedMetafile(const QByteArray& bytes);
+Metafile checkedWindowsMetafile(const QByteArray& bytes);
 
 } // namespace kvo::pictures::detail

@@ -1,6 +1,6 @@
 #include "kvo/PictureFile.h"
 
-#include "PictureDecoders.h"
+#include "PictureFamilies.h"
 #include "kvo/Errors.h"
 
 #include <fcntl.h>
@@ -20,30 +20,7 @@ using namespace pictures::detail;
 // its headers. Anything longer is refused by its decoder's text, saying why.
 constexpr std::int64_t kMaxFileBytes = kMaxPicturePixels * 4 + (std::int64_t{1} << 20);
 
-struct Family {
-    const char* extension; // lower case
-    QImage (*decodeWhole)(const QByteArray&);
-    TilePicture (*decodeShown)(const QByteArray&);
-    PicturePreview (*decodePreview)(const QByteArray&, QSize bounds);
-    std::string (*text)(); // its text for a picture that is not valid
-};
-
-std::string bitmapText() { return "Bitmap image is not valid"; }
-std::string iconText() { return "Icon image is not valid"; }
-std::string pngText() { return "PNG image is not valid"; }
-std::string metafileText() { return "Metafile is not valid"; }
-
-const Family kFamilies[] = {
-    {"bmp", decodeBitmap, decodeBitmapShown, wholePreview<decodeBitmap>, bitmapText},
-    {"jpg", decodeJpeg, decodeJpegShown, decodeJpegPreview, jpegBeyondLimitsText},
-    {"jpeg", decodeJpeg, decodeJpegShown, decodeJpegPreview, jpegBeyondLimitsText},
-    {"ico", decodeIcon, decodeIconShown, wholePreview<decodeIcon>, iconText},
-    {"png", decodePng, decodePngShown, wholePreview<decodePng>, pngText},
-    {"emf", decodeEnhancedMetafile, decodeEnhancedMetafileShown, decodeEnhancedMetafilePreview,
-     metafileText},
-    {"wmf", decodeWindowsMetafile, decodeWindowsMetafileShown, decodeWindowsMetafilePreview,
-     metafileText},
-};
+using Family = PictureFamily;
 
 // The text after the last dot of the file name, as written; empty when the name has no dot.
 std::string extensionOf(const std::string& path) {
@@ -63,8 +40,9 @@ std::string lowerCase(std::string text) {
 const Family& familyFor(const std::string& path) {
     const std::string extension = extensionOf(path);
     const std::string lower = lowerCase(extension);
-    for (const Family& family : kFamilies)
-        if (lower == family.extension) return family;
+    for (const Family& family : pictureFamilies())
+        for (const char* known : family.extensions)
+            if (lower == known) return family;
     throw PictureError("Unknown picture file extension (." + extension + ")");
 }
 
@@ -147,9 +125,16 @@ PicturePreview previewOfWhole(const QImage& whole, QSize bounds) {
 
 } // namespace pictures::detail
 
-QImage loadPictureFile(const std::string& path) {
-    const Family& family = familyFor(path);
-    return family.decodeWhole(pictureBytes(path, family));
+std::string pictureFileFilter() {
+    std::string filter;
+    for (const Family& family : pictureFamilies()) {
+        std::string patterns;
+        for (const char* extension : family.extensions)
+            patterns += std::string(patterns.empty() ? "" : ";") + "*." + extension;
+        filter += std::string(filter.empty() ? "" : "|") + family.dialogText + " (" + patterns +
+                  ")|" + patterns;
+    }
+    return filter;
 }
 
 TilePicture loadTilePicture(const std::string& path) {

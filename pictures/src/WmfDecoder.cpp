@@ -124,8 +124,10 @@ std::int64_t embeddedBitmapPixels(const QByteArray& bytes,
     return pixels;
 }
 
+} // namespace
+
 // The metafile with its headers, its object table and what drawing it would cost checked.
-Metafile checked(const QByteArray& bytes) {
+Metafile checkedWindowsMetafile(const QByteArray& bytes) {
     Placeable placeable;
     if (!readPlaceable(bytes, placeable)) refuse();
     std::optional<std::vector<WmfRecordUse>> records =
@@ -139,18 +141,6 @@ Metafile checked(const QByteArray& bytes) {
                                        QPaintDevice& target, const QTransform& view) {
                 return play(bytes, target, view, placeable, records);
             }};
-}
-
-} // namespace
-
-QImage decodeWindowsMetafile(const QByteArray& bytes) { return wholePicture(checked(bytes)); }
-
-TilePicture decodeWindowsMetafileShown(const QByteArray& bytes) {
-    return shownParts(checked(bytes));
-}
-
-PicturePreview decodeWindowsMetafilePreview(const QByteArray& bytes, QSize bounds) {
-    return fittedPicture(checked(bytes), bounds);
 }
 
 } // namespace kvo::pictures::detail

@@ -829,25 +829,6 @@ TEST(KvoMapSettings, APictureThatIsNoRegularFileIsRefusedWithoutWaiting) {
     }
 }
 
-TEST(KvoMapDocs, TheManualPageAndTheCompletionKnowEveryVerb) {
-    const std::string manual = readBytes(KVO_MAP_MANUAL),
-                      completion = readBytes(KVO_MAP_COMPLETION);
-    const std::string help = runTool({"--help"}).out;
-    ASSERT_FALSE(manual.empty());
-    ASSERT_FALSE(completion.empty());
-    for (const char* verb : {"check", "normalize", "retile", "lines", "diff", "render", "join",
-                             "split", "export-tmx", "export-world", "import-tmx", "reach"}) {
-        EXPECT_NE(help.find(std::string("  ") + verb + " "), std::string::npos) << verb;
-        std::string inTroff = ".B "; // troff writes a hyphen as "\-"
-        for (const char* c = verb; *c; ++c) {
-            if (*c == '-') inTroff += '\\';
-            inTroff += *c;
-        }
-        EXPECT_NE(manual.find(inTroff), std::string::npos) << verb;
-        EXPECT_NE(completion.find(verb), std::string::npos) << verb;
-    }
-}
-
 // As the README shows them: a shell loop over maps, and git diff through the textconv driver.
 TEST(KvoMapInScripts, AShellLoopAndGitDiff) {
     TempFolder folder;

@@ -62,7 +62,7 @@ TEST(JoinedMapRecognition, TakesTenRowsOfTwoToTenMapsAndNothingElse) {
     };
     for (const auto& c : cases) {
         const std::optional<JoinedMap> joined = recogniseJoinedMap(c.bytes);
-        EXPECT_EQ(joined ? joined->maps : 0, c.maps) << c.name;
+        EXPECT_EQ(joined ? joined->maps() : 0, c.maps) << c.name;
     }
 }
 
@@ -70,7 +70,7 @@ TEST(JoinedMapRecognition, ReadsTheFileAndItsFailuresPassOn) {
     TempFolder folder;
     const std::string joined = folder.write("j.txt", joinedSeededText({1, 2, 3}, "*"));
     ASSERT_TRUE(recogniseJoinedMapFile(joined));
-    EXPECT_EQ(recogniseJoinedMapFile(joined)->maps, 3);
+    EXPECT_EQ(recogniseJoinedMapFile(joined)->maps(), 3);
     EXPECT_FALSE(recogniseJoinedMapFile(folder.write("m.txt", seededMapText(1))));
     EXPECT_EQ(errorText<InOutError>([&] { recogniseJoinedMapFile(folder.file("none.txt")); }),
               "File not found");
@@ -90,7 +90,10 @@ TEST(JoinedMap, GivesEachMapAndTheTextBackByteForByte) {
     EXPECT_EQ(grid.cellCodes()[500], tileIndexOfCharacter(grid.cellChars()[500]));
     EXPECT_THROW(readMapOfJoinedMap(grid, joined, 4), std::out_of_range);
     EXPECT_THROW(readMapOfJoinedMap(grid, joined, 0), std::out_of_range);
-    EXPECT_EQ(joinedMapText(joinedMapOfOne(gridOf(seededMapText(6)))), seededMapText(6));
+    EXPECT_EQ(joinedMapText(joinedMapOf(gridOf(seededMapText(6)))), seededMapText(6));
+    // Map k is columns 50k - 49 ... 50k of the tiles, one map 150 wide.
+    EXPECT_EQ(joined.tiles.size(), MapSize(150));
+    EXPECT_EQ(mapFileText(joined.tiles).substr(50, 50), seededMapText(9).substr(0, 50));
 }
 
 TEST(JoinedMapFile, WritingAMapBackKeepsTheOtherMapsAndTheRowEnds) {

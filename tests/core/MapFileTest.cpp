@@ -1,4 +1,6 @@
 #include "kvo/MapFile.h"
+#include "MapWidths.h"
+#include "PaintedMaps.h"
 #include "TempFolder.h"
 #include "kvo/Errors.h"
 #include "kvo/MapGrid.h"
@@ -11,9 +13,9 @@ using namespace kvo;
 namespace {
 
 // The map "before": every slot holds tile 5, so untouched slots are easy to see.
-MapGrid previousMap() {
-    MapGrid grid;
-    for (int slot = 1; slot <= MapGrid::kSlots; ++slot)
+MapGrid previousMap(MapSize size = kPlainMapSize) {
+    MapGrid grid(size);
+    for (int slot = 1; slot <= grid.lastSlot(); ++slot)
         grid.storeReadTile(slot, '5', 5);
     return grid;
 }
@@ -51,7 +53,7 @@ TEST_P(MapFileReading, LeavesBothStoresAsExpected) {
         error = e.what();
     }
     EXPECT_EQ(error, c.error);
-    for (int slot = 1; slot <= MapGrid::kSlots; ++slot) {
+    for (int slot = 1; slot <= 550; ++slot) {
         const std::size_t i = static_cast<std::size_t>(slot - 1);
         const char expected = i < c.stored.size() ? c.stored[i] : '5';
         ASSERT_EQ(grid.cellChars()[slot], expected) << "slot " << slot;
@@ -105,16 +107,29 @@ TEST(MapFile, WritesTheFixedLayout) {
     EXPECT_EQ(mapFileText(MapGrid()), writtenLayout('0'));
 }
 
-TEST(MapFile, RoundTripKeepsEveryCellAndTheBytes) {
+class MapFileWidth : public MapWidthTest {};
+
+TEST_P(MapFileWidth, WritesRowsAsWideAsTheMapEachFollowedByAStar) {
+    const MapSize size = GetParam();
+    const std::string text = mapFileText(paintedMap(size));
+    const std::size_t row = std::size_t(size.columns()) + 1;
+    ASSERT_EQ(text.size(), 10 * row);
+    for (std::size_t r = 0; r < 10; ++r)
+        EXPECT_EQ(text.substr(r * row + row - 1, 1), "*") << "row " << r + 1;
+    EXPECT_EQ(text.find('*'), row - 1);
+}
+
+TEST_P(MapFileWidth, RoundTripKeepsEveryCellAndTheBytes) {
     TempFolder folder;
-    MapGrid painted;
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell)
+    const MapSize size = GetParam();
+    MapGrid painted(size);
+    for (int cell = 1; cell <= size.cells(); ++cell)
         painted.setTile(cell, (cell * 7) % kTileKindCount);
     const std::string first = folder.file("first.txt");
     writeMapFile(painted, first);
-    MapGrid reread;
+    MapGrid reread(size);
     readMapFile(reread, first);
-    for (int cell = 1; cell <= MapGrid::kCells; ++cell) {
+    for (int cell = 1; cell <= size.cells(); ++cell) {
         ASSERT_EQ(reread.cellChars()[cell], painted.cellChars()[cell]);
         ASSERT_EQ(reread.cellCodes()[cell], painted.cellCodes()[cell]);
     }
@@ -122,3 +137,19 @@ TEST(MapFile, RoundTripKeepsEveryCellAndTheBytes) {
     writeMapFile(reread, second);
     EXPECT_EQ(readBytes(second), readBytes(first));
 }
+
+// As on a plain map: a short file leaves the rest of the map before, and the tiles past the
+// cells fill the spare slots, no further.
+TEST_P(MapFileWidth, AShortFileKeepsTheRestAndALongOneStopsAfterTheSpareSlots) {
+    TempFolder folder;
+    MapGrid grid = previousMap(GetParam());
+    readMapFile(grid, folder.write("short.txt", "1A*G"));
+    EXPECT_EQ(std::string({grid.cellChars()[1], grid.cellChars()[2], grid.cellChars()[3]}), "1AG");
+    EXPECT_EQ(grid.tileAt(4), 5);
+    EXPECT_EQ(grid.cellCodes()[grid.lastSlot()], 5);
+    readMapFile(grid,
+                folder.write("long.txt", std::string(std::size_t(grid.lastSlot()), 'C') + "x"));
+    EXPECT_EQ(grid.cellCodes()[grid.lastSlot()], 12);
+}
+
+KVO_AT_EVERY_MAP_WIDTH(MapFileWidth);

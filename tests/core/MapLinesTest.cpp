@@ -1,6 +1,7 @@
 #include "kvo/MapLines.h"
 #include "JoinedMaps.h"
 #include "TempFolder.h"
+#include "kvo/JoinedMap.h"
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
 
@@ -26,12 +27,12 @@ JoinedMap joinedOf(const std::vector<std::string>& maps) {
 
 TEST(MapLines, TenLinesOfEveryMapsRowsSideBySide) {
     const std::string map = changed(1, {{1, 'A'}, {50, 'G'}, {51, '0'}, {500, '9'}});
-    const std::string lines = mapLines(joinedOf({map}));
+    const std::string lines = mapLines(joinedOf({map}).tiles);
     ASSERT_EQ(lines.size(), 510u);
     EXPECT_EQ(lines.substr(0, 51), map.substr(0, 50) + "\n");
     EXPECT_EQ(lines[49], 'G');
     EXPECT_EQ(lines.substr(459), map.substr(459, 50) + "\n");
-    const std::string wide = mapLines(joinedOf({seededMapText(2), seededMapText(3)}));
+    const std::string wide = mapLines(joinedOf({seededMapText(2), seededMapText(3)}).tiles);
     ASSERT_EQ(wide.size(), 1010u);
     EXPECT_EQ(wide.substr(101, 101),
               seededMapText(2).substr(51, 50) + seededMapText(3).substr(51, 50) + "\n");
@@ -40,22 +41,20 @@ TEST(MapLines, TenLinesOfEveryMapsRowsSideBySide) {
 TEST(MapLines, DifferingCellsMapByMapInOrderWithBothCharacters) {
     const std::string a = seededMapText(1), b = seededMapText(5);
     const auto single =
-        differingCells(joinedOf({a}), joinedOf({changed(1, {{117, 'B'}, {3, '0'}})}));
+        differingCells(joinedOf({a}).tiles, joinedOf({changed(1, {{117, 'B'}, {3, '0'}})}).tiles);
     ASSERT_EQ(single.size(), 2u);
     EXPECT_EQ(single[0].cell, 3);
-    EXPECT_EQ(single[1].map, 1);
     EXPECT_EQ(single[1].cell, 117);
     EXPECT_EQ(single[1].before, a[118]);
     EXPECT_EQ(single[1].after, 'B');
+    const JoinedMap before = joinedOf({a, b});
     const auto joined = differingCells(
-        joinedOf({a, b}), joinedOf({changed(1, {{500, 'G'}}), changed(5, {{1, 'G'}})}));
+        before.tiles, joinedOf({changed(1, {{500, 'G'}}), changed(5, {{1, 'G'}})}).tiles);
     ASSERT_EQ(joined.size(), 2u);
-    EXPECT_EQ(joined[0].map, 1);
-    EXPECT_EQ(joined[0].cell, 500);
-    EXPECT_EQ(joined[1].map, 2);
-    EXPECT_EQ(joined[1].cell, 1);
-    EXPECT_TRUE(differingCells(joinedOf({a, b}), joinedOf({a, b})).empty());
-    EXPECT_THROW(differingCells(joinedOf({a}), joinedOf({a, b})), std::invalid_argument);
+    EXPECT_EQ(before.tiles.size().cellName(joined[0].cell), "map 1, row 10, column 50 (cell 500)");
+    EXPECT_EQ(before.tiles.size().cellName(joined[1].cell), "map 2, row 1, column 1 (cell 1)");
+    EXPECT_TRUE(differingCells(before.tiles, joinedOf({a, b}).tiles).empty());
+    EXPECT_THROW(differingCells(joinedOf({a}).tiles, before.tiles), std::invalid_argument);
 }
 
 TEST(MapFileReading, TheConversionErrorTellsTheSlotItWasMeantFor) {

@@ -36,7 +36,7 @@ std::string readMap(const std::string& path, const TempFolder&) {
 }
 
 std::string readJoined(const std::string& path, const TempFolder&) {
-    return errorText<InOutError>([&] { readJoinedMap(path); });
+    return errorText<InOutError>([&] { recogniseJoinedMapFile(path); });
 }
 
 std::string joinInput(const std::string& path, const TempFolder& folder) {

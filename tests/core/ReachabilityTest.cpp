@@ -340,13 +340,10 @@ TEST(Reach, BreaksTiesRightBeforeLeftThenLowerThenShorter) {
 // Two maps side by side, the floor on the bottom row, a gap of `gap` columns that ends at the
 // first column of map 2.
 kvo::JoinedMap twoMapsWithAGapOverTheSeam(int gap) {
-    kvo::JoinedMap joined;
-    joined.maps = 2;
-    for (auto& row : joined.rows)
-        row.assign(100, 0);
+    kvo::JoinedMap joined{kvo::MapGrid(kvo::MapSize::ofMaps(2)), {}};
     for (int column = 0; column < 100; ++column)
-        joined.rows[9][static_cast<std::size_t>(column)] =
-            column > 50 - gap && column <= 50 ? 0 : 1;
+        joined.tiles.setTile(joined.tiles.size().cellAt(10, column + 1),
+                             column > 50 - gap && column <= 50 ? 0 : 1);
     return joined;
 }
 

@@ -27,8 +27,8 @@ constexpr off_t kOneGigabyte = off_t{1} << 30;
 
 std::string mapLayout(char tile) {
     std::string text;
-    for (int row = 0; row < MapGrid::kRows; ++row)
-        text += std::string(MapGrid::kColumns, tile) + '*';
+    for (int row = 0; row < 10; ++row)
+        text += std::string(50, tile) + '*';
     return text;
 }
 
@@ -38,11 +38,6 @@ std::string sparseFile(const TempFolder& folder, const std::string& name, const 
     const std::string path = folder.write(name, head);
     EXPECT_EQ(truncate(path.c_str(), size), 0);
     return path;
-}
-
-// The message of reading `path` as a joined map; empty when it reads.
-std::string joinedMapError(const std::string& path) {
-    return errorText<JoinedMapError>([&] { readJoinedMap(path); });
 }
 
 TEST(ReadLimits, AMapFileOfAGigabyteIsReadNoFurtherThanItsTiles) {
@@ -87,11 +82,15 @@ TEST(ReadLimits, AMapFileOfRowEndsIsReadNoFurtherThanTheReadLimit) {
 TEST(ReadLimits, AJoinedMapFileOfAGigabyteStopsAtItsFirstFault) {
     TempFolder folder;
     const std::string joined = sparseFile(folder, "joined.txt", mapLayout('3'), kOneGigabyte);
-    EXPECT_EQ(joinedMapError(joined), "row 11, column 1: a joined map ends after its tenth row");
+    EXPECT_FALSE(recogniseJoinedMapFile(joined));
+    EXPECT_EQ(errorText<JoinedMapError>([&] { joinedMapOfText(readBytes(joined).substr(0, 600)); }),
+              "row 11, column 1: a joined map ends after its tenth row");
     // Ten megabytes of tiles without a row end: refused where the row outgrows every joined map.
     const std::string endless = folder.write("endless.txt", std::string(10 << 20, '1'));
-    EXPECT_EQ(joinedMapError(endless), "row 1, column 501: the row goes on past 500 tiles; a "
-                                       "joined map's rows hold 50, 100, ... 500 tiles");
+    EXPECT_FALSE(recogniseJoinedMapFile(endless));
+    EXPECT_EQ(errorText<JoinedMapError>([&] { joinedMapOfText(std::string(10 << 20, '1')); }),
+              "row 1, column 501: the row goes on past 500 tiles; a joined map's rows hold 50, "
+              "100, ... 500 tiles");
 }
 
 struct HugeSettings {

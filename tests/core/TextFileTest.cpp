@@ -47,13 +47,12 @@ TEST(TextFile, ReadsAcrossItsBufferToThePhysicalEnd) {
     EXPECT_EQ(count, bytes.size());
 }
 
-TEST(TextFile, WriterCreatesOrEmptiesAndWritesLineEnds) {
+TEST(TextFile, WriterCreatesOrEmptiesTheFile) {
     TempFolder folder;
     const std::string path = folder.write("out.txt", "old content that is longer");
     TextFileWriter writer(path);
     writer.writeString("12");
-    writer.writeChar('*');
-    writer.writeLineEnd();
+    writer.writeString("*\r\n");
     writer.close();
     EXPECT_EQ(readBytes(path), "12*\r\n");
 }

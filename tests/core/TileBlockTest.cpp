@@ -8,6 +8,7 @@ using kvo::CellArea;
 using kvo::CellChange;
 using kvo::MapGrid;
 using kvo::TileBlock;
+constexpr kvo::MapSize kPlain = kvo::kPlainMapSize;
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST(TileBlock, CopiesAnAreaAsRowsEachEndedByALineBreakAndReadsItBack) {
     grid.setTile(500, 3);
     const TileBlock block = TileBlock::of(grid, {9, 48, 10, 50});
     EXPECT_EQ(block.text(), "0BG\n003\n");
-    EXPECT_EQ(kvo::readTileBlock(block.text()).rows, block.rows);
+    EXPECT_EQ(kvo::readTileBlock(block.text(), kPlain).rows, block.rows);
 }
 
 struct ReadCase {
@@ -32,7 +33,7 @@ void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 class TileBlockReading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(TileBlockReading, TakesTheRowsOfTiles) {
-    EXPECT_EQ(kvo::readTileBlock(GetParam().text).rows, GetParam().rows);
+    EXPECT_EQ(kvo::readTileBlock(GetParam().text, kPlain).rows, GetParam().rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +61,7 @@ class TileBlockRefusal : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(TileBlockRefusal, NamesTheCharacterAndWhereItStands) {
     try {
-        kvo::readTileBlock(GetParam().text);
+        kvo::readTileBlock(GetParam().text, kPlain);
         FAIL() << "read";
     } catch (const kvo::TileBlockError& error) {
         EXPECT_NE(std::string(error.what()).find(GetParam().shows), std::string::npos)
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TileBlock, TheRefusalSaysWhatMayBePasted) {
     try {
-        kvo::readTileBlock("x");
+        kvo::readTileBlock("x", kPlain);
         FAIL() << "read";
     } catch (const kvo::TileBlockError& error) {
         EXPECT_STREQ(error.what(), "Não foi possível colar: o texto copiado tem o caractere 'x' na "
@@ -98,13 +99,13 @@ TEST(TileBlock, TheRefusalSaysWhatMayBePasted) {
 
 TEST(TileBlock, LaidOnTheMapLeavesOutWhatFallsOffIt) {
     const TileBlock block{{"12", "", "ABC"}};
-    EXPECT_EQ(block.laidAt({1, 1}),
+    EXPECT_EQ(block.laidAt({1, 1}, kPlain),
               (std::vector<CellChange>{{1, 1}, {2, 2}, {101, 10}, {102, 11}, {103, 12}}));
-    EXPECT_EQ(block.laidAt({8, 49}),
+    EXPECT_EQ(block.laidAt({8, 49}, kPlain),
               (std::vector<CellChange>{{399, 1}, {400, 2}, {499, 10}, {500, 11}}));
-    EXPECT_TRUE(block.laidAt({10, 50}).size() == 1);
-    EXPECT_EQ(block.areaAt({1, 1}), (CellArea{1, 1, 3, 3}));
-    EXPECT_EQ(block.areaAt({9, 49}), (CellArea{9, 49, 10, 50}));
+    EXPECT_TRUE(block.laidAt({10, 50}, kPlain).size() == 1);
+    EXPECT_EQ(block.areaAt({1, 1}, kPlain), (CellArea{1, 1, 3, 3}));
+    EXPECT_EQ(block.areaAt({9, 49}, kPlain), (CellArea{9, 49, 10, 50}));
 }
 
 } // namespace

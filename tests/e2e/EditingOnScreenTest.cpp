@@ -121,7 +121,7 @@ QImage sceneOf(const std::string& cells, const QRect& area) {
     std::vector<kvo::TilePicture> pictures;
     for (int tile = 0; tile < kvo::kTileKindCount; ++tile)
         pictures.emplace_back(kvo::pictures::paletteTilePicture(tile));
-    const QImage scene = kvo::renderMapScene([&](int cell) {
+    const QImage scene = kvo::renderMapScene(kvo::kPlainMapSize, [&](int cell) {
         return &pictures[std::size_t(kvo::tileIndexOfCharacter(cells[std::size_t(cell - 1)]))];
     });
     return scene.copy(area);

@@ -558,4 +558,62 @@ TEST_F(WorkflowOnScreenTest, SalvarOfAHeldMapWaitsPaintedButTakingNoInputThenFai
     EXPECT_EQ(editor.state(), QProcess::Running);
 }
 
+// The frame a window manager drew round `window` is in the middle of the screen (to the
+// pixel; half a pixel off where the screen and the frame differ by an odd number).
+bool frameCentred(const ScreenWindow& window, const QRect& screen) {
+    const QPoint doubledOff(2 * window.outer.left() + window.outer.width() - screen.width(),
+                            2 * window.outer.top() + window.outer.height() - screen.height());
+    return std::abs(doubledOff.x()) <= 1 && std::abs(doubledOff.y()) <= 1;
+}
+
+// The tile picture dialog, the about box and the joiner open with their frames centred on the
+// screen, the first time too. The picture dialog asks for a title bar without a close box;
+// openbox draws one anyway, and its close request leaves the dialog open: only the dialog's
+// buttons close it.
+TEST_F(WorkflowOnScreenTest, DialogsOpenWithTheirFramesCentredAndThePictureDialogKeepsItsButtons) {
+    constexpr unsigned long kAllFunctions = 0x1, kCloseFunction = 0x20;
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const QRect screen = x.screenRect();
+    // The window titled `title` once framed, focused and centred, or as it is at the deadline.
+    const auto expectCentred = [&](const QString& title, const char* when) {
+        std::optional<ScreenWindow> shown;
+        const bool centred = eventually([&] {
+            shown = x.findWindowTitled(title);
+            return shown && shown->outer != shown->area && x.hasFocus(*shown) &&
+                   frameCentred(*shown, screen);
+        });
+        EXPECT_TRUE(centred) << title.toStdString() << " " << when << ": frame at "
+                             << (shown ? shown->outer.left() : -1) << ","
+                             << (shown ? shown->outer.top() : -1) << " size "
+                             << testing::PrintToString(shown ? shown->outer.size() : QSize());
+        return shown;
+    };
+
+    const QString pictures = QStringLiteral("Alterando as figuras:");
+    for (const char* when : {"at the first opening", "at the second opening"}) {
+        ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Up, XK_Up, XK_Up, XK_Up})); // "Trocar Figuras"
+        const auto dialog = expectCentred(pictures, when);
+        ASSERT_TRUE(dialog) << "no tile picture dialog";
+        const auto functions = x.askedFunctions(*dialog);
+        ASSERT_TRUE(functions) << "the dialog leaves its title bar to the window manager";
+        EXPECT_FALSE(*functions & (kAllFunctions | kCloseFunction)) << "it asks for a close box";
+        x.requestClose(*dialog);
+        QThread::msleep(300);
+        EXPECT_TRUE(x.findWindowTitled(pictures)) << "a close request closed the dialog";
+        x.click(dialog->area.topLeft() + QPoint(8 + 37, 80 + 12)); // "Sair"
+        ASSERT_NO_FATAL_FAILURE(waitGone(pictures));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(chooseInHelpMenu({XK_Up})); // "Sobre"
+    const auto about = expectCentred(QStringLiteral("Sobre"), "at its opening");
+    ASSERT_TRUE(about) << "no about box";
+    x.requestClose(*about);
+    ASSERT_NO_FATAL_FAILURE(waitGone(QStringLiteral("Sobre")));
+
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Up, XK_Up, XK_Up})); // "Unir arquivos"
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                    // the reminder
+    EXPECT_TRUE(expectCentred(QStringLiteral("Unir arquivos"), "at its opening"))
+        << "no joiner";
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "kvo/MapScene.h"
 #include "kvo/TilePicture.h"
 
+#include "MapWidths.h"
+
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -119,13 +121,16 @@ TEST(Drawing, TheStretchAndTheCellTakeTheSamePixelsFromAnyPicture) {
     }
 }
 
+class MapSceneWidth : public MapWidthTest {};
+
 // What the map view and kvo-map render draw before any cell has a picture: the window's sky
 // blue with a light grey line along the right and bottom edge of every cell.
-TEST(Drawing, EmptyMapSceneShowsTheGridLinesOverTheSky) {
-    const QImage scene = kvo::renderMapScene([](int) { return nullptr; });
-    ASSERT_EQ(scene.size(), QSize(1600, 320));
+TEST_P(MapSceneWidth, AnEmptyMapShowsTheGridLinesOverTheSky) {
+    const QImage scene = kvo::renderMapScene(GetParam(), [](int) { return nullptr; });
+    const int width = 32 * GetParam().columns();
+    ASSERT_EQ(scene.size(), QSize(width, 320));
     for (int y = 0; y < 320; ++y) {
-        for (int x = 0; x < 1600; ++x) {
+        for (int x = 0; x < width; ++x) {
             const bool line = x % 32 == 31 || y % 32 == 31;
             ASSERT_EQ(scene.pixel(x, y), line ? qRgb(224, 224, 224) : kvo::kSkyBlue.rgb())
                 << x << "," << y;
@@ -133,10 +138,30 @@ TEST(Drawing, EmptyMapSceneShowsTheGridLinesOverTheSky) {
     }
 }
 
+// Each cell's picture at its place, the last cell's at the map's bottom-right corner.
+TEST_P(MapSceneWidth, EachCellShowsItsPictureAtItsPlace) {
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.setPixel(0, 31, qRgb(0, 0, 255)); // the key colour
+    const kvo::TilePicture picture(red);
+    const kvo::MapSize size = GetParam();
+    const int last = size.cells(), second = size.cellAt(2, size.columns());
+    const QImage scene = kvo::renderMapScene(
+        size, [&](int cell) { return cell == last || cell == second ? &picture : nullptr; });
+    const int right = 32 * size.columns() - 1;
+    EXPECT_EQ(scene.pixel(right, 319), qRgb(255, 0, 0));
+    EXPECT_EQ(scene.pixel(right, 32), qRgb(255, 0, 0));
+    EXPECT_EQ(scene.pixel(right - 32, 319), qRgb(224, 224, 224));
+    EXPECT_EQ(scene.pixel(right, 31), qRgb(224, 224, 224));
+}
+
+KVO_AT_EVERY_MAP_WIDTH(MapSceneWidth);
+
 TEST(Drawing, ExposedPartOnlyIsPainted) {
     QImage target = canvas(kvo::kMapWidth, kvo::kMapHeight);
     QPainter painter(&target);
-    kvo::drawMapScene(painter, QRect(40, 40, 10, 10), [](int) { return nullptr; });
+    kvo::drawMapScene(painter, QRect(40, 40, 10, 10), kvo::kPlainMapSize,
+                      [](int) { return nullptr; });
     painter.end();
     EXPECT_EQ(target.pixel(45, 45), kvo::kSkyBlue.rgb());
     EXPECT_EQ(target.pixel(39, 45), kBackground);

@@ -1,6 +1,7 @@
 // Metafile records that name objects or carry bitmaps, as a hostile file would use them: a
 // Windows metafile's object table stays typed whatever the records do with it.
 #include "ErrorText.h"
+#include "WholePicture.h"
 #include "PictureFixtures.h"
 #include "TempFolder.h"
 
@@ -63,11 +64,11 @@ TEST_P(WmfObjectTable, KeepsItsKinds) {
     const std::string path =
         folder.write("objects.wmf", placeableMetafile(records, 32, 32, 96, c.tableSize));
     if (!c.filled) {
-        EXPECT_EQ(errorText<kvo::PictureError>([&] { kvo::loadPictureFile(path); }),
+        EXPECT_EQ(errorText<kvo::PictureError>([&] { wholePicture(path); }),
                   "Metafile is not valid");
         return;
     }
-    const QImage picture = kvo::loadPictureFile(path);
+    const QImage picture = wholePicture(path);
     EXPECT_EQ(picture.pixel(24, 24), *c.filled) << std::hex << picture.pixel(24, 24);
 }
 
@@ -196,11 +197,11 @@ TEST_P(EmfBitmapRecords, AreDrawnOrRefused) {
     TempFolder folder;
     const std::string path = folder.write("bitmaps.emf", emfOf(c.records));
     if (!c.shown) {
-        EXPECT_EQ(errorText<kvo::PictureError>([&] { kvo::loadPictureFile(path); }),
+        EXPECT_EQ(errorText<kvo::PictureError>([&] { wholePicture(path); }),
                   "Metafile is not valid");
         return;
     }
-    const QImage picture = kvo::loadPictureFile(path);
+    const QImage picture = wholePicture(path);
     if (*c.shown == kAnything) return;
     EXPECT_EQ(picture.pixel(8, 8), *c.shown) << std::hex << picture.pixel(8, 8);
 }

@@ -1,6 +1,7 @@
 // Loading the user's picture files: each kind decodes to its picture, every damaged or
 // refused file gives its exact text, and loaded pictures follow the drawing conventions.
 #include "ErrorText.h"
+#include "WholePicture.h"
 #include "PictureFixtures.h"
 #include "TempFolder.h"
 
@@ -70,7 +71,7 @@ class LoadsGoodFile : public testing::TestWithParam<GoodFile> {};
 TEST_P(LoadsGoodFile, ToItsPicture) {
     const GoodFile& good = GetParam();
     TempFolder folder;
-    const QImage picture = kvo::loadPictureFile(folder.write(good.fileName, good.bytes()));
+    const QImage picture = wholePicture(folder.write(good.fileName, good.bytes()));
     ASSERT_EQ(picture.size(), good.size);
     for (const auto& [point, colour] : good.probes) {
         const QRgb got = picture.pixel(point);
@@ -174,7 +175,7 @@ TEST_P(RefusesFile, WithItsText) {
     const RefusedFile& refused = GetParam();
     TempFolder folder;
     const std::string path = folder.write(refused.fileName, refused.bytes());
-    EXPECT_EQ(errorText<kvo::PictureError>([&] { kvo::loadPictureFile(path); }), refused.message);
+    EXPECT_EQ(errorText<kvo::PictureError>([&] { wholePicture(path); }), refused.message);
 }
 
 std::string bitmap() { return encoded(quarters(40, 40), "BMP"); }
@@ -307,18 +308,25 @@ INSTANTIATE_TEST_SUITE_P(
             "Metafile is not valid: the picture is too large (75590551 x 75590551 pixels)"}),
     [](const testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
 
+// The open-picture dialog lists the families of the table in their designed texts and order.
+TEST(PictureFile, TheDialogListsTheFamiliesAsDesigned) {
+    EXPECT_EQ(kvo::pictureFileFilter(),
+              "Imagens Bitmaps (*.bmp)|*.bmp|Imagens JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+              "Imagens PNG (*.png)|*.png|\xC3\x8D" "cones (*.ico)|*.ico|"
+              "Metarquivos avan\xC3\xA7" "ados (*.emf)|*.emf|Metarquivos (*.wmf)|*.wmf");
+}
+
 TEST(PictureFile, AFileThatCannotBeOpenedIsNamed) {
     TempFolder folder;
     const std::string missing = folder.file("missing.bmp");
-    EXPECT_EQ(errorText<kvo::PictureError>([&] { kvo::loadPictureFile(missing); }),
+    EXPECT_EQ(errorText<kvo::PictureError>([&] { wholePicture(missing); }),
               "Cannot open file " + missing);
     std::filesystem::create_directory(folder.file("folder.jpg"));
-    EXPECT_EQ(
-        errorText<kvo::PictureError>([&] { kvo::loadPictureFile(folder.file("folder.jpg")); }),
-        "Cannot open file " + folder.file("folder.jpg"));
+    EXPECT_EQ(errorText<kvo::PictureError>([&] { wholePicture(folder.file("folder.jpg")); }),
+              "Cannot open file " + folder.file("folder.jpg"));
     // A pipe with no writer would block a plain open for ever.
     ASSERT_EQ(mkfifo(folder.file("pipe.wmf").c_str(), 0600), 0);
-    EXPECT_EQ(errorText<kvo::PictureError>([&] { kvo::loadPictureFile(folder.file("pipe.wmf")); }),
+    EXPECT_EQ(errorText<kvo::PictureError>([&] { wholePicture(folder.file("pipe.wmf")); }),
               "Cannot open file " + folder.file("pipe.wmf"));
 }
 
@@ -355,18 +363,16 @@ std::string cmykJpeg(std::array<unsigned char, 4> inks) {
 TEST(PictureFile, ACmykJpegBecomesRgb) {
     TempFolder folder;
     // Stored inverted: no cyan, full magenta and yellow, no black is red; half black alone is grey.
-    const QImage red = kvo::loadPictureFile(folder.write("red.jpg", cmykJpeg({255, 0, 0, 255})));
+    const QImage red = wholePicture(folder.write("red.jpg", cmykJpeg({255, 0, 0, 255})));
     EXPECT_TRUE(near(red.pixel(4, 4), kRed, 4)) << std::hex << red.pixel(4, 4);
-    const QImage dark =
-        kvo::loadPictureFile(folder.write("dark.jpg", cmykJpeg({255, 255, 255, 128})));
+    const QImage dark = wholePicture(folder.write("dark.jpg", cmykJpeg({255, 255, 255, 128})));
     EXPECT_TRUE(near(dark.pixel(4, 4), qRgb(128, 128, 128), 4)) << std::hex << dark.pixel(4, 4);
 }
 
 TEST(PictureFile, AJpegCutShortIsStillLoaded) {
     TempFolder folder;
     const std::string whole = jpeg();
-    const QImage picture =
-        kvo::loadPictureFile(folder.write("cut.jpg", cut(whole, whole.size() * 2 / 3)));
+    const QImage picture = wholePicture(folder.write("cut.jpg", cut(whole, whole.size() * 2 / 3)));
     EXPECT_EQ(picture.size(), QSize(40, 40));
     EXPECT_TRUE(near(picture.pixel(1, 1), kRed, 8));
 }
@@ -384,7 +390,7 @@ TEST(PictureFile, ABitmapWithAWhiteBottomLeftDrawsItsWhiteTransparent) {
     QImage source = quarters(8, 8);
     source.setPixel(0, 7, kWhite);
     const QImage cell =
-        drawnInACell(kvo::loadPictureFile(folder.write("white.bmp", encoded(source, "BMP"))));
+        drawnInACell(wholePicture(folder.write("white.bmp", encoded(source, "BMP"))));
     EXPECT_EQ(cell.pixel(0, 7), qRgb(0, 0, 0));
     EXPECT_EQ(cell.pixel(7, 7), qRgb(0, 0, 0));
     EXPECT_EQ(cell.pixel(1, 7), kBlue);
@@ -395,13 +401,12 @@ TEST(PictureFile, PicturesWithTheirOwnTransparencyAreNotKeyed) {
     TempFolder folder;
     // The metafile's bottom-left is transparent, its red is not the key colour of anything.
     const QImage metafile =
-        drawnInACell(kvo::loadPictureFile(folder.write("shapes.wmf", windowsMetafile())));
+        drawnInACell(wholePicture(folder.write("shapes.wmf", windowsMetafile())));
     EXPECT_EQ(metafile.pixel(8, 8), kRed);
     EXPECT_EQ(metafile.pixel(0, 31), qRgb(0, 0, 0));
     QImage icon = iconPicture();
     icon.setPixel(0, 15, kGreen); // an opaque bottom-left pixel keys nothing in an icon
-    const QImage cell =
-        drawnInACell(kvo::loadPictureFile(folder.write("icon.ico", encoded(icon, "ICO"))));
+    const QImage cell = drawnInACell(wholePicture(folder.write("icon.ico", encoded(icon, "ICO"))));
     EXPECT_EQ(cell.pixel(0, 15), kGreen);
     EXPECT_EQ(cell.pixel(8, 8), kGreen);
     EXPECT_EQ(cell.pixel(1, 1), qRgb(0, 0, 0));
@@ -409,8 +414,8 @@ TEST(PictureFile, PicturesWithTheirOwnTransparencyAreNotKeyed) {
 
 TEST(PictureFile, APictureLargerThanACellShowsItsTopLeftOnly) {
     TempFolder folder;
-    const QImage cell = drawnInACell(
-        kvo::loadPictureFile(folder.write("big.bmp", encoded(quarters(64, 64), "BMP"))));
+    const QImage cell =
+        drawnInACell(wholePicture(folder.write("big.bmp", encoded(quarters(64, 64), "BMP"))));
     EXPECT_EQ(cell.pixel(31, 31), kRed);
     EXPECT_EQ(cell.pixel(32, 0), qRgb(0, 0, 0));
     EXPECT_EQ(cell.pixel(0, 32), qRgb(0, 0, 0));
@@ -434,8 +439,8 @@ TEST(PictureFile, A24BitBitmapReadsAsQtReadsItInBothRowOrders) {
         topDown.replace(offset + stride * y, stride, bottomUp, offset + stride * (2 - y), stride);
     topDown = withSize(topDown, 22, std::uint32_t(-3), 4);
     TempFolder folder;
-    EXPECT_EQ(kvo::loadPictureFile(folder.write("up.bmp", bottomUp)), source);
-    EXPECT_EQ(kvo::loadPictureFile(folder.write("down.bmp", topDown)), source);
+    EXPECT_EQ(wholePicture(folder.write("up.bmp", bottomUp)), source);
+    EXPECT_EQ(wholePicture(folder.write("down.bmp", topDown)), source);
     const QByteArray qtBytes(topDown.data(), qsizetype(topDown.size()));
     EXPECT_EQ(QImage::fromData(qtBytes, "BMP").convertToFormat(QImage::Format_RGB32), source);
 }

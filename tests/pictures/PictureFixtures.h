@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fixtures {
@@ -306,36 +307,41 @@ inline std::string enhancedMetafileFilling(int count) {
 
 namespace fixtures {
 
-// Small files claiming pictures of the most pixels a picture may have, 2^26 (8192 x 8192),
-// where the format's reader takes them; Qt's readers of bitmaps, icons and PNG pictures take
-// half as many.
+// Small files claiming pictures of the most pixels a picture may have, 2^26 (8192 x 8192).
 // Decoded whole, each would fill 256 MB.
 inline constexpr int kLimitSide = 8192;
+// The fewest pixels beyond the limit, 2^26 + 1.
+inline constexpr int kBeyondWidth = 8065, kBeyondHeight = 8321;
 
-// A JPEG of a few hundred bytes whose frame claims `side` x `side`: libjpeg decodes the rest
-// of the missing picture grey.
-inline std::string jpegClaiming(int side) {
+// A JPEG of a few hundred bytes whose frame claims `width` x `height`: libjpeg decodes the
+// rest of the missing picture grey.
+inline std::string jpegClaiming(int width, int height) {
     QImage grey(8, 8, QImage::Format_Grayscale8);
     grey.fill(128);
     std::string jpeg = encoded(grey, "JPG", 50);
     const std::size_t frame = jpeg.find("\xFF\xC0");
-    for (std::size_t at : {frame + 5, frame + 7}) {
-        jpeg[at] = char(side >> 8);
-        jpeg[at + 1] = char(side & 0xFF);
+    for (const auto& [at, value] : {std::pair(frame + 5, height), std::pair(frame + 7, width)}) {
+        jpeg[at] = char(value >> 8);
+        jpeg[at + 1] = char(value & 0xFF);
     }
     return jpeg;
 }
+inline std::string jpegClaiming(int side) { return jpegClaiming(side, side); }
 
-// A placeable metafile of 46 bytes: a frame of `side` x `side` pixels and no records.
-inline std::string wmfClaiming(int side) {
-    return placeableMetafile(wmfRecord(0x0000, {}), side, side, 96, 0);
+// A placeable metafile of 46 bytes: a frame of `width` x `height` pixels and no records.
+inline std::string wmfClaiming(int width, int height) {
+    return placeableMetafile(wmfRecord(0x0000, {}), width, height, 96, 0);
 }
+inline std::string wmfClaiming(int side) { return wmfClaiming(side, side); }
 
-// An enhanced metafile whose frame is `side` x `side` pixels.
-inline std::string emfClaiming(int side) {
-    const std::int32_t frame = std::int32_t(std::lround(side * 2540.0 / 96));
-    return enhancedMetafile(frame, frame);
+// An enhanced metafile whose frame is `width` x `height` pixels.
+inline std::string emfClaiming(int width, int height) {
+    const auto hundredthsMm = [](int pixels) {
+        return std::int32_t(std::lround(pixels * 2540.0 / 96));
+    };
+    return enhancedMetafile(hundredthsMm(width), hundredthsMm(height));
 }
+inline std::string emfClaiming(int side) { return emfClaiming(side, side); }
 
 // A run-length bitmap of 1080 bytes claiming `width` x `height` at 8 bits a pixel: a palette
 // of 256 greys and the end-of-bitmap code.

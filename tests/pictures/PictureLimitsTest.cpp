@@ -1,6 +1,8 @@
-// Picture files far beyond any tile picture: each is refused with its kind's text before it is
-// read whole, or, for a metafile of a million records, drawn or refused in bounded time.
+// Picture files at and beyond the limit of a picture's size: a picture of 2^26 pixels loads in
+// every format, anything larger is refused with its kind's text before it is read whole, or,
+// for a metafile of a million records, drawn or refused in bounded time.
 #include "../support/TempFolder.h"
+#include "WholePicture.h"
 #include "PictureFixtures.h"
 
 #include "kvo/Errors.h"
@@ -14,9 +16,20 @@ namespace {
 
 std::string loadMessage(const std::string& path) {
     try {
-        const QImage picture = kvo::loadPictureFile(path);
+        const QImage picture = wholePicture(path);
         return "(loaded " + std::to_string(picture.width()) + " x " +
                std::to_string(picture.height()) + ")";
+    } catch (const kvo::PictureError& error) {
+        return error.what();
+    }
+}
+
+// The text of the error `load` throws, or "(loaded)".
+template <typename Load>
+std::string failureOf(Load load) {
+    try {
+        load();
+        return "(loaded)";
     } catch (const kvo::PictureError& error) {
         return error.what();
     }
@@ -39,6 +52,49 @@ TEST(PictureLimits, AFileOfAGigabyteIsRefusedWithItsKindsTextAndWhy) {
         ASSERT_EQ(truncate(path.c_str(), off_t{1} << 30), 0); // sparse: it takes no room
         EXPECT_EQ(loadMessage(path), std::string(kind.text) + ": the file is too large")
             << kind.extension;
+    }
+}
+
+// The limit holds alike for every format, Qt's readers too (bitmaps other than 24-bit ones,
+// icons, PNG pictures): a picture of 2^26 pixels loads as a tile and as a preview, one of a
+// pixel more is refused saying so.
+TEST(PictureLimits, EveryFormatLoadsAPictureAtTheLimitAndRefusesOneAPixelBeyond) {
+    using namespace fixtures;
+    const struct {
+        const char* extension;
+        const char* text;
+        std::string atLimit, beyond;
+    } cases[] = {
+        {"bmp", "Bitmap image is not valid", rle8BitmapClaiming(kLimitSide, kLimitSide),
+         rle8BitmapClaiming(kBeyondWidth, kBeyondHeight)},
+        {"jpg", "JPEG error #41", jpegClaiming(kLimitSide),
+         jpegClaiming(kBeyondWidth, kBeyondHeight)},
+        {"png", "PNG image is not valid", pngClaiming(kLimitSide, kLimitSide),
+         pngClaiming(kBeyondWidth, kBeyondHeight)},
+        {"ico", "Icon image is not valid", iconWithPng(pngClaiming(kLimitSide, kLimitSide)),
+         iconWithPng(pngClaiming(kBeyondWidth, kBeyondHeight))},
+        {"emf", "Metafile is not valid", emfClaiming(kLimitSide),
+         emfClaiming(kBeyondWidth, kBeyondHeight)},
+        {"wmf", "Metafile is not valid", wmfClaiming(kLimitSide),
+         wmfClaiming(kBeyondWidth, kBeyondHeight)},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        const std::string atLimit = folder.write(std::string("at-limit.") + c.extension, c.atLimit);
+        kvo::TilePicture tile;
+        kvo::PicturePreview preview;
+        EXPECT_EQ(failureOf([&] { tile = kvo::loadTilePicture(atLimit); }), "(loaded)");
+        EXPECT_EQ(failureOf([&] { preview = kvo::loadPicturePreview(atLimit, QSize(64, 64)); }),
+                  "(loaded)");
+        EXPECT_FALSE(tile.isNull());
+        EXPECT_EQ(preview.size, QSize(kLimitSide, kLimitSide));
+
+        const std::string beyond = folder.write(std::string("beyond.") + c.extension, c.beyond);
+        const std::string refusal =
+            std::string(c.text) + ": the picture is too large (8065 x 8321 pixels)";
+        EXPECT_EQ(failureOf([&] { kvo::loadTilePicture(beyond); }), refusal);
+        EXPECT_EQ(failureOf([&] { kvo::loadPicturePreview(beyond, QSize(64, 64)); }), refusal);
     }
 }
 

@@ -1,6 +1,7 @@
 // A tile keeps only what it shows of a picture file: its top-left 32 x 32 pixels and the whole
 // stretched to 64 x 65. A JPEG is decoded, and a metafile drawn, in those parts only, and the
 // parts show what the whole picture shows there.
+#include "WholePicture.h"
 #include "PictureFixtures.h"
 #include "TempFolder.h"
 #include "ToolRun.h"
@@ -51,7 +52,7 @@ struct BothWays {
 BothWays loadedBothWays(const std::string& name, const std::string& bytes) {
     TempFolder folder;
     const std::string path = folder.write(name, bytes);
-    return {kvo::loadTilePicture(path), kvo::TilePicture(kvo::loadPictureFile(path))};
+    return {kvo::loadTilePicture(path), kvo::TilePicture(wholePicture(path))};
 }
 
 TEST(ShownParts, ALargeJpegDecodedInPartsShowsWhatTheWholeShows) {
@@ -106,7 +107,7 @@ TEST(ShownParts, APreviewIsDecodedOrDrawnAtTheSizeItShows) {
     // A picture that fits shows as it is.
     const kvo::PicturePreview small =
         kvo::loadPicturePreview(folder.write("small.wmf", windowsMetafile()), QSize(128, 128));
-    EXPECT_EQ(small.picture, kvo::loadPictureFile(folder.file("small.wmf")));
+    EXPECT_EQ(small.picture, wholePicture(folder.file("small.wmf")));
 }
 
 struct Claiming {
@@ -121,9 +122,9 @@ TEST(ShownParts, TinyFilesClaimingHugePicturesTakeLittleMemory) {
         {"jpg", jpegClaiming(kLimitSide)},
         {"wmf", wmfClaiming(kLimitSide)},
         {"emf", emfClaiming(kLimitSide)},
-        {"bmp", rle8BitmapClaiming(kLimitSide, kLimitSide / 2)},
-        {"ico", iconWithPng(pngClaiming(kLimitSide, kLimitSide / 2))},
-        {"png", pngClaiming(kLimitSide, kLimitSide / 2)},
+        {"bmp", rle8BitmapClaiming(kLimitSide, kLimitSide)},
+        {"ico", iconWithPng(pngClaiming(kLimitSide, kLimitSide))},
+        {"png", pngClaiming(kLimitSide, kLimitSide)},
     };
     TempFolder folder;
     std::string map;

@@ -39,43 +39,130 @@ TEST(TileShapes, CheckerboardsStartWithTheLightSquareAtTheTopLeft) {
     }
 }
 
-TEST(TileShapes, SidePiecesShowTheirEdgeAtAGlance) {
-    // The row of squares along the edge faces the light (left) or turns away from it (right,
-    // bottom), and on it the edge line swaps the two checker colours; the rest is block 1.
-    const struct {
-        int index;
-        QRect squares, line;
-        QPoint inward;
-        bool lit;
-    } cases[] = {
-        {5, {0, 0, 8, 32}, {0, 0, 2, 32}, {1, 0}, true},
-        {6, {24, 0, 8, 32}, {30, 0, 2, 32}, {-1, 0}, false},
-        {8, {0, 24, 32, 8}, {0, 30, 32, 2}, {0, -1}, false},
-    };
-    const QImage block = defaultTilePicture(1);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.index);
-        const QImage tile = defaultTilePicture(c.index);
-        int greyChange = 0;
+// The rounded-off outer corner of a piece: `cornerX`, `cornerY` is its corner pixel.
+struct Corner {
+    int cornerX = -1, cornerY = -1;
+    bool present() const { return cornerX >= 0; }
+    // (u, v): distance from the corner along the row and up or down the column.
+    QPoint at(int u, int v) const {
+        return {cornerX == 0 ? u : 31 - u, cornerY == 0 ? v : 31 - v};
+    }
+};
+
+constexpr int kCornerBox = 10; // a rounded corner stays within this many pixels of each edge
+
+bool inCornerBox(const Corner& corner, QPoint p) {
+    return corner.present() && std::abs(p.x() - corner.cornerX) < kCornerBox &&
+           std::abs(p.y() - corner.cornerY) < kCornerBox;
+}
+
+struct EdgePiece {
+    int index;
+    bool palette; // the palette's picture, else the built-in one
+    QRect lines;  // where the two checker colours are swapped; an empty rect is no line
+    QRect more;   // a second line
+    int firstRow; // the first row below the grass and its blades
+    Corner corner;
+};
+
+// Every edge piece as its kind describes it: the block's checkerboard with the colours swapped
+// on the two outer columns or rows of each of its edges, a corner rounded off into the
+// transparency colour, and the grass ends with the line below their grass in the built-in
+// pictures only.
+const EdgePiece kEdgePieces[] = {
+    {5, false, {0, 0, 2, 32}, {}, 0, {}},
+    {6, false, {30, 0, 2, 32}, {}, 0, {}},
+    {8, false, {0, 30, 32, 2}, {}, 0, {}},
+    {7, false, {0, 0, 2, 32}, {0, 30, 32, 2}, 0, {0, 31}},
+    {9, false, {30, 0, 2, 32}, {0, 30, 32, 2}, 0, {31, 31}},
+    {2, false, {0, 0, 2, 32}, {}, 21, {0, 0}},
+    {4, false, {30, 0, 2, 32}, {}, 21, {31, 0}},
+    {2, true, {}, {}, 21, {0, 0}},
+    {4, true, {}, {}, 21, {31, 0}},
+    {5, true, {0, 0, 2, 32}, {}, 0, {}},
+    {9, true, {30, 0, 2, 32}, {0, 30, 32, 2}, 0, {31, 31}},
+};
+
+QImage pictureOf(const EdgePiece& piece) {
+    return piece.palette ? paletteTilePicture(piece.index) : defaultTilePicture(piece.index);
+}
+
+bool onLine(const EdgePiece& piece, QPoint p) {
+    return piece.lines.contains(p) || piece.more.contains(p);
+}
+
+TEST(TileShapes, EdgePiecesSwapTheCheckerColoursOnTheirTwoOuterColumnsOrRows) {
+    for (const EdgePiece& piece : kEdgePieces) {
+        SCOPED_TRACE(testing::Message() << piece.index << (piece.palette ? " palette" : ""));
+        const QImage tile = pictureOf(piece);
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 const QPoint at(x, y);
-                if (!c.squares.contains(at)) {
-                    ASSERT_EQ(tile.pixel(at), block.pixel(at)) << x << "," << y;
-                    continue;
-                }
-                const QRgb plain = checker(x, y, kOrange, kBrown, c.line.contains(at));
-                const int change = qGray(tile.pixel(at)) - qGray(plain);
-                EXPECT_TRUE(c.lit ? change > 0 : change < 0) << x << "," << y;
-                greyChange += change;
-                if (c.line.contains(at) && !c.line.contains(at + c.inward)) {
-                    EXPECT_NE(tile.pixel(at), tile.pixel(at + c.inward))
-                        << "the edge line does not stand out at " << x << "," << y;
+                if (inCornerBox(piece.corner, at)) continue;
+                // Between the grass blades the block shows through.
+                const bool block = tile.pixel(at) == kOrange || tile.pixel(at) == kBrown;
+                if (y < piece.firstRow && !block) continue;
+                ASSERT_EQ(tile.pixel(at), checker(x, y, kOrange, kBrown, onLine(piece, at)))
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(TileShapes, CornerPiecesAreRoundedOffIntoTheTransparencyColour) {
+    for (const EdgePiece& piece : kEdgePieces) {
+        if (!piece.corner.present()) continue;
+        SCOPED_TRACE(testing::Message() << piece.index << (piece.palette ? " palette" : ""));
+        const QImage tile = pictureOf(piece);
+        const auto clear = [&](int u, int v) {
+            return tile.pixel(piece.corner.at(u, v)) == kMagenta;
+        };
+        // How many transparent pixels each row has from the edge, the corner's row first.
+        std::vector<int> cut;
+        for (int v = 0; v < kCornerBox; ++v) {
+            int u = 0;
+            while (u < kCornerBox && clear(u, v))
+                ++u;
+            for (int w = u; w < kCornerBox; ++w)
+                ASSERT_FALSE(clear(w, v)) << "a hole at " << w << "," << v;
+            cut.push_back(u);
+        }
+        EXPECT_GE(cut.front(), 4) << "too small to see as a rounded corner";
+        EXPECT_LT(cut.front(), kCornerBox);
+        EXPECT_EQ(cut.back(), 0);
+        EXPECT_TRUE(std::is_sorted(cut.rbegin(), cut.rend())) << "the outline turns steadily";
+        for (int v = 0; v < kCornerBox; ++v)
+            for (int u = 0; u < kCornerBox; ++u)
+                EXPECT_EQ(clear(u, v), clear(v, u)) << "not round at " << u << "," << v;
+        EXPECT_GT(cut.front() - cut[1], 0) << "a square notch, not a rounded corner";
+        EXPECT_LT(cut[cut.front() - 1], cut.front()) << "a diagonal cut, not a rounded corner";
+    }
+}
+
+TEST(TileShapes, EdgeLinesFollowTheRoundedBottomCorners) {
+    // Below the grass a rounded corner joins the two edge lines: every block pixel that
+    // touches the transparency colour has its checker colours swapped.
+    for (const EdgePiece& piece : kEdgePieces) {
+        if (!piece.corner.present() || piece.firstRow > 0) continue;
+        SCOPED_TRACE(piece.index);
+        const QImage tile = pictureOf(piece);
+        for (int v = 0; v < kCornerBox; ++v) {
+            for (int u = 0; u < kCornerBox; ++u) {
+                const QPoint at = piece.corner.at(u, v);
+                if (tile.pixel(at) == kMagenta) continue;
+                const bool touchesClear =
+                    (u > 0 && tile.pixel(piece.corner.at(u - 1, v)) == kMagenta) ||
+                    (v > 0 && tile.pixel(piece.corner.at(u, v - 1)) == kMagenta);
+                const QRgb plain = checker(at.x(), at.y(), kOrange, kBrown);
+                const QRgb swapped = checker(at.x(), at.y(), kOrange, kBrown, true);
+                if (touchesClear || onLine(piece, at)) {
+                    EXPECT_EQ(tile.pixel(at), swapped) << u << "," << v;
+                } else {
+                    EXPECT_TRUE(tile.pixel(at) == plain || tile.pixel(at) == swapped)
+                        << u << "," << v;
                 }
             }
         }
-        const int squarePixels = c.squares.width() * c.squares.height();
-        EXPECT_GE(std::abs(greyChange) / squarePixels, 24) << "an edge too faint to see";
     }
 }
 
@@ -94,27 +181,23 @@ TEST(TileShapes, EmptyTileIsASunkenFrameAroundTheTransparencyColour) {
             ASSERT_EQ(tile.pixel(x, y), kMagenta) << x << "," << y;
 }
 
-TEST(TileShapes, PalettePicturesOfTheGrassEndsLackOnlyTheEdgeLine) {
-    // Below the grass the built-in 2 and 4 carry the edge of the side pieces 5 and 6 (mirror
-    // images: 2's on the left, 4's on the right); the palette's show the plain block there.
-    const struct { int index, side, squaresLeft; } cases[] = {{2, 5, 0}, {4, 6, 24}};
-    for (const auto& c : cases) {
-        const QImage builtin = defaultTilePicture(c.index);
-        const QImage palette = paletteTilePicture(c.index);
+TEST(TileShapes, PalettePicturesDifferFromTheBuiltInOnesOnlyInTheGrassEndsEdgeLine) {
+    // The palette's 2 and 4 are the built-in ones without the line below the grass (the
+    // test above checks the line); their grass and corners are the same.
+    for (int i : {2, 4}) {
+        const QImage builtin = defaultTilePicture(i);
+        const QImage palette = paletteTilePicture(i);
+        int differing = 0;
         for (int y = 0; y < 33; ++y) {
             for (int x = 0; x < 32; ++x) {
-                if (x < c.squaresLeft || x >= c.squaresLeft + 8) {
-                    ASSERT_EQ(builtin.pixel(x, y), palette.pixel(x, y))
-                        << c.index << " at " << x << "," << y;
-                    continue;
-                }
-                if (y < 22 || y > 31) continue; // grass blades hang down to row 21
+                if (builtin.pixel(x, y) == palette.pixel(x, y)) continue;
+                ++differing;
+                EXPECT_TRUE(x < 2 || x > 29) << i << " at " << x << "," << y;
                 EXPECT_EQ(palette.pixel(x, y), checker(x, y, kOrange, kBrown))
-                    << c.index << " at " << x << "," << y;
-                EXPECT_EQ(builtin.pixel(x, y), defaultTilePicture(c.side).pixel(x, y))
-                    << c.index << " at " << x << "," << y;
+                    << i << " at " << x << "," << y;
             }
         }
+        EXPECT_GT(differing, 2 * 10) << i << ": no line below the grass";
     }
     for (int i : {0, 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
         EXPECT_EQ(defaultTilePicture(i), paletteTilePicture(i)) << i;

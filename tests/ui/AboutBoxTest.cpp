@@ -45,7 +45,8 @@ struct EditorState {
     static EditorState of(const kvo::ui::MapDocument& document, const QWidget& window) {
         EditorState s{{}, {}, document.currentTile(), document.isModified(), window.windowTitle()};
         const kvo::MapGrid& grid = document.grid();
-        for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot) {
+        for (int slot = 1; slot <= (kvo::kPlainMapSize.cells() + kvo::MapGrid::kSpareSlots);
+             ++slot) {
             s.chars += grid.cellChars()[slot];
             s.codes.push_back(grid.cellCodes()[slot]);
         }
@@ -130,7 +131,7 @@ TEST_F(AboutBoxTest, FixedWhiteDialogCentredOnTheScreenWithACloseButtonOnly) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     const QPoint offCentre =
         box.frameGeometry().center() - box.screen()->availableGeometry().center();
-    EXPECT_LE(offCentre.manhattanLength(), 24);
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
     const QImage shown = look();
     EXPECT_EQ(shown.pixelColor(200, 120), QColor(Qt::white)); // beside the picture
     EXPECT_EQ(shown.pixelColor(2, 378), QColor(Qt::white));   // beside the site line

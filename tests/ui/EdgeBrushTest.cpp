@@ -37,7 +37,7 @@ TEST_P(EdgeBrushTest, DrawsTheShapeWithItsPieces) {
     int strokes = 0;
     for (std::size_t r = 0; r < shape.drawn.size(); ++r) {
         const std::string& row = shape.drawn[r];
-        const int rowStart = 50 * (shape.top - 1 + int(r)) + shape.left;
+        const int rowStart = 50 * (shape.top - 1 + int(r)) + shape.leftOn(50);
         for (std::size_t first = 0; first < row.size();) {
             const std::size_t end = std::min(row.find_first_not_of(row[first], first), row.size());
             if (row[first] != '0') {
@@ -49,7 +49,7 @@ TEST_P(EdgeBrushTest, DrawsTheShapeWithItsPieces) {
         }
     }
     EXPECT_EQ(rowsOf(gridCells(), "\n"), rowsOf(cellsWith(shape, shape.pieces), "\n"));
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+    for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
         ASSERT_EQ(cellPicture(cell), picture(paletteName(grid().tileAt(cell))).picture())
             << "cell " << cell;
     EXPECT_EQ(document().history().count(), strokes);

@@ -19,18 +19,18 @@ struct MapSketch {
     char rest = '0';
 
     std::string cells() const {
-        std::string all(kvo::MapGrid::kCells, rest);
+        std::string all(kvo::kPlainMapSize.cells(), rest);
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (std::size_t c = 0; c < rows[r].size(); ++c)
-                all[r * kvo::MapGrid::kColumns + c] = rows[r][c];
+                all[r * kvo::MapSize::kMapColumns + c] = rows[r][c];
         return all;
     }
     // As a map file: each row of 50 followed by "*".
     std::string fileText() const {
         const std::string all = cells();
         std::string text;
-        for (std::size_t start = 0; start < all.size(); start += kvo::MapGrid::kColumns)
-            text += all.substr(start, kvo::MapGrid::kColumns) + '*';
+        for (std::size_t start = 0; start < all.size(); start += kvo::MapSize::kMapColumns)
+            text += all.substr(start, kvo::MapSize::kMapColumns) + '*';
         return text;
     }
 };
@@ -73,12 +73,12 @@ protected:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&mapView(), &leave);
         document().select(std::nullopt);
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
             ASSERT_EQ(cellPicture(cell), picture(paletteName(grid().tileAt(cell))).picture())
                 << "cell " << cell;
         QCoreApplication::processEvents();
-        const QImage expected =
-            kvo::renderMapScene([this](int cell) { return mapView().cellPicture(cell); });
+        const QImage expected = kvo::renderMapScene(
+            kvo::kPlainMapSize, [this](int cell) { return mapView().cellPicture(cell); });
         const QImage shown = mapView().grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown.copy(expected.rect()), expected);
     }

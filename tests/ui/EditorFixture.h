@@ -45,7 +45,7 @@ protected:
     // The tile characters of cells 1 ... 500, cell n at n - 1.
     std::string gridCells() {
         std::string cells;
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
             cells += grid().cellChars()[cell];
         return cells;
     }

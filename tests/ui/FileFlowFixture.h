@@ -55,13 +55,13 @@ protected:
     // A map file of 510 bytes with every cell `tile` (a tile character), plus `tail`.
     std::string writeMap(const std::string& name, char tile, const std::string& tail = {}) {
         std::string text;
-        for (int row = 0; row < kvo::MapGrid::kRows; ++row)
-            text += std::string(kvo::MapGrid::kColumns, tile) + '*';
+        for (int row = 0; row < kvo::MapSize::kRows; ++row)
+            text += std::string(kvo::MapSize::kMapColumns, tile) + '*';
         return maps.write(name, text + tail);
     }
     static std::string mapText(char tile) {
         kvo::MapGrid grid;
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
             grid.setTile(cell, kvo::tileIndexOfCharacter(tile));
         return kvo::mapFileText(grid);
     }
@@ -109,12 +109,12 @@ protected:
     bool viewShowsEveryCellAs(char tile) {
         const kvo::TilePicture expected =
             picture(paletteName(kvo::tileIndexOfCharacter(tile))).picture();
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
             if (cellPicture(cell) != expected) return false;
         return true;
     }
     bool gridHoldsEveryCellAs(char tile) {
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
             if (grid().cellChars()[cell] != tile ||
                 grid().cellCodes()[cell] != kvo::tileIndexOfCharacter(tile))
                 return false;

@@ -42,7 +42,7 @@ protected:
     std::string shownMapText() { return kvo::mapFileText(grid()); }
     // Whether every cell shows the palette picture of the tile it holds.
     bool viewShowsTheMap() {
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
             if (cellPicture(cell) != picture(paletteName(grid().tileAt(cell))).picture())
                 return false;
         return true;

@@ -75,7 +75,7 @@ TEST_F(MapComfortTest, AtStartUpTileZerosEntryIsFramedAndEveryEntryHintsItsToolA
         const kvo::TileKind& kind = kvo::tileKind(index);
         const kvo::ui::PictureBox& entry = picture(paletteName(index));
         EXPECT_EQ(entry.toolTip(),
-                  QString::fromUtf8(kind.toolText) + "\n" + QString::fromUtf8(kind.valueText));
+                  QString::fromUtf8(kind.tileText) + "\n" + QString::fromUtf8(kind.valueText));
         EXPECT_EQ(entry.toolTipDuration(), kvo::ui::kHintHidePauseMs);
     }
     EXPECT_EQ(picture(paletteName(10)).toolTip(), "Ferramenta: Bloco\nValor: A");

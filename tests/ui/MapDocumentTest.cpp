@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(MapDocumentTest, StartsEmptyUnmodifiedWithTileZero) {
-    for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot) {
+    for (int slot = 1; slot <= (kvo::kPlainMapSize.cells() + kvo::MapGrid::kSpareSlots); ++slot) {
         ASSERT_EQ(document.grid().cellChars()[slot], '0');
         ASSERT_EQ(document.grid().cellCodes()[slot], 0);
     }
@@ -156,7 +156,7 @@ TEST_F(MapDocumentTest, ReadingAndClearingReplaceTheCellsAndTheHistory) {
     EXPECT_FALSE(document.isModified());
     EXPECT_FALSE(document.history().canUndo());
     EXPECT_EQ(document.currentTile(), 4);
-    EXPECT_EQ(reported.back(), kvo::MapGrid::everyCell());
+    EXPECT_EQ(reported.back(), kvo::kPlainMapSize.everyCell());
 
     // A read that fails part-way keeps the cells read so far and still reports them.
     document.edit("b", {{3, 1}});
@@ -164,10 +164,10 @@ TEST_F(MapDocumentTest, ReadingAndClearingReplaceTheCellsAndTheHistory) {
     EXPECT_THROW(document.read(folder.write("bad.txt", "75x")), kvo::ConversionError);
     EXPECT_EQ(rowStart(), "7510000000");
     EXPECT_FALSE(document.isModified());
-    EXPECT_EQ(reported, std::vector<std::vector<int>>{kvo::MapGrid::everyCell()});
+    EXPECT_EQ(reported, std::vector<std::vector<int>>{kvo::kPlainMapSize.everyCell()});
 
     document.clear();
-    for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot)
+    for (int slot = 1; slot <= (kvo::kPlainMapSize.cells() + kvo::MapGrid::kSpareSlots); ++slot)
         ASSERT_EQ(document.grid().cellCodes()[slot], 0);
     EXPECT_FALSE(document.history().canUndo());
     EXPECT_EQ(document.currentTile(), 4);

@@ -26,8 +26,8 @@ TEST_F(MapViewSceneTest, ShowsWhatTheCellsHoldAfterClicksAndARedrawWithNewPictur
     ASSERT_NE(mapView().cellPicture(50), nullptr);
 
     const QImage shown = mapView().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected =
-        kvo::renderMapScene([this](int cell) { return mapView().cellPicture(cell); });
+    const QImage expected = kvo::renderMapScene(
+        kvo::kPlainMapSize, [this](int cell) { return mapView().cellPicture(cell); });
     EXPECT_EQ(shown.copy(expected.rect()), expected.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(QColor(shown.pixel(1580, 10)), QColor(Qt::red));
     EXPECT_EQ(QColor(shown.pixel(16, 320)), kvo::kSkyBlue); // the row below the cells

@@ -35,7 +35,8 @@ TEST_F(NewMapAndHistoryTest, NovoAsksFirstThenGivesAnEmptyMapWithNoFile) {
     EXPECT_EQ(shownLog(), QStringList({"open", "confirm: " + newMapQuestion(),
                                        "confirm: " + newMapQuestion()}));
     EXPECT_TRUE(gridHoldsEveryCellAs('0'));
-    for (int slot = kvo::MapGrid::kCells + 1; slot <= kvo::MapGrid::kSlots; ++slot)
+    for (int slot = kvo::kPlainMapSize.cells() + 1;
+         slot <= (kvo::kPlainMapSize.cells() + kvo::MapGrid::kSpareSlots); ++slot)
         ASSERT_EQ(grid().cellCodes()[slot], 0);
     EXPECT_TRUE(viewShowsEveryCellAs('0'));
     EXPECT_FALSE(document().isModified());

@@ -24,7 +24,7 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
         const kvo::TileKind& kind = kvo::tileKind(index);
         EXPECT_EQ(
             toolLabels(),
-            QStringList({QString::fromUtf8(kind.toolText), QString::fromUtf8(kind.solidityText),
+            QStringList({QString::fromUtf8(kind.tileText), QString::fromUtf8(kind.solidityText),
                          QString::fromUtf8(kind.functionText), QString::fromUtf8(kind.valueText)}));
         EXPECT_EQ(document().currentTile(), index);
         EXPECT_EQ(picture("featual").picture(), tileImage(index));
@@ -65,9 +65,10 @@ TEST_P(PaintCellTest, ClickPaintsThatCellOnlyAndMarksTheMap) {
     EXPECT_EQ(grid().cellChars()[c.cell], kvo::tileCharacter(c.tool));
     EXPECT_EQ(grid().cellCodes()[c.cell], c.tool);
     EXPECT_TRUE(document().isModified());
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+    for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
         ASSERT_EQ(cellPicture(cell), tileImage(cell == c.cell ? c.tool : 0)) << "cell " << cell;
-    for (int slot = kvo::MapGrid::kCells + 1; slot <= kvo::MapGrid::kSlots; ++slot)
+    for (int slot = kvo::kPlainMapSize.cells() + 1;
+         slot <= (kvo::kPlainMapSize.cells() + kvo::MapGrid::kSpareSlots); ++slot)
         ASSERT_EQ(grid().cellChars()[slot], '0');
 }
 
@@ -106,7 +107,7 @@ TEST_F(PaintingTest, APressPaintsAndADragPaintsEveryCellOnTheWay) {
         for (int cell : g.path)
             QTest::mouseMove(view, at(cell));
         QTest::mouseRelease(view, g.button, {}, at(g.path.back()));
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
             ASSERT_EQ(fresh.session().grid().cellCodes()[cell], g.painted.count(cell) ? 11 : 0)
                 << "cell " << cell;
         EXPECT_EQ(fresh.session().document().isModified(), !g.painted.empty());

@@ -22,11 +22,11 @@ TEST_F(StartupTest, ShowsTileZeroEverywhereWithAnUnmodifiedMap) {
         EXPECT_EQ(child<QLabel>(QString("Label%1").arg(k + 1)).text(), texts[k]);
     const kvo::TilePicture tile0(kvo::pictures::paletteTilePicture(0));
     EXPECT_EQ(picture("featual").picture(), tile0);
-    for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+    for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
         ASSERT_EQ(cellPicture(cell), tile0) << "cell " << cell;
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(document().currentTile(), 0);
-    for (int slot = 1; slot <= kvo::MapGrid::kSlots; ++slot)
+    for (int slot = 1; slot <= (kvo::kPlainMapSize.cells() + kvo::MapGrid::kSpareSlots); ++slot)
         ASSERT_EQ(grid().cellChars()[slot], '0');
     EXPECT_TRUE(prompts.shown().empty());
 }

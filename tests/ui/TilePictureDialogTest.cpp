@@ -10,10 +10,12 @@
 #include "kvo/TilePictureSettings.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include <filesystem>
 #include <memory>
@@ -248,6 +250,21 @@ TEST_F(TilePictureDialogTest, SairKeepsThePicksForALaterAplicarFromTheMenu) {
     EXPECT_EQ(palette(5), qRgb(0, 150, 0));
     EXPECT_EQ(key("5"), green);
     EXPECT_EQ(key("0"), "");
+}
+
+TEST_F(TilePictureDialogTest, ACloseRequestOfTheWindowSystemLeavesItOpenAndSairStillCloses) {
+    bool appeared = false;
+    whenModalAppears([&](QWidget* modal) {
+        appeared = true;
+        QCloseEvent request; // what a window manager's close box sends
+        QCoreApplication::sendEvent(modal->windowHandle(), &request);
+        EXPECT_FALSE(request.isAccepted());
+        EXPECT_TRUE(dialog().isVisible());
+        button("BitBtn1").click();
+    });
+    mainWindow().menu().changePictures->trigger(); // returns when the dialog closes
+    EXPECT_TRUE(appeared);
+    EXPECT_FALSE(dialog().isVisible());
 }
 
 TEST_F(TilePictureDialogTest, DefaultsResetEverythingButThePendingPicksWhichAplicarRestores) {

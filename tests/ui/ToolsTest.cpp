@@ -54,7 +54,7 @@ TEST_F(ToolsTest, ARightClickPicksTheCellsTileInEveryToolAsItsPaletteEntryWould)
         const kvo::TileKind& lava = kvo::tileKind(13);
         EXPECT_EQ(
             toolLabels(),
-            QStringList({QString::fromUtf8(lava.toolText), QString::fromUtf8(lava.solidityText),
+            QStringList({QString::fromUtf8(lava.tileText), QString::fromUtf8(lava.solidityText),
                          QString::fromUtf8(lava.functionText), QString::fromUtf8(lava.valueText)}));
         EXPECT_EQ(picture("featual").picture(),
                   kvo::TilePicture(kvo::pictures::paletteTilePicture(13)));

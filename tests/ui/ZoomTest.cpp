@@ -130,7 +130,7 @@ TEST_F(ZoomTest, ToolsTheOutlineAndThePositionLineWorkAtEveryStep) {
         QTest::mousePress(&mapView(), Qt::LeftButton, {}, at(205));
         QTest::mouseMove(&mapView(), at(208));
         QTest::mouseRelease(&mapView(), Qt::LeftButton, {}, at(208));
-        for (int cell = 1; cell <= kvo::MapGrid::kCells; ++cell)
+        for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell)
             ASSERT_EQ(grid().cellChars()[cell], cell >= 205 && cell <= 208 ? 'B' : '0') << cell;
         const QRect outline = mapView().shownRect(208);
         EXPECT_EQ(QColor(mapView().grab(outline).toImage().pixel(0, 0)), QColor(0, 0, 128));

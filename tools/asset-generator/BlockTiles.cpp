@@ -1,8 +1,6 @@
 // Blocks: the 8 x 8 checkerboard, its edge lines (the two checker colours swapped along an
-// edge, on a row of squares that faces the light or turns away from it), the grass band of
-// the top pieces and the rounded outer corners.
+// edge), the grass band of the top pieces and the rounded outer corners.
 #include "Palette.h"
-#include "PixelArt.h"
 #include "TileDrawing.h"
 
 namespace kvo::art {
@@ -44,16 +42,6 @@ bool onEdgeLine(int x, int y, const BlockShape& s) {
            (s.edgeBottom && y > kLast - kEdgeWidth);
 }
 
-// The squares along an edge line show which way the piece's side faces, light falling from
-// the top left: lit on a left edge, shaded on a right or bottom one. The swapped line alone is
-// too thin to tell a side piece from the inside block.
-QRgb facingTone(QRgb colour, int x, int y, const BlockShape& s) {
-    if ((s.edgeRight && x >= kTileSize - kSquare) || (s.edgeBottom && y >= kTileSize - kSquare))
-        return mix(colour, kEdgeShade, 0.5);
-    if (s.edgeLeft && x < kSquare) return mix(colour, kEdgeLight, 0.4);
-    return colour;
-}
-
 QRgb grassColour(int x, int y) {
     const int depth = kGrassDepth[x % 16];
     if (y == depth - 1) return kGrassDark;
@@ -79,7 +67,7 @@ QImage blockTile(const BlockShape& shape, QRgb light, QRgb dark) {
             }
             const bool darkSquare = (x / kSquare + y / kSquare) % 2 == 1;
             const bool swapped = onEdgeLine(x, y, shape) || zone == CornerZone::Rim;
-            tile.setPixel(x, y, facingTone(darkSquare != swapped ? dark : light, x, y, shape));
+            tile.setPixel(x, y, darkSquare != swapped ? dark : light);
         }
     }
     return tile;

@@ -13,8 +13,6 @@ inline constexpr QRgb kFrameLight = qRgb(224, 224, 224);
 
 inline constexpr QRgb kBrickOrange = qRgb(223, 111, 31);
 inline constexpr QRgb kBrickBrown = qRgb(111, 39, 15);
-inline constexpr QRgb kEdgeLight = qRgb(255, 208, 128); // what a block's lit side tends to
-inline constexpr QRgb kEdgeShade = qRgb(32, 8, 0);      // and its shaded side
 inline constexpr QRgb kSandLight = qRgb(255, 212, 132);
 inline constexpr QRgb kSandDark = qRgb(224, 192, 64);
 

@@ -188,6 +188,14 @@ std::optional<QSize> XDriver::minimumSize(const ScreenWindow& window) {
     return QSize(hints.min_width, hints.min_height);
 }
 
+std::optional<unsigned long> XDriver::askedFunctions(const ScreenWindow& window) {
+    constexpr unsigned long kFunctionsGiven = 0x1; // MWM_HINTS_FUNCTIONS in the hints' flags
+    const Atom hints = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
+    const auto fields = numbers(display_, window.id, "_MOTIF_WM_HINTS", hints);
+    if (fields.size() < 2 || !(fields[0] & kFunctionsGiven)) return std::nullopt;
+    return fields[1];
+}
+
 bool XDriver::hasFocus(const ScreenWindow& window) {
     Window focus = 0;
     int revert = 0;

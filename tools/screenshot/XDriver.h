@@ -47,6 +47,9 @@ public:
     std::vector<QRect> findPopups();
     // The smallest size `window` asks the window manager for, inside the frame.
     std::optional<QSize> minimumSize(const ScreenWindow& window);
+    // The window manager functions `window` asks for in its Motif hints (MWM_FUNC_* bits:
+    // 0x20 close, 0x1 all), or nothing when it leaves them all to the window manager.
+    std::optional<unsigned long> askedFunctions(const ScreenWindow& window);
     // Whether `window` holds the keyboard focus, so that keys pressed now reach it.
     bool hasFocus(const ScreenWindow& window);
     // The name of the running window manager, empty when none runs.

@@ -36,7 +36,7 @@ void installHistoryCommands(CommandRegistry& commands, QUndoStack& history) {
 // The selected cells become tile 0, as the undo step `name`.
 void clearSelection(MapDocument& document, const char* name) {
     std::vector<CellChange> changes;
-    for (int cell : document.selection()->cells())
+    for (int cell : document.selection()->cells(document.grid().size()))
         changes.push_back({cell, 0});
     document.edit(QString::fromUtf8(name), changes);
 }
@@ -60,14 +60,15 @@ void startPaste(EditorSession& session, const MainWindow& mainWindow) {
     }
     kvo::TileBlock block;
     try {
-        block = kvo::readTileBlock(text->toStdString());
+        block = kvo::readTileBlock(text->toStdString(), session.grid().size());
     } catch (const kvo::TileBlockError& refused) {
         session.prompts().showMessage(QString::fromUtf8(refused.what()));
         return;
     }
     const int hovered = mainWindow.hoveredCell();
-    session.tools().paste(std::move(block),
-                          hovered ? std::optional(kvo::CellPlace::of(hovered)) : std::nullopt);
+    session.tools().paste(
+        std::move(block),
+        hovered ? std::optional(kvo::CellPlace::of(hovered, session.grid().size())) : std::nullopt);
 }
 
 void installClipboardCommands(EditorSession& session, const MainWindow& mainWindow) {
@@ -87,8 +88,9 @@ void installClipboardCommands(EditorSession& session, const MainWindow& mainWind
                      }));
     commands.setBody(Command::Clear,
                      withSelection([&document] { clearSelection(document, "Apagar"); }));
-    commands.setBody(Command::SelectAll,
-                     [&document] { document.select(kvo::CellArea::wholeMap()); });
+    commands.setBody(Command::SelectAll, [&document] {
+        document.select(kvo::CellArea::wholeMap(document.grid().size()));
+    });
     commands.setBody(Command::Paste, [&session, &mainWindow] { startPaste(session, mainWindow); });
 
     const auto showSelectionState = [&commands, &document] {

@@ -53,6 +53,7 @@ void writeMap(EditorSession& session) {
 
 void openMap(EditorSession& session, MainWindow& mainWindow) {
     FileDialog& dialog = mainWindow.openDialog();
+    dialog.filter = QString::fromStdString(session.mapFormats().openFilter());
     const bool chosen = session.prompts().runFileDialog(dialog);
     openNamedMap(session, mainWindow, chosen ? fileSystemPath(dialog.fileName) : std::string());
 }
@@ -61,6 +62,7 @@ void saveMapAs(EditorSession& session, MainWindow& mainWindow) {
     session.prompts().showMessage(text("I M P O R T A N T E . . .\rSe você escolher um arquivo "
                                        "existente, os dados deste arquivo serão apagados..."));
     FileDialog& dialog = mainWindow.saveDialog();
+    dialog.filter = QString::fromStdString(session.mapFormats().saveFilter());
     if (!session.prompts().runFileDialog(dialog) || dialog.fileName.isEmpty()) {
         session.prompts().showMessage(
             text("Nenhum nome foi digitado, ou nenhum arquivo foi escolhido..."));
@@ -100,7 +102,7 @@ void saveMap(EditorSession& session, MainWindow& mainWindow) {
 
 std::optional<JoinedMapPlace> placeOf(const MapToOpen& source) {
     if (!source.joined) return std::nullopt;
-    return JoinedMapPlace{source.map, source.joined->maps};
+    return JoinedMapPlace{source.map, source.joined->maps()};
 }
 
 } // namespace
@@ -121,13 +123,17 @@ void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::str
 }
 
 std::optional<MapToOpen> chooseMapToOpen(EditorSession& session, const std::string& path) {
+    const kvo::MapFormats& formats = session.mapFormats();
     std::optional<kvo::JoinedMap> joined;
     try {
-        joined = kvo::recogniseJoinedMapFile(path);
+        const kvo::FileStart start = kvo::MapFormats::start(path);
+        const kvo::MapFormat& format = formats.recognise(start.bytes);
+        if (&format != &formats.fallback()) joined = format.read(start).map;
     } catch (const kvo::EditorError&) {
         // Not told apart: the map file's own reading reports why at its step.
     }
     if (!joined) return MapToOpen{};
+    if (joined->maps() == 1) return MapToOpen{std::move(joined), 1};
     const std::optional<int> map =
         session.prompts().chooseJoinedMap(joinedMapChoice(path, *joined, session.tilePalette()));
     if (!map) return std::nullopt;

@@ -24,9 +24,10 @@ struct MapToOpen {
     int map = 1;
 };
 
-// What opening the regular file `path` reads. A joined map of 2 ... 10 maps first asks which of
-// its maps to open, and gives nothing when the user cancels; any other file, one that cannot be
-// read too, is read whole, so that its reading fails at its usual step.
+// What opening the regular file `path` reads, in the map format its content tells (the editor's
+// MapFormats). A joined map of 2 ... 10 maps first asks which of its maps to open, and gives
+// nothing when the user cancels; a plain map file (any file no other format recognises), one
+// that cannot be read too, is read whole, so that its reading fails at its usual step.
 std::optional<MapToOpen> chooseMapToOpen(EditorSession& session, const std::string& path);
 
 // Abrir's steps after its dialog: a path that names no regular file (a missing file, a folder,

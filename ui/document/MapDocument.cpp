@@ -10,9 +10,9 @@
 namespace kvo::ui {
 namespace {
 
-void checkChanges(const std::vector<CellChange>& changes) {
+void checkChanges(const kvo::MapSize& size, const std::vector<CellChange>& changes) {
     for (const CellChange& change : changes) {
-        if (change.cell < 1 || change.cell > kvo::MapGrid::kCells)
+        if (!size.holdsCell(change.cell))
             throw std::out_of_range("cell " + std::to_string(change.cell) + " is not on the map");
         kvo::tileKind(change.tile); // refuses an index without a kind
     }
@@ -40,7 +40,7 @@ void MapDocument::select(const std::optional<kvo::CellArea>& area) {
 }
 
 void MapDocument::edit(const QString& name, const std::vector<CellChange>& changes, int stroke) {
-    checkChanges(changes);
+    checkChanges(grid_.size(), changes);
     if (CellEdit* open = openStroke(stroke)) {
         open->extend(changes);
         return;
@@ -92,9 +92,9 @@ void MapDocument::readWith(const std::function<void(kvo::MapGrid&)>& reader) {
     reportEveryCellChanged();
 }
 
-void MapDocument::clear() {
+void MapDocument::clear(const kvo::MapSize& size) {
     startAfresh();
-    grid_ = kvo::MapGrid();
+    grid_ = kvo::MapGrid(size);
     reportEveryCellChanged();
 }
 
@@ -110,6 +110,6 @@ void MapDocument::setTiles(const std::vector<CellChange>& changes,
     emit cellsChanged(cells);
 }
 
-void MapDocument::reportEveryCellChanged() { emit cellsChanged(kvo::MapGrid::everyCell()); }
+void MapDocument::reportEveryCellChanged() { emit cellsChanged(grid_.size().everyCell()); }
 
 } // namespace kvo::ui

@@ -67,11 +67,13 @@ public:
     void read(const std::string& path);
     // The same with map `map` (1 ... n) of the joined map `joined` in place of a file.
     void readMapOf(const kvo::JoinedMap& joined, int map);
-    // Every slot holds tile 0 again; the history is cleared and the selection dropped.
-    void clear();
+    // Every slot holds tile 0 again, on a map of `size`; the history is cleared and the
+    // selection dropped.
+    void clear(const kvo::MapSize& size = kvo::kPlainMapSize);
 
 signals:
-    // The cells shown anew: an edit, its undo or redo, a read or a clear.
+    // The cells shown anew: an edit, its undo or redo, a read or a clear (every cell of the
+    // map, whatever its size).
     void cellsChanged(const std::vector<int>& cells);
     void modifiedChanged(bool modified);
     void selectionChanged();

@@ -2,9 +2,10 @@
 
 namespace kvo::ui {
 
-bool AreaDrag::start(kvo::CellPlace place) {
+bool AreaDrag::start(kvo::CellPlace place, const kvo::MapSize& size) {
     anchor_.reset();
-    if (!place.onMap()) return false;
+    if (!place.onMap(size)) return false;
+    size_ = size;
     anchor_ = place;
     pointer_ = place;
     return true;
@@ -25,7 +26,7 @@ std::optional<kvo::CellArea> AreaDrag::finish() {
 
 std::optional<kvo::CellArea> AreaDrag::area() const {
     if (!anchor_) return std::nullopt;
-    return kvo::CellArea::spanning(*anchor_, pointer_);
+    return kvo::CellArea::spanning(*anchor_, pointer_, size_);
 }
 
 } // namespace kvo::ui

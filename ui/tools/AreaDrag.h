@@ -10,8 +10,8 @@ namespace kvo::ui {
 
 class AreaDrag {
 public:
-    // Starts at `place` when it lies on the map; false otherwise.
-    bool start(kvo::CellPlace place);
+    // Starts at `place` when it lies on the map of `size`; false otherwise.
+    bool start(kvo::CellPlace place, const kvo::MapSize& size);
     // The pointer is at `place`; true when the rectangle has changed.
     bool follow(kvo::CellPlace place);
     // The rectangle dragged so far, which the drag gives up.
@@ -22,6 +22,7 @@ public:
 private:
     std::optional<kvo::CellPlace> anchor_;
     kvo::CellPlace pointer_;
+    kvo::MapSize size_;
 };
 
 } // namespace kvo::ui

@@ -10,8 +10,10 @@ namespace kvo::ui {
 void EdgeBrushTool::paint(const std::vector<int>& cells, int stroke) {
     const kvo::CellTileLookup tileOf = [this](int cell) { return document_.tileAt(cell); };
     for (int cell : cells)
-        document_.edit(QString::fromUtf8("Pincel de bordas"),
-                       kvo::edgeBrushChanges(tileOf, cell, document_.currentTile()), stroke);
+        document_.edit(
+            QString::fromUtf8("Pincel de bordas"),
+            kvo::edgeBrushChanges(document_.grid().size(), tileOf, cell, document_.currentTile()),
+            stroke);
 }
 
 } // namespace kvo::ui

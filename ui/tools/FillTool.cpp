@@ -5,8 +5,10 @@
 namespace kvo::ui {
 
 void FillTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    if (!place.onMap()) return;
-    document_.paint(QString::fromUtf8("Preencher"), kvo::regionOf(document_.grid(), place.cell()));
+    const kvo::MapSize& size = document_.grid().size();
+    if (!place.onMap(size)) return;
+    document_.paint(QString::fromUtf8("Preencher"),
+                    kvo::regionOf(document_.grid(), place.cell(size)));
 }
 
 } // namespace kvo::ui

@@ -6,19 +6,19 @@ namespace kvo::ui {
 
 void PasteTool::start(kvo::TileBlock block, std::optional<kvo::CellPlace> at) {
     block_ = std::move(block);
-    topLeft_ = at && at->onMap() ? at : std::nullopt;
+    topLeft_ = at && at->onMap(size()) ? at : std::nullopt;
     emit overlayChanged();
 }
 
 void PasteTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    if (!place.onMap()) return;
+    if (!place.onMap(size())) return;
     const kvo::TileBlock laid = std::move(block_);
     finish();
-    document_.edit(QStringLiteral("Colar"), laid.laidAt(place));
+    document_.edit(QStringLiteral("Colar"), laid.laidAt(place, size()));
 }
 
 void PasteTool::move(kvo::CellPlace place, bool) {
-    if (!place.onMap() || place == topLeft_) return;
+    if (!place.onMap(size()) || place == topLeft_) return;
     topLeft_ = place;
     emit overlayChanged();
 }
@@ -28,6 +28,8 @@ bool PasteTool::cancel() {
     return true;
 }
 
+const kvo::MapSize& PasteTool::size() const { return document_.grid().size(); }
+
 void PasteTool::finish() {
     topLeft_.reset();
     emit overlayChanged();
@@ -36,14 +38,14 @@ void PasteTool::finish() {
 
 std::optional<kvo::CellArea> PasteTool::overlayArea() const {
     if (!topLeft_) return std::nullopt;
-    return block_.areaAt(*topLeft_);
+    return block_.areaAt(*topLeft_, size());
 }
 
 void PasteTool::drawOverlay(OverlayPainter& painter) const {
     if (!topLeft_) return;
-    for (const CellChange& laid : block_.laidAt(*topLeft_))
+    for (const CellChange& laid : block_.laidAt(*topLeft_, size()))
         painter.tile(laid);
-    painter.outline(block_.areaAt(*topLeft_));
+    painter.outline(block_.areaAt(*topLeft_, size()));
 }
 
 } // namespace kvo::ui

@@ -30,6 +30,7 @@ signals:
 
 private:
     void finish();
+    const kvo::MapSize& size() const;
 
     MapDocument& document_;
     kvo::TileBlock block_;

@@ -5,20 +5,22 @@
 namespace kvo::ui {
 
 void PencilTool::press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) {
+    const kvo::MapSize& size = document_.grid().size();
     stroke_ = document_.newStroke();
     pointer_ = place;
     if ((modifiers & Qt::ShiftModifier) && lastPainted_)
-        stroke(kvo::cellsOnLine(*lastPainted_, place));
-    else if (place.onMap())
-        stroke({place.cell()});
+        stroke(kvo::cellsOnLine(*lastPainted_, place, size));
+    else if (place.onMap(size))
+        stroke({place.cell(size)});
 }
 
 // The cells between the pointer's last place and this one, that last place left out: it was
 // painted when the pointer got there.
 void PencilTool::move(kvo::CellPlace place, bool dragging) {
     if (stroke_ == 0 || !dragging || place == pointer_) return;
-    std::vector<int> cells = kvo::cellsOnLine(pointer_, place);
-    if (pointer_.onMap()) cells.erase(cells.begin());
+    const kvo::MapSize& size = document_.grid().size();
+    std::vector<int> cells = kvo::cellsOnLine(pointer_, place, size);
+    if (pointer_.onMap(size)) cells.erase(cells.begin());
     pointer_ = place;
     stroke(cells);
 }
@@ -34,7 +36,7 @@ bool PencilTool::cancel() {
 void PencilTool::stroke(const std::vector<int>& cells) {
     if (cells.empty()) return;
     paint(cells, stroke_);
-    lastPainted_ = kvo::CellPlace::of(cells.back());
+    lastPainted_ = kvo::CellPlace::of(cells.back(), document_.grid().size());
 }
 
 void PencilTool::paint(const std::vector<int>& cells, int stroke) {

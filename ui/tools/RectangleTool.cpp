@@ -5,7 +5,7 @@
 namespace kvo::ui {
 
 void RectangleTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    if (drag_.start(place)) emit overlayChanged();
+    if (drag_.start(place, document_.grid().size())) emit overlayChanged();
 }
 
 void RectangleTool::move(kvo::CellPlace place, bool dragging) {
@@ -17,7 +17,7 @@ void RectangleTool::release(kvo::CellPlace place) {
     drag_.follow(place);
     const kvo::CellArea area = *drag_.finish();
     emit overlayChanged();
-    document_.paint(QString::fromUtf8("Retângulo"), area.cells());
+    document_.paint(QString::fromUtf8("Retângulo"), area.cells(document_.grid().size()));
 }
 
 bool RectangleTool::cancel() {

@@ -5,7 +5,7 @@
 namespace kvo::ui {
 
 void SelectTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    if (drag_.start(place)) document_.select(drag_.area());
+    if (drag_.start(place, document_.grid().size())) document_.select(drag_.area());
 }
 
 void SelectTool::move(kvo::CellPlace place, bool dragging) {

@@ -1,5 +1,6 @@
 #pragma once
-// The game's edge pieces. Tiles 1 ... 9 are one solid block drawn as nine pieces (1 the inside,
+// The game's edge pieces. Each tile kind says which material it is and which piece of it
+// (TileCatalogue.h): tiles 1 ... 9 are one solid block drawn as nine pieces (1 the inside,
 // 2 top-left, 3 top, 4 top-right, 5 left side, 6 right side, 7 bottom-left, 8 bottom,
 // 9 bottom-right); water is B with its top C, lava D with its top E. Which neighbours (north,
 // south, west, east) hold the same material calls for one piece of it; a cell outside the map
@@ -12,18 +13,18 @@
 // take their top piece (C, E) where the cell to the north holds no same liquid, else their body.
 
 #include "kvo/MapShapes.h"
+#include "kvo/TileCatalogue.h"
 
 #include <functional>
 #include <vector>
 
 namespace kvo {
 
-enum class Material { None, Block, Water, Lava };
-
-// Block for 1 ... 9, Water for B and C, Lava for D and E; None for every other tile index.
+// The material of tile index `tile`, as its kind says: Block for 1 ... 9, Water for B and C,
+// Lava for D and E; None for every other tile.
 Material materialOf(int tile);
 
-// The tile index a map holds in cell 1 ... 500.
+// The tile index a map holds in a cell.
 using CellTileLookup = std::function<int(int cell)>;
 
 // What one cell painted with the edge brush changes in the map `tileOf` shows. A block piece
@@ -32,12 +33,13 @@ using CellTileLookup = std::function<int(int cell)>;
 // holds a material then gets the piece it calls for. Any other tile is painted as the pencil
 // paints it, alone. The painted cell comes first, also when it keeps its tile (a paint is an
 // edit all the same); then, in cell order, the neighbours whose tile changes.
-// A cell outside 1 ... 500 or a tile outside 0 ... 16 throws std::out_of_range.
-std::vector<CellChange> edgeBrushChanges(const CellTileLookup& tileOf, int cell, int tile);
+// The map is of `size`; a cell off it or a tile outside 0 ... 16 throws std::out_of_range.
+std::vector<CellChange> edgeBrushChanges(const MapSize& size, const CellTileLookup& tileOf,
+                                         int cell, int tile);
 
-// The cells of the whole map, in cell order, whose material piece is not the one their
+// The cells of the whole map of `size`, in cell order, whose material piece is not the one their
 // neighbours call for, each with the piece it calls for. Cells of no material never change, so
 // applying the changes and asking again gives none.
-std::vector<CellChange> retileChanges(const CellTileLookup& tileOf);
+std::vector<CellChange> retileChanges(const MapSize& size, const CellTileLookup& tileOf);
 
 } // namespace kvo

@@ -4,6 +4,7 @@
 
 #include "kvo/Errors.h"
 #include "kvo/LockWait.h"
+#include "kvo/MapGrid.h"
 #include "kvo/TextFile.h"
 
 #include <array>
@@ -14,20 +15,19 @@
 
 namespace kvo {
 
-class MapGrid;
-
 enum class RowEnding { Star, LineBreak };
 
+// The n maps side by side as one map of 50n x 10 tiles, and how the file ends each row.
 struct JoinedMap {
-    static constexpr int kRows = 10;
     static constexpr int kMostMaps = 10;
-    int maps = 0;                               // n
-    std::array<std::vector<int>, kRows> rows{}; // tile indices, 50n in every row
-    std::array<RowEnding, kRows> rowEnds{};     // how the file ends each row
+    MapGrid tiles;
+    std::array<RowEnding, MapSize::kRows> rowEnds{};
 
+    // n, the maps that the tiles' width holds.
+    int maps() const { return tiles.size().columns() / MapSize::kMapColumns; }
     // The tile of cell 1 ... 500 of map 1 ... n; other numbers throw std::out_of_range.
     int tile(int map, int cell) const;
-    int& tile(int map, int cell);
+    void setTile(int map, int cell, int tile);
 };
 
 // A joined map file that does not hold ten rows of 50n tiles; the text names the row and the
@@ -41,16 +41,12 @@ public:
 // a byte 0x1A ends the text. Any other content throws JoinedMapError.
 JoinedMap joinedMapOfText(std::string_view bytes);
 
-// The same, read from `path` through the text-file layer: the file's own failures throw
-// InOutError, and a file whose save was killed midway InterruptedSaveError, also in place of
-// the others.
-JoinedMap readJoinedMap(const std::string& path, Openable openable = Openable::RegularFiles);
-
 // A joined map of 2 ... 10 maps, as the editor and the tool tell one apart before they read a
 // file as a single map; nothing for any other content.
 std::optional<JoinedMap> recogniseJoinedMap(std::string_view bytes);
-// The same for the regular file `path`, read as readJoinedMap reads it; its failures throw as
-// there.
+// The same for the regular file `path`, read through the text-file layer: the file's own
+// failures throw InOutError, and a file whose save was killed midway InterruptedSaveError, also
+// in place of the others.
 std::optional<JoinedMap> recogniseJoinedMapFile(const std::string& path);
 
 // "a joined map of 3 maps" ("of 1 map").
@@ -59,8 +55,13 @@ std::string joinedMapDescription(int maps);
 // The text of the file the joined map was read from, byte for byte.
 std::string joinedMapText(const JoinedMap& joined);
 
-// Cells 1 ... 500 of `grid` as a joined map of one, rows ended by "*".
-JoinedMap joinedMapOfOne(const MapGrid& grid);
+// Whether a map of `size` is as wide as 1 ... 10 maps side by side: 50n columns.
+bool isJoinedMapSize(const MapSize& size);
+
+// The cells of `grid`, a map of 50n columns (n = 1 ... 10), as a joined map of n maps, rows
+// ended by `rowEnding`. A cell holding no tile character throws ConversionError; another width
+// throws std::invalid_argument.
+JoinedMap joinedMapOf(const MapGrid& grid, RowEnding rowEnding = RowEnding::Star);
 
 // Stores map `map` (1 ... n) into cells 1 ... 500 of `grid`, character and index as the map
 // reader stores them; slots 501 ... 550 keep theirs. Another map number throws out_of_range.

@@ -1,5 +1,6 @@
 #pragma once
-// The map text file: 10 rows of 50 tile characters, each row followed by '*', 510 bytes.
+// The map text file: 10 rows of 50 tile characters, each row followed by '*', 510 bytes. A map
+// of another width is written and read the same way, its rows as long as it is wide.
 
 #include "kvo/Errors.h"
 #include "kvo/LockWait.h"
@@ -14,8 +15,8 @@ class MapGrid;
 
 inline constexpr int kMapFileSize = 510;
 
-// The conversion error of the map reader, which also knows the slot (1 ... 550) the character
-// was meant for; its text is the conversion error's own.
+// The conversion error of the map reader, which also knows the slot (1 ... 550 on a map of
+// 50 x 10) the character was meant for; its text is the conversion error's own.
 class MapCharacterError : public ConversionError {
 public:
     MapCharacterError(char offending, int slot) : ConversionError(offending), slot_(slot) {}
@@ -40,13 +41,15 @@ inline constexpr int kMapReadLimit = 64 * 1024;
 // breaks (0x0D, 0x0A) anywhere, for repairing a map that a text editor has touched.
 enum class MapReading { Strict, DropLineBreaks };
 
-// The 510 bytes the writer puts into a file for cells 1 ... 500 of `grid`.
+// The bytes the writer puts into a file for the cells of `grid`: 510 for a map of 50 x 10, each
+// row followed by '*'.
 std::string mapFileText(const MapGrid& grid);
 
 // Reads `path` into `grid` from cell 1 on, without resetting it first. '*' is skipped wherever
 // it stands; a character is converted before it is stored, so a ConversionError leaves both
 // stores untouched at the failing position; the error thrown is a MapCharacterError. Reading
-// stops after the 550th tile character, or with a MapLengthError after kMapReadLimit bytes.
+// stops once every slot is filled (the 550th tile character on a map of 50 x 10), or with a
+// MapLengthError after kMapReadLimit bytes.
 // A file whose save was killed midway throws InterruptedSaveError (AtomicFile.h) after the
 // read, also in place of its error; the tiles read stay stored.
 void readMapFile(MapGrid& grid, const std::string& path, MapReading reading = MapReading::Strict,
@@ -55,7 +58,7 @@ void readMapFile(MapGrid& grid, const std::string& path, MapReading reading = Ma
 // Reads a file's bytes held in memory into `grid` as readMapFile reads the file.
 void readMapText(MapGrid& grid, std::string_view bytes, MapReading reading = MapReading::Strict);
 
-// Writes cells 1 ... 500 of `grid` to `path`, replacing the file atomically (see AtomicFile.h),
+// Writes the cells of `grid` to `path`, replacing the file atomically (see AtomicFile.h),
 // waiting for another program's lock on it as `wait` says.
 void writeMapFile(const MapGrid& grid, const std::string& path, const LockWait& wait = {});
 

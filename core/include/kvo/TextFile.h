@@ -48,9 +48,7 @@ public:
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-    void writeChar(char c);
     void writeString(const std::string& s);
-    void writeLineEnd();
     // Writes what is buffered and closes; an error of the last writes surfaces here.
     void close();
 

@@ -12,8 +12,6 @@
 
 namespace kvo {
 
-class MapGrid;
-
 // Clipboard text that is no block of tiles; the text says why, for the user (UTF-8).
 class TileBlockError : public EditorError {
 public:
@@ -28,18 +26,19 @@ struct TileBlock {
     static TileBlock of(const MapGrid& grid, const CellArea& area);
     // Each row followed by "\n".
     std::string text() const;
-    // The cells the block covers with its top-left tile at `topLeft`, each with its tile,
-    // row by row; what would fall off the map is left out.
-    std::vector<CellChange> laidAt(CellPlace topLeft) const;
+    // The cells the block covers on a map of `size` with its top-left tile at `topLeft`, each
+    // with its tile, row by row; what would fall off the map is left out.
+    std::vector<CellChange> laidAt(CellPlace topLeft, const MapSize& size) const;
     // The rectangle around the block there, brought onto the map; for a block of one tile or
     // more whose top-left lies on the map.
-    CellArea areaAt(CellPlace topLeft) const;
+    CellArea areaAt(CellPlace topLeft, const MapSize& size) const;
 };
 
 // Reads clipboard text (UTF-8) as a block: rows ended by "\n" or "\r\n", the last one's line
 // break optional. Throws TileBlockError for any other character, naming it with its line and
-// column, and for text without a single tile among the rows and columns that could land on the
-// map. Rows and columns beyond those are checked but not kept, nor are empty rows at the end.
-TileBlock readTileBlock(std::string_view text);
+// column, and for text without a single tile among the rows and columns that could land on a
+// map of `size`. Rows and columns beyond those are checked but not kept, nor are empty rows at
+// the end.
+TileBlock readTileBlock(std::string_view text, const MapSize& size);
 
 } // namespace kvo

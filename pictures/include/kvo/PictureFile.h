@@ -23,12 +23,9 @@ namespace kvo {
 // pixel.
 inline constexpr std::int64_t kLargestPicturePixels = std::int64_t{1} << 26;
 
-// `path` as the file system names it (bytes, UTF-8 on Linux). Never returns a null image.
-QImage loadPictureFile(const std::string& path);
-
-// Only what a tile shows of the picture (see TilePicture.h), decoded or drawn in those parts
-// where the format allows, so that a small file claiming a huge picture takes little memory;
-// the same errors. Never returns a null picture.
+// `path` as the file system names it (bytes, UTF-8 on Linux). Only what a tile shows of the
+// picture (see TilePicture.h), decoded or drawn in those parts where the format allows, so that
+// a small file claiming a huge picture takes little memory. Never returns a null picture.
 TilePicture loadTilePicture(const std::string& path);
 
 // What a preview of a picture file shows: the picture made smaller to fit `bounds` where it is
@@ -39,5 +36,9 @@ struct PicturePreview {
     QSize size;
 };
 PicturePreview loadPicturePreview(const std::string& path, QSize bounds);
+
+// The open-picture dialog's list of the families, "Imagens Bitmaps (*.bmp)|*.bmp|...", in the
+// order of their table (UTF-8).
+std::string pictureFileFilter();
 
 } // namespace kvo

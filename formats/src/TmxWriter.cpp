@@ -1,4 +1,4 @@
-#include "TmxFormat.h"
+#include "kvo/TiledFiles.h"
 
 #include "kvo/MapScene.h"
 #include "kvo/TileCatalogue.h"
@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QXmlStreamWriter>
 
-namespace kvo::cli {
+#include <filesystem>
+
+namespace kvo::tiled {
 
 namespace {
 
@@ -44,15 +46,13 @@ private:
 int globalIdOf(int tile) { return tile == 0 ? 0 : tile + 1; }
 
 // Rows of global tile ids, each ended by a comma but the last, one row a line.
-QString csvRows(const JoinedMap& tiles) {
+QString csvRows(const MapGrid& tiles) {
+    const MapSize& size = tiles.size();
     QString csv = QStringLiteral("\n");
-    for (int row = 0; row < JoinedMap::kRows; ++row) {
-        const auto& tileRow = tiles.rows[static_cast<std::size_t>(row)];
-        for (std::size_t k = 0; k < tileRow.size(); ++k) {
-            csv += number(globalIdOf(tileRow[k]));
-            if (k + 1 < tileRow.size() || row + 1 < JoinedMap::kRows) csv += QLatin1Char(',');
-        }
-        csv += QLatin1Char('\n');
+    for (int cell = 1; cell <= size.cells(); ++cell) {
+        csv += number(globalIdOf(tiles.tileAt(cell)));
+        if (cell < size.cells()) csv += QLatin1Char(',');
+        if (size.columnOf(cell) == size.columns()) csv += QLatin1Char('\n');
     }
     return csv;
 }
@@ -145,8 +145,8 @@ void writeTerrainSets(QXmlStreamWriter& xml) {
 
 } // namespace
 
-std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource) {
-    const int width = MapGrid::kColumns * tiles.maps;
+std::string tmxText(const MapGrid& tiles, const std::string& tilesetSource) {
+    const int width = tiles.size().columns();
     TiledWriter writer;
     QXmlStreamWriter& xml = writer.xml();
     xml.writeStartElement(QStringLiteral("map"));
@@ -154,7 +154,7 @@ std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource) {
     xml.writeAttribute(QStringLiteral("orientation"), QStringLiteral("orthogonal"));
     xml.writeAttribute(QStringLiteral("renderorder"), QStringLiteral("right-down"));
     xml.writeAttribute(QStringLiteral("width"), number(width));
-    xml.writeAttribute(QStringLiteral("height"), number(MapGrid::kRows));
+    xml.writeAttribute(QStringLiteral("height"), number(tiles.size().rows()));
     writeTileSize(xml);
     xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
     xml.writeAttribute(QStringLiteral("backgroundcolor"), kSkyBlue.name());
@@ -167,7 +167,7 @@ std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource) {
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
     xml.writeAttribute(QStringLiteral("name"), QStringLiteral("map"));
     xml.writeAttribute(QStringLiteral("width"), number(width));
-    xml.writeAttribute(QStringLiteral("height"), number(MapGrid::kRows));
+    xml.writeAttribute(QStringLiteral("height"), number(tiles.size().rows()));
     xml.writeStartElement(QStringLiteral("data"));
     xml.writeAttribute(QStringLiteral("encoding"), QStringLiteral("csv"));
     xml.writeCharacters(csvRows(tiles));
@@ -193,7 +193,7 @@ std::string tilesetText(const std::string& name, const std::string& imageSource)
     for (const TileKind& kind : tileCatalogue()) {
         xml.writeStartElement(QStringLiteral("tile"));
         xml.writeAttribute(QStringLiteral("id"), number(kind.index));
-        xml.writeAttribute(QStringLiteral("type"), QString::fromUtf8(kind.toolText));
+        xml.writeAttribute(QStringLiteral("type"), QString::fromUtf8(kind.tileText));
         xml.writeStartElement(QStringLiteral("properties"));
         xml.writeEmptyElement(QStringLiteral("property"));
         xml.writeAttribute(QStringLiteral("name"), QStringLiteral("name"));
@@ -206,13 +206,29 @@ std::string tilesetText(const std::string& name, const std::string& imageSource)
     return writer.finish();
 }
 
-QImage tileStrip(const Palette& palette) {
+QImage tileStrip(const TilePalette& palette) {
     QImage strip(kStripWidth, kTilePixels, QImage::Format_ARGB32);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
     for (int i = 0; i < kTileKindCount; ++i)
-        drawCellPicture(painter, QPoint(kTilePixels * i, 0), palette.pictures.picture(i));
+        drawCellPicture(painter, QPoint(kTilePixels * i, 0), palette.picture(i));
     return strip;
+}
+
+std::vector<FileContent> tilesetFiles(const std::string& folder, const std::string& stem,
+                                      const TilePalette& palette) {
+    const std::filesystem::path place(folder);
+    const std::string strip = stem + "-tiles.png";
+    return {{(place / strip).string(), pngBytes(tileStrip(palette))},
+            {(place / (stem + "-tiles.tsx")).string(), tilesetText(stem + "-tiles", strip)}};
+}
+
+std::string pngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 std::string worldText(const std::vector<std::string>& tmxFiles) {
@@ -220,10 +236,10 @@ std::string worldText(const std::vector<std::string>& tmxFiles) {
     for (std::size_t k = 0; k < tmxFiles.size(); ++k) {
         maps.append(QJsonObject{
             {QStringLiteral("fileName"), text(tmxFiles[k])},
-            {QStringLiteral("x"), static_cast<int>(k) * MapGrid::kColumns * kTilePixels},
+            {QStringLiteral("x"), static_cast<int>(k) * kMapWidth},
             {QStringLiteral("y"), 0},
-            {QStringLiteral("width"), MapGrid::kColumns * kTilePixels},
-            {QStringLiteral("height"), MapGrid::kRows * kTilePixels},
+            {QStringLiteral("width"), kMapWidth},
+            {QStringLiteral("height"), kMapHeight},
         });
     }
     const QJsonObject world{{QStringLiteral("maps"), maps},
@@ -232,4 +248,4 @@ std::string worldText(const std::vector<std::string>& tmxFiles) {
     return QJsonDocument(world).toJson(QJsonDocument::Indented).toStdString();
 }
 
-} // namespace kvo::cli
+} // namespace kvo::tiled

@@ -4,21 +4,21 @@
 // an external TSX tileset of the 17 tile pictures as one 544 x 32 PNG strip, and a world file
 // placing several maps side by side.
 
-#include "Palette.h"
-
 #include "kvo/JoinedMap.h"
+#include "kvo/MapFormat.h"
 #include "kvo/MapGrid.h"
+#include "kvo/TilePalette.h"
 
 #include <QImage>
 
 #include <string>
 #include <vector>
 
-namespace kvo::cli {
+namespace kvo::tiled {
 
-// The TMX text of the n maps of `tiles` as one map of 50n x 10 tiles, written as Tiled writes
-// it: UTF-8, LF line ends, a line of the CSV data per row.
-std::string tmxText(const JoinedMap& tiles, const std::string& tilesetSource);
+// The TMX text of the map `tiles`, of any width (50n x 10 tiles for n maps side by side),
+// written as Tiled writes it: UTF-8, LF line ends, a line of the CSV data per row.
+std::string tmxText(const MapGrid& tiles, const std::string& tilesetSource);
 
 // The TSX text of the editor's tileset: tile i carries its tile character as the property
 // "name" and its tool text as its type; Tiled's terrain sets (corner Wang sets) for the block,
@@ -28,7 +28,15 @@ std::string tilesetText(const std::string& name, const std::string& imageSource)
 // The 17 palette pictures side by side, each as a map cell shows it (its top-left 32 x 32,
 // the bottom-left colour made transparent): Tiled applies a colour key only to a tileset of one
 // picture, and each tile picture has its own key.
-QImage tileStrip(const Palette& palette);
+QImage tileStrip(const TilePalette& palette);
+
+// The picture strip `stem`-tiles.png and the tileset `stem`-tiles.tsx in `folder` that names
+// it, as a map beside them names the tileset.
+std::vector<FileContent> tilesetFiles(const std::string& folder, const std::string& stem,
+                                      const TilePalette& palette);
+
+// `picture` as the bytes of a PNG file.
+std::string pngBytes(const QImage& picture);
 
 // The Tiled world file placing the maps `tmxFiles` (as the world names them) from left to
 // right, 1600 pixels apart, as the map joiner lays them out.
@@ -41,8 +49,8 @@ struct TmxMap {
 };
 
 // The TMX map at `path`, read as Tiled means it: 10 tiles high and 50n wide (n = 1 ... 10), as
-// export-tmx writes a map or a joined map. A map this editor cannot hold throws a ToolError
+// export-tmx writes a map or a joined map. A map this editor cannot hold throws a FileRefusal
 // that names the file and says why.
 TmxMap readTmxMap(const std::string& path);
 
-} // namespace kvo::cli
+} // namespace kvo::tiled

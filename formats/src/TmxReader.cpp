@@ -1,8 +1,8 @@
 // Reading a TMX map back into the editor's 500 cells. Tiled accepts global ids beyond its
 // tilesets and flipped tiles silently, so every cell is checked here.
 
-#include "TmxFormat.h"
-#include "ToolFiles.h"
+#include "kvo/FormatFiles.h"
+#include "kvo/TiledFiles.h"
 
 #include "kvo/TileCatalogue.h"
 
@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <map>
 
-namespace kvo::cli {
+namespace kvo::tiled {
 
 namespace {
 
@@ -43,7 +43,7 @@ public:
     }
 
     [[noreturn]] void refuse(const std::string& why) const {
-        throw ToolError(visible(path_ + ": " + why));
+        throw FileRefusal(visible(path_ + ": " + why));
     }
 
     // The next start element inside the current one; false at its end.
@@ -107,20 +107,17 @@ private:
     QXmlStreamReader xml_;
 };
 
-// The tile layer's cells in order, row by row over the map's 50n columns, put into the rows of
-// n maps.
+// The tile layer's cells in order, row by row over the map's 50n columns.
 class CellFiller {
 public:
     CellFiller(const TiledDocument& document, int maps)
-        : document_(document), width_(MapGrid::kColumns * maps) {
-        tiles_.maps = maps;
+        : document_(document), width_(MapSize::kMapColumns * maps) {
+        tiles_.tiles = MapGrid(MapSize::ofMaps(maps));
     }
-    int cells() const { return width_ * MapGrid::kRows; }
+    int cells() const { return width_ * MapSize::kRows; }
     void add(std::uint32_t gid) {
         ++count_;
-        if (count_ <= cells())
-            tiles_.rows[static_cast<std::size_t>((count_ - 1) / width_)].push_back(
-                tileOfGlobalId(count_, gid));
+        if (count_ <= cells()) tiles_.tiles.setTile(count_, tileOfGlobalId(count_, gid));
     }
     int next() const { return count_ + 1; }
     JoinedMap finish() const {
@@ -228,9 +225,9 @@ void readXmlTiles(TiledDocument& document, CellFiller& cells) {
 }
 
 JoinedMap readLayer(TiledDocument& document, int maps) {
-    if (document.number("width") != MapGrid::kColumns * maps ||
-        document.number("height") != MapGrid::kRows)
-        document.refuse("the tile layer is not " + std::to_string(MapGrid::kColumns * maps) +
+    if (document.number("width") != MapSize::kMapColumns * maps ||
+        document.number("height") != MapSize::kRows)
+        document.refuse("the tile layer is not " + std::to_string(MapSize::kMapColumns * maps) +
                         " x 10 tiles, as the map is");
     CellFiller cells(document, maps);
     bool seenData = false;
@@ -343,9 +340,9 @@ int checkMapShape(const TiledDocument& document) {
     if (document.attribute("infinite") == QLatin1String("1"))
         document.refuse("the map is infinite");
     const int width = document.number("width"), height = document.number("height");
-    const int maps = width / MapGrid::kColumns;
-    if (width % MapGrid::kColumns != 0 || maps < 1 || maps > JoinedMap::kMostMaps ||
-        height != MapGrid::kRows)
+    const int maps = width / MapSize::kMapColumns;
+    if (width % MapSize::kMapColumns != 0 || maps < 1 || maps > JoinedMap::kMostMaps ||
+        height != MapSize::kRows)
         document.refuse("the map is " + document.asWritten("width") + " x " +
                         document.asWritten("height") +
                         " tiles; a map of the editor is 50 x 10, a joined map of n maps 50n x 10 "
@@ -403,4 +400,4 @@ TmxMap readTmxMap(const std::string& path) {
     return content.map;
 }
 
-} // namespace kvo::cli
+} // namespace kvo::tiled

@@ -1,0 +1,54 @@
+#pragma once
+// The registry of map formats: the one place the editor and kvo-map learn which formats there
+// are, which of them a file holds, and what the file dialogs list.
+
+#include "kvo/MapFormat.h"
+
+#include <memory>
+#include <vector>
+
+namespace kvo {
+
+class MapFormats {
+public:
+    // How far a file is read to tell its format and to read a map of the plain or joined
+    // formats: as far as the editor's map reader goes, and one byte beyond.
+    static constexpr std::size_t kBytesRecognised = 64 * 1024 + 1;
+
+    // `fallback` holds every file that no other format recognises: the plain map, which the
+    // editor reads from any bytes.
+    explicit MapFormats(std::unique_ptr<MapFormat> fallback);
+    MapFormats(MapFormats&&) noexcept;
+    ~MapFormats();
+
+    // Another format, asked before the fallback and after those added before it.
+    void add(std::unique_ptr<MapFormat> format);
+
+    // Every format in the order added, the fallback first.
+    std::vector<const MapFormat*> all() const;
+    // The format named `name`, or nullptr.
+    const MapFormat* named(std::string_view name) const;
+    const MapFormat& fallback() const { return *fallback_; }
+    // The format of a file whose first bytes are `bytes`, among those the editor opens (when
+    // `editorOnly`) or all of them: the first added that recognises them, else the fallback.
+    const MapFormat& recognise(std::string_view bytes, bool editorOnly = true) const;
+    // The first bytes of the file `path` as recognise() and the formats' read() take them.
+    static FileStart start(const std::string& path);
+
+    // The file dialogs' lists, "Description|patterns|..." with each entry of the formats the
+    // editor opens once, in the order added, then "Todos os arquivos (*.*)|*.*": the plural
+    // descriptions for Abrir, the singular for Salvar como.
+    std::string openFilter() const;
+    std::string saveFilter() const;
+
+private:
+    std::string dialogFilter(std::string FileFilter::*description) const;
+
+    std::unique_ptr<MapFormat> fallback_;
+    std::vector<std::unique_ptr<MapFormat>> others_;
+};
+
+// The formats of this editor: the plain map, the joined map and the Tiled map.
+MapFormats standardMapFormats();
+
+} // namespace kvo

@@ -1,0 +1,77 @@
+#include "kvo/MapFormats.h"
+
+#include "kvo/AtomicFile.h"
+#include "kvo/TextFile.h"
+
+#include <algorithm>
+
+namespace kvo {
+
+// The formats, each defined in a file of its own.
+std::unique_ptr<MapFormat> plainMapFormat();  // PlainMapFormat.cpp
+std::unique_ptr<MapFormat> joinedMapFormat(); // JoinedMapFormat.cpp
+std::unique_ptr<MapFormat> tiledMapFormat();  // TiledMapFormat.cpp
+
+MapFormats standardMapFormats() {
+    MapFormats formats(plainMapFormat());
+    formats.add(joinedMapFormat());
+    formats.add(tiledMapFormat());
+    return formats;
+}
+
+MapFormats::MapFormats(std::unique_ptr<MapFormat> fallback) : fallback_(std::move(fallback)) {}
+MapFormats::MapFormats(MapFormats&&) noexcept = default;
+MapFormats::~MapFormats() = default;
+
+void MapFormats::add(std::unique_ptr<MapFormat> format) { others_.push_back(std::move(format)); }
+
+std::vector<const MapFormat*> MapFormats::all() const {
+    std::vector<const MapFormat*> formats{fallback_.get()};
+    for (const auto& format : others_)
+        formats.push_back(format.get());
+    return formats;
+}
+
+const MapFormat* MapFormats::named(std::string_view name) const {
+    for (const MapFormat* format : all())
+        if (format->name() == name) return format;
+    return nullptr;
+}
+
+const MapFormat& MapFormats::recognise(std::string_view bytes, bool editorOnly) const {
+    for (const auto& format : others_)
+        if ((!editorOnly || format->editorOpens()) && format->recognises(bytes)) return *format;
+    return *fallback_;
+}
+
+FileStart MapFormats::start(const std::string& path) {
+    FileStart file{path, {}, false};
+    readReportingInterruptedSave(path, [&] {
+        TextFileReader text(path);
+        while (file.bytes.size() < kBytesRecognised && !text.atEnd())
+            file.bytes += text.readChar();
+        file.more = !text.atEnd();
+        text.close();
+    });
+    return file;
+}
+
+std::string MapFormats::dialogFilter(std::string FileFilter::*description) const {
+    std::vector<FileFilter> listed;
+    std::string filter;
+    for (const MapFormat* format : all()) {
+        const FileFilter entry = format->filter();
+        if (!format->editorOpens() ||
+            std::find(listed.begin(), listed.end(), entry) != listed.end())
+            continue;
+        listed.push_back(entry);
+        filter += entry.*description + '|' + entry.patterns + '|';
+    }
+    return filter + "Todos os arquivos (*.*)|*.*";
+}
+
+std::string MapFormats::openFilter() const { return dialogFilter(&FileFilter::plural); }
+
+std::string MapFormats::saveFilter() const { return dialogFilter(&FileFilter::singular); }
+
+} // namespace kvo

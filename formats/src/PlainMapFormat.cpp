@@ -1,0 +1,39 @@
+// The map text file of 50 x 10 tiles (MapFile.h): what the editor makes, and reads from any
+// bytes as far as they hold tiles.
+
+#include "TextMapFilter.h"
+
+#include "kvo/FormatFiles.h"
+#include "kvo/MapFile.h"
+
+#include <memory>
+
+namespace kvo {
+
+namespace {
+
+class PlainMapFormat final : public MapFormat {
+public:
+    std::string name() const override { return "map"; }
+    FileFilter filter() const override { return textMapFilter(); }
+    bool editorOpens() const override { return true; }
+    bool recognises(std::string_view) const override { return true; }
+    MapRead read(const FileStart& file) const override {
+        MapGrid grid;
+        readMapText(grid, file.bytes);
+        return {joinedMapOf(grid), {file.path}};
+    }
+    bool holds(const MapSize& size) const override { return size == kPlainMapSize; }
+    std::string refusal() const override { return "a map file holds one map of 50 x 10 tiles"; }
+    std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
+                                   const WriteContext&) const override {
+        if (!holds(map.tiles.size())) throw FileRefusal(visible(path) + ": " + refusal());
+        return {{path, mapFileText(map.tiles)}};
+    }
+};
+
+} // namespace
+
+std::unique_ptr<MapFormat> plainMapFormat() { return std::make_unique<PlainMapFormat>(); }
+
+} // namespace kvo
