@@ -143,11 +143,13 @@ std::vector<int> samplingFactors(const QString& path) {
     return factors;
 }
 
-// The build embeds the splash decoded: the pixels the JPEG gives, as loading it gives them.
+// The build embeds the splash decoded: the pixels the JPEG gives, as a preview with room for
+// the whole picture decodes them.
 TEST(PictureConventions, SplashPictureIsItsJpegDecoded) {
-    const QImage decoded = kvo::loadPictureFile(KVO_ASSETS_DIR "/splash.jpg");
-    EXPECT_EQ(kvo::pictures::splashPicture(), decoded);
-    EXPECT_EQ(kvo::pictures::splashPictureSize(), decoded.size());
+    const kvo::PicturePreview decoded =
+        kvo::loadPicturePreview(KVO_ASSETS_DIR "/splash.jpg", QSize(1000, 1000));
+    EXPECT_EQ(kvo::pictures::splashPicture(), decoded.picture);
+    EXPECT_EQ(kvo::pictures::splashPictureSize(), decoded.size);
 }
 
 TEST(PictureConventions, TitlePicturesKeepColourAtFullResolution) {
