@@ -8,8 +8,8 @@
 #include "ScreenLaunch.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -357,8 +357,7 @@ int main(int argc, char* argv[]) {
     else
         rows.push_back({screenJob, "failed", "-", "-", "<= " + ratioText(1.1), false});
     if (screen && screen->failed)
-        std::fprintf(stderr, "%d launches on the screen were not drawn in time\n",
-                     screen->failed);
+        std::fprintf(stderr, "%d launches on the screen were not drawn in time\n", screen->failed);
     if (startupOnly) {
         printTable(rows);
         return 0;

@@ -21,8 +21,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     try {
-        const QByteArray decoded =
-            kvo::pictures::detail::decodedPictureBytes(kvo::pictures::detail::decodeJpeg(in.readAll()));
+        const QByteArray decoded = kvo::pictures::detail::decodedPictureBytes(
+            kvo::pictures::detail::decodeJpeg(in.readAll()));
         QFile out(QString::fromLocal8Bit(argv[2]));
         if (out.open(QIODevice::WriteOnly) && out.write(decoded) == decoded.size()) return 0;
         std::fprintf(stderr, "kvo-decode-picture: cannot write %s\n", argv[2]);
