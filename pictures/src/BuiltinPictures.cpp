@@ -83,10 +83,26 @@ private:
     std::map<int, QPixmap> decoded_;
 };
 
+QString tileName(const char* prefix, int index) {
+    return QString::fromLatin1(prefix) + QChar::fromLatin1(tileCharacter(index));
+}
+
 QImage tileAsset(const char* prefix, int index) {
     if (index < 0 || index >= kTileKindCount) return {};
-    return asset(QString::fromLatin1(prefix) + QChar::fromLatin1(tileCharacter(index)) +
-                 QStringLiteral(".bmp"));
+    return asset(tileName(prefix, index) + QStringLiteral(".bmp"));
+}
+
+// What a tile keeps of a built-in bitmap, as the build made it: its cell and its stretch.
+TilePicture decodedTile(const QString& name) {
+    const std::vector<QImage> parts =
+        detail::decodedPictures(decodedAsset(name + QStringLiteral(".tile")));
+    if (parts.size() != 2) return {};
+    return TilePicture(parts[0], parts[1], std::nullopt);
+}
+
+TilePicture decodedTile(const char* prefix, int index) {
+    if (index < 0 || index >= kTileKindCount) return {};
+    return decodedTile(tileName(prefix, index));
 }
 
 QIcon keyedIcon(const QImage& picture) {
@@ -122,6 +138,12 @@ QSize splashPictureSize() {
     return detail::decodedPictureSize(decodedAsset(QStringLiteral("splash.pixels")));
 }
 
+TilePicture defaultTile(int index) { return decodedTile("pad", index); }
+
+TilePicture paletteTile(int index) { return decodedTile("fe", index); }
+
+TilePicture helpHintTile() { return decodedTile(QStringLiteral("mais")); }
+
 QImage glyph(Glyph which) {
     switch (which) {
     case Glyph::Close:
@@ -141,7 +163,9 @@ QImage glyph(Glyph which) {
 QIcon glyphIcon(Glyph which) { return keyedIcon(glyph(which)); }
 
 QImage splashPicture() {
-    return detail::decodedPicture(decodedAsset(QStringLiteral("splash.pixels")));
+    const std::vector<QImage> decoded =
+        detail::decodedPictures(decodedAsset(QStringLiteral("splash.pixels")));
+    return decoded.empty() ? QImage() : decoded.front();
 }
 
 QImage aboutPicture() { return jpegAsset(QStringLiteral("about.jpg")); }

@@ -152,6 +152,18 @@ TEST(PictureConventions, SplashPictureIsItsJpegDecoded) {
     EXPECT_EQ(kvo::pictures::splashPictureSize(), decoded.size);
 }
 
+// The tiles the build made of the built-in bitmaps are those a tile makes of them at run time.
+TEST(PictureConventions, BuiltInTilesAreTheirBitmapsAsATileKeepsThem) {
+    using namespace kvo::pictures;
+    for (int i = 0; i < 17; ++i) {
+        EXPECT_EQ(defaultTile(i), kvo::TilePicture(defaultTilePicture(i))) << "tile " << i;
+        EXPECT_EQ(paletteTile(i), kvo::TilePicture(paletteTilePicture(i))) << "tile " << i;
+    }
+    EXPECT_EQ(helpHintTile(), kvo::TilePicture(helpHintPicture()));
+    EXPECT_TRUE(defaultTile(17).isNull());
+    EXPECT_TRUE(paletteTile(-1).isNull());
+}
+
 TEST(PictureConventions, TitlePicturesKeepColourAtFullResolution) {
     // 0x11 for all three components: no chroma subsampling, so coloured letter edges stay crisp.
     for (const char* name : {"splash.jpg", "about.jpg"}) {
