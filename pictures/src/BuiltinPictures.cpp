@@ -6,7 +6,6 @@
 #include "DecodedPicture.h"
 #include "PictureDecoders.h"
 
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -22,18 +21,19 @@ namespace {
 
 constexpr int kMenuImages = 10;
 
-// Every built-in picture read through asset() is a bitmap.
-QImage asset(const QString& fileName) {
-    QFile file(QStringLiteral(":/kvo/assets/") + fileName);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return detail::readBitmap(file.readAll());
+// A committed picture's bytes, read where the program holds them (the resources are stored
+// uncompressed: no copy is made, and no file is opened).
+QByteArray assetBytes(const QString& fileName) {
+    return QResource(QStringLiteral(":/kvo/assets/") + fileName).uncompressedData();
 }
+
+// Every built-in picture read through asset() is a bitmap.
+QImage asset(const QString& fileName) { return detail::readBitmap(assetBytes(fileName)); }
 
 // The JPEG pictures go through the project's own libjpeg decoder, as user pictures do.
 QImage jpegAsset(const QString& fileName) {
-    QFile file(QStringLiteral(":/kvo/assets/") + fileName);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return detail::decodeJpeg(file.readAll());
+    const QByteArray bytes = assetBytes(fileName);
+    return bytes.isEmpty() ? QImage() : detail::decodeJpeg(bytes);
 }
 
 // A picture the build decoded (the resource lives as long as the program: no copy is made).
