@@ -39,8 +39,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kStartupRuns = 101;
 constexpr int kScreenRuns = 21;
-constexpr double kSplashWaitMs = 1500;
+constexpr double kSplashWaitMs = 1500; // the program's kSplashWaitMs
 const std::string kMainTitle = "KVO - Map Editor 1.0     Editor de mapas 2D";
+const std::string kSplashTitle = "Map Editor";
 constexpr int kRepetitions = 10;
 constexpr auto kIdleSettle = std::chrono::seconds(1);
 constexpr auto kIdleSpan = std::chrono::seconds(5);
@@ -205,6 +206,7 @@ std::map<std::string, double> runJobs() {
 
 struct ScreenFigures {
     double editorMs = 0; // the main window's first picture, less the splash's wait
+    double splashMs = 0; // the splash's first picture
     double bareMs = 0;
     int failed = 0; // launches whose window was not drawn in time
 };
@@ -223,7 +225,7 @@ std::optional<ScreenFigures> screenStartup(const QString& folder) {
     const std::vector<std::string> bare = {program("bench-bare-window")};
     const std::string bareTitle = "bench-bare-window";
     ScreenFigures figures;
-    std::vector<double> editorMs, bareMs;
+    std::vector<double> editorMs, splashMs, bareMs;
     for (int run = -1; run < kScreenRuns; ++run) {
         const auto e = launch.run(editor, kMainTitle);
         const auto b = launch.run(bare, bareTitle);
@@ -233,10 +235,13 @@ std::optional<ScreenFigures> screenStartup(const QString& folder) {
         }
         if (run < 0) continue;
         editorMs.push_back(e->firstDrawnMs.at(kMainTitle) - kSplashWaitMs);
+        if (e->firstDrawnMs.count(kSplashTitle))
+            splashMs.push_back(e->firstDrawnMs.at(kSplashTitle));
         bareMs.push_back(b->firstDrawnMs.at(bareTitle));
     }
     if (editorMs.empty()) return std::nullopt;
     figures.editorMs = median(editorMs);
+    figures.splashMs = splashMs.empty() ? 0 : median(splashMs);
     figures.bareMs = median(bareMs);
     return figures;
 }
@@ -352,10 +357,13 @@ int main(int argc, char* argv[]) {
     rows.push_back(pairRow("start-up until the first paint has ended", median(editorMs),
                            median(bareMs), "ms", 1.1));
     const char* screenJob = "start-up on screen until drawn, less 1.5 s";
-    if (screen)
+    if (screen) {
         rows.push_back(pairRow(screenJob, screen->editorMs, screen->bareMs, "ms", 1.1));
-    else
+        rows.push_back(pairRow("start-up on screen until the splash is drawn", screen->splashMs,
+                               screen->bareMs, "ms", 0));
+    } else {
         rows.push_back({screenJob, "failed", "-", "-", "<= " + ratioText(1.1), false});
+    }
     if (screen && screen->failed)
         std::fprintf(stderr, "%d launches on the screen were not drawn in time\n", screen->failed);
     if (startupOnly) {
