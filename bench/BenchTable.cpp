@@ -5,6 +5,7 @@
 // time and wake-ups of the idle editor; and the start-up as a user sees it, on an X screen with a
 // window manager, until the main window is first drawn, the splash's designed wait taken off.
 
+#include "Execute.h"
 #include "ScreenLaunch.h"
 
 #include <QCoreApplication>
@@ -72,12 +73,7 @@ pid_t spawn(const std::vector<std::string>& argv, int* out = nullptr) {
             ::close(fds[0]);
             ::close(fds[1]);
         }
-        std::vector<char*> args;
-        for (const std::string& arg : argv)
-            args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        ::execv(args[0], args.data());
-        ::_exit(127);
+        bench::execute(argv);
     }
     if (out) {
         ::close(fds[1]);

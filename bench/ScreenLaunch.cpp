@@ -1,5 +1,7 @@
 #include "ScreenLaunch.h"
 
+#include "Execute.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -37,12 +39,7 @@ pid_t spawn(const std::vector<std::string>& argv,
         ::dup2(quiet, STDOUT_FILENO);
         ::dup2(quiet, STDERR_FILENO);
         if (keepOpen >= 0) ::fcntl(keepOpen, F_SETFD, 0);
-        std::vector<char*> args;
-        for (const std::string& arg : argv)
-            args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        ::_exit(127);
+        execute(argv);
     }
     return pid;
 }
