@@ -20,6 +20,7 @@
 #include "kvo/MapJoin.h"
 #include "kvo/PictureFile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -77,6 +78,14 @@ struct ShownEditor {
     }
 };
 
+// Where a cell of a plain map lies at 100 %, as the editor's view shows it, for the floors'
+// view, which is no map view.
+QRect cellBox(int cell) {
+    const int side = kvo::MapGrid::kCellPixels;
+    return QRect(side * (kvo::kPlainMapSize.columnOf(cell) - 1),
+                 side * (kvo::kPlainMapSize.rowOf(cell) - 1), side, side);
+}
+
 // The floor's window: a bare main window with a menu bar and a 1642-px-wide scroll area holding
 // one widget that paints the exposed part of a 1600 x 320 pixmap, shrunk `by` times (by whole
 // pixels) when asked.
@@ -123,7 +132,7 @@ struct ShownBareWindow {
 // atualizarmapa at `step`, and its floor: the bare window's picture, shrunk `by` times.
 void BM_RedrawJob(benchmark::State& state, kvo::ui::ZoomStep step) {
     ShownEditor shown;
-    shown.editor.mainWindow().zoomTo(step);
+    shown.editor.mainWindow().viewport().zoomTo(step);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         const int before = shown.painted.count;
@@ -153,7 +162,7 @@ BENCHMARK_CAPTURE(BM_RedrawFloor, quarter, 4)
 
 void BM_CellClickJob(benchmark::State& state) {
     ShownEditor shown;
-    const QPoint place = kvo::ui::MapView::cellRect(7).center();
+    const QPoint place = shown.mapView.shownRect(7).center();
     for (auto _ : state) {
         const int before = shown.painted.count;
         QTest::mouseClick(&shown.mapView, Qt::LeftButton, {}, place);
@@ -164,7 +173,7 @@ BENCHMARK(BM_CellClickJob)->Name("job/cell-click")->Unit(benchmark::kMicrosecond
 
 void BM_CellClickFloor(benchmark::State& state) {
     ShownBareWindow shown;
-    const QRect cell = kvo::ui::MapView::cellRect(7);
+    const QRect cell = cellBox(7);
     for (auto _ : state) {
         const int before = shown.painted->count;
         shown.view->update(cell);
@@ -187,7 +196,7 @@ std::vector<int> strokeCells() {
 void BM_StrokeJob(benchmark::State& state) {
     ShownEditor shown;
     const std::vector<int> cells = strokeCells();
-    const auto at = [](int cell) { return kvo::ui::MapView::cellRect(cell).center(); };
+    const auto at = [&shown](int cell) { return shown.mapView.shownRect(cell).center(); };
     for (auto _ : state) {
         const int before = shown.painted.count;
         QTest::mousePress(&shown.mapView, Qt::LeftButton, {}, at(cells.front()));
@@ -205,28 +214,30 @@ void BM_StrokeFloor(benchmark::State& state) {
     for (auto _ : state) {
         const int before = shown.painted->count;
         for (int cell : cells)
-            shown.view->update(kvo::ui::MapView::cellRect(cell));
+            shown.view->update(cellBox(cell));
         settle(state, *shown.painted, before);
     }
 }
 BENCHMARK(BM_StrokeFloor)->Name("floor/stroke")->Unit(benchmark::kMicrosecond);
 
-// The editor with the fill tool: a press on a map of one tile fills all of it.
+// The editor with the fill tool and tile 1, on a map of tile 1 after a first fill: a press then
+// fills all of it, every cell painted anew. (Choosing another tile between presses is the
+// palette's work, which repaints its texts and picture, not the fill's.)
 struct FillingEditor : ShownEditor {
-    FillingEditor() { editor.session().commands().run(kvo::ui::Command::ChooseFill); }
-    void fill(int tile) {
-        editor.session().document().selectTile(tile);
-        QTest::mouseClick(&mapView, Qt::LeftButton, {}, kvo::ui::MapView::cellRect(1).center());
+    FillingEditor() {
+        editor.mainWindow().findChild<QAction*>(QStringLiteral("Preencher1"))->trigger();
+        editor.session().document().selectTile(1);
+        fill();
+        QCoreApplication::processEvents();
     }
+    void fill() { QTest::mouseClick(&mapView, Qt::LeftButton, {}, mapView.shownRect(1).center()); }
 };
 
 void BM_FillJob(benchmark::State& state) {
     FillingEditor shown;
-    int tile = 0;
     for (auto _ : state) {
         const int before = shown.painted.count;
-        tile = tile == 1 ? 2 : 1;
-        shown.fill(tile);
+        shown.fill();
         settle(state, shown.painted, before);
     }
 }
@@ -234,7 +245,6 @@ BENCHMARK(BM_FillJob)->Name("job/fill")->Unit(benchmark::kMicrosecond);
 
 void BM_UndoFillJob(benchmark::State& state) {
     FillingEditor shown;
-    shown.fill(1);
     QUndoStack& history = shown.editor.session().document().history();
     for (auto _ : state) {
         const int before = shown.painted.count;
@@ -331,7 +341,7 @@ void BM_OpenJob(benchmark::State& state) {
     kvo::writeMapFile(paintedMap(), path);
     for (auto _ : state) {
         const int before = shown.painted.count;
-        kvo::ui::openMapFile(shown.editor.session(), shown.editor.mainWindow(), path);
+        kvo::ui::openMapFile(shown.editor.session(), path);
         settle(state, shown.painted, before);
     }
 }

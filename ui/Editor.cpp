@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "TilePictureDialog.h"
+#include "commands/CommandTable.h"
 #include "commands/EditCommands.h"
 #include "commands/FileCommands.h"
 #include "commands/HelpCommands.h"
@@ -24,14 +25,17 @@ namespace kvo::ui {
 // once the splash has gone, where an error box about them can be seen. Each window's creation
 // step runs inside the guard: an error there shows the error box, ends that step, and the
 // editor still starts.
-Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir)
+Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir,
+               const EditorAdditions& additions)
     : startupSplash_(splashWaitMs), session_(prompts, programDir) {
+    if (additions) additions(session_);
+    addCommandEntries(session_.commands(), session_.tools());
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
     installFileCommands(session_, *mainWindow_);
     installEditCommands(session_, *mainWindow_);
-    installZoomCommands(session_.commands(), *mainWindow_);
-    installRecentFileCommands(session_, *mainWindow_);
+    installZoomCommands(session_.commands(), mainWindow_->viewport());
+    installRecentFileCommands(session_);
     session_.guard().run([&] { mainWindow_->create(); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
     installPictureCommands(session_, *mainWindow_, *tilePictureDialog_);
@@ -39,7 +43,7 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
     installJoinCommands(session_, *mainWindow_, *joinerWindow_);
     session_.guard().run([&] { joinerWindow_->create(); });
     aboutBox_ = std::make_unique<AboutBox>();
-    installHelpCommands(session_.guard(), urlOpener, mainWindow_->menu(), *aboutBox_);
+    installHelpCommands(session_, urlOpener, *aboutBox_);
     splashWindow_ = std::make_unique<SplashWindow>();
     mainWindow_->winId();
     startupSplash_.close();
@@ -49,7 +53,7 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
 Editor::~Editor() = default;
 
 void Editor::openMapNamed(const std::string& path) {
-    session_.guard().run([&] { openNamedMap(session_, *mainWindow_, path); });
+    session_.guard().run([&] { openNamedMap(session_, path); });
 }
 
 QString Editor::executableDir() {

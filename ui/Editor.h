@@ -7,6 +7,7 @@
 #include "EditorSession.h"
 #include "SplashWindow.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,13 +20,18 @@ class JoinerWindow;
 class AboutBox;
 class UrlOpener;
 
+// What is added to the session before the windows are made: tools and map formats, whose items,
+// buttons and file dialog entries the windows then show.
+using EditorAdditions = std::function<void(EditorSession&)>;
+
 class Editor {
 public:
     // `urlOpener`: hands web addresses to the browser (the desktop's in the program, a recorder
     // in tests); `splashWaitMs`: how long the start-up splash stays (the program's
     // kSplashWaitMs, 0 in tests); `programDir`: the executable's folder, with its
     // trailing separator.
-    Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir);
+    Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir,
+           const EditorAdditions& additions = {});
     ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;

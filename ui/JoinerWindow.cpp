@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +23,6 @@ namespace {
 constexpr int kOutput = kvo::kJoinSlots; // index of Edit11 and SpeedButton11
 const QSize kClientSize(341, 531);
 const QColor kMoneyGreen(192, 220, 192);
-const char kFilter[] = "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*";
 
 QString numbered(const char* prefix, int k) { return QLatin1String(prefix) + QString::number(k); }
 
@@ -59,8 +57,8 @@ QPushButton* addButton(QWidget* parent, const char* name, const char* caption, i
 } // namespace
 
 JoinerWindow::JoinerWindow(EditorSession& session)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : ButtonClosedDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       session_(session) {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -72,9 +70,10 @@ JoinerWindow::JoinerWindow(EditorSession& session)
     setFixedSize(kClientSize);
     fillBackground(this, palette().color(QPalette::Button));
     buildControls();
-    openDialog_ = {FileDialog::Mode::Open, QString::fromLatin1(kFilter), {}, {}, {}};
-    saveDialog_ = {
-        FileDialog::Mode::Save, QString::fromLatin1(kFilter), QStringLiteral("txt"), {}, {}};
+    // The map files the editor opens, named in the plural in both dialogs.
+    const QString mapFiles = QString::fromStdString(session_.mapFormats().openFilter());
+    openDialog_ = mapFileDialog(FileDialog::Mode::Open, mapFiles);
+    saveDialog_ = mapFileDialog(FileDialog::Mode::Save, mapFiles);
     centreAtEveryOpening(*this);
     connectHandlers();
 }
@@ -164,13 +163,6 @@ void JoinerWindow::join() {
 void JoinerWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     session_.guard().run([this] { emit leaveRequested(); });
-}
-
-void JoinerWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
-        event->accept();
-    else
-        QDialog::keyPressEvent(event);
 }
 
 } // namespace kvo::ui

@@ -1,13 +1,13 @@
 #pragma once
 // The map joiner window: ten input edits with their browse buttons, the output edit, the
 // row-ending check box, "Sair" and "Unir". Shown modally once the main window is hidden;
-// both ways out of it ("Sair", closing the window) ask to leave, which ends the program.
+// both ways out of it ("Sair", closing the window; not Escape) ask to leave, which ends the
+// program.
 
+#include "ButtonClosedDialog.h"
 #include "prompts/Prompts.h"
 
 #include "kvo/MapJoin.h"
-
-#include <QDialog>
 
 #include <array>
 
@@ -20,7 +20,7 @@ namespace kvo::ui {
 
 class EditorSession;
 
-class JoinerWindow : public QDialog {
+class JoinerWindow : public ButtonClosedDialog {
     Q_OBJECT
 public:
     explicit JoinerWindow(EditorSession& session);
@@ -38,16 +38,12 @@ public:
     // for the outcome.
     void join();
 
-    // Escape does not leave the joiner: only "Sair" and closing the window do.
-
 signals:
     // "Sair" or a close of the window: the main window is to close.
     void leaveRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Escape does not leave the joiner: only "Sair" and closing the window do.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

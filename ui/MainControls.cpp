@@ -24,10 +24,10 @@ const QRect kPanelBox(kPanelInset, 338, 692, 153);
 constexpr int kEntryLeft = 8, kEntryTop = 8, kEntryPitch = 40, kEntrySize = 32;
 constexpr int kFrameReach = 3; // the frame's line and its gap to the picture
 const QColor kSelectedEntryColour(0, 0, 128);
-// Below the tool texts, right-aligned against the panel's right edge, as wide as its longest
+// Below the tile texts, right-aligned against the panel's right edge, as wide as its longest
 // text with room to spare.
 const QRect kCellPositionBox(444, 134, 240, 14);
-// In the same row, from the tool texts' left edge to the cell position.
+// In the same row, from the tile texts' left edge to the cell position.
 constexpr int kStatusRowLeft = 120;
 const QRect kStatusRowBox(kStatusRowLeft, kCellPositionBox.top(),
                           kCellPositionBox.left() - kStatusRowLeft, kCellPositionBox.height());
@@ -74,19 +74,19 @@ void buildPalettePanel(MainControls& c, const kvo::TilePalette& palette) {
         c.palette[i]->setCursor(Qt::PointingHandCursor);
         c.palette[i]->setPicture(palette.picture(i));
     }
-    c.currentToolFrame =
+    c.currentTileFrame =
         addFrame(c.palettePanel, "Bevel8", QRect(4, 48, 103, 97), QFrame::Panel | QFrame::Sunken);
-    c.currentTool = new PictureBox(c.palettePanel, QStringLiteral("featual"), QRect(24, 56, 64, 65),
+    c.currentTile = new PictureBox(c.palettePanel, QStringLiteral("featual"), QRect(24, 56, 64, 65),
                                    PictureBox::Fit::Stretched);
-    c.currentToolCaption = addLabel(c.palettePanel, QStringLiteral("Label5"), {16, 128},
+    c.currentTileCaption = addLabel(c.palettePanel, QStringLiteral("Label5"), {16, 128},
                                     QStringLiteral("Ferramenta atual:"));
-    c.toolTexts[0] = addLabel(c.palettePanel, QStringLiteral("Label1"), {120, 69},
+    c.tileTexts[0] = addLabel(c.palettePanel, QStringLiteral("Label1"), {120, 69},
                               QStringLiteral("Ferramenta:"));
-    c.toolTexts[1] =
+    c.tileTexts[1] =
         addLabel(c.palettePanel, QStringLiteral("Label2"), {120, 85}, QString::fromUtf8("Sólido:"));
-    c.toolTexts[2] = addLabel(c.palettePanel, QStringLiteral("Label3"), {120, 101},
+    c.tileTexts[2] = addLabel(c.palettePanel, QStringLiteral("Label3"), {120, 101},
                               QString::fromUtf8("Função:"));
-    c.toolTexts[3] =
+    c.tileTexts[3] =
         addLabel(c.palettePanel, QStringLiteral("Label4"), {120, 117}, QStringLiteral("Valor:"));
     c.cellPosition =
         addLabel(c.palettePanel, QStringLiteral("cellPosition"), kCellPositionBox, QString());

@@ -39,12 +39,12 @@ struct MainControls {
     QFrame* palettePanel;
     std::array<PictureBox*, kvo::kTileKindCount> palette;
     QFrame* selectedEntryFrame; // around the selected entry, outside its picture
-    QFrame* currentToolFrame;
-    PictureBox* currentTool;
-    std::array<QLabel*, 4> toolTexts; // tool, solidity, function and value text
-    QLabel* currentToolCaption;
+    QFrame* currentTileFrame;
+    PictureBox* currentTile;
+    std::array<QLabel*, 4> tileTexts; // the current tile's name, solidity, function and value
+    QLabel* currentTileCaption;
     QLabel* cellPosition; // row, column and number of the cell under the pointer
-    QLabel* statusRow;    // the bottom row from the tool texts' left edge to the cell position
+    QLabel* statusRow;    // the bottom row from the tile texts' left edge to the cell position
 };
 
 // Builds the controls inside `window` in their creation order and returns them; the palette

@@ -83,11 +83,6 @@ const kvo::TilePicture* MapView::cellPicture(int cell) const {
     return picture.isNull() ? nullptr : &picture;
 }
 
-QRect MapView::cellRect(int cell) {
-    return QRect(kDesignSide * (kvo::kPlainMapSize.columnOf(cell) - 1),
-                 kDesignSide * (kvo::kPlainMapSize.rowOf(cell) - 1), kDesignSide, kDesignSide);
-}
-
 void MapView::setCellSide(int side) {
     if (side == cellSide_) return;
     cellSide_ = side;

@@ -41,9 +41,6 @@ public:
     // The size of the map shown: a plain map's until a grid of another is given.
     const kvo::MapSize& mapSize() const { return size_; }
 
-    // Where cell n lies in the view at 100 %.
-    static QRect cellRect(int cell);
-
     // The side of a cell on screen: 32 pixels at 100 %. The view takes the size of the map,
     // and one row of pixels more below it, at that side.
     int cellSide() const { return cellSide_; }

@@ -1,7 +1,7 @@
 #pragma once
 // A picture control: holds its own copy of a tile picture and draws it transparently, either
 // unscaled from the top-left corner cut at its size (palette entries, help picture) or
-// stretched to its size (the current tool). A left click on it emits clicked().
+// stretched to its size (the current tile). A left click on it emits clicked().
 
 #include "kvo/TilePicture.h"
 

@@ -13,7 +13,6 @@
 #include "kvo/PictureFile.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -61,7 +60,7 @@ TilePictureDialog::TilePictureDialog(EditorSession& session, MainWindow& mainWin
                     {},
                     {}};
     buildControls();
-    session_.commands().addActions(CommandOwner::TilePictureDialog, *this);
+    addActions(session_.commands().makeActions(CommandOwner::TilePictureDialog, *this));
 }
 
 void TilePictureDialog::buildControls() {
@@ -113,9 +112,10 @@ void TilePictureDialog::create() {
         // Decoded once for both: the preview and the palette entry each keep their own copy.
         const kvo::TilePicture picture = kvo::loadTilePicture(stored[i]);
         setPreview(i, picture);
-        mainWindow_.setPalettePicture(i, picture);
+        session_.palette().setPicture(i, picture);
     }
-    mainWindow_.setCurrentTilePicture(mainWindow_.palettePicture(0));
+    // Tile 0 is the current tile at start-up.
+    session_.palette().setCurrentTilePicture(session_.palette().picture(0));
     session_.commands().run(Command::RedrawMap);
     session_.commands().run(Command::LoadRecentFiles);
 }
@@ -145,13 +145,6 @@ void TilePictureDialog::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         QDialog::closeEvent(event);
-}
-
-void TilePictureDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
-        event->accept();
-    else
-        QDialog::keyPressEvent(event);
 }
 
 } // namespace kvo::ui

@@ -1,15 +1,16 @@
 #pragma once
 // The tile picture dialog "Alterando as figuras:": one preview per tile kind, a click on a
 // preview picks a picture file for that kind, and the buttons run its commands (close, apply,
-// defaults; their bodies are in commands/PictureCommands.cpp). Its creation step puts the
-// pictures the settings name into the palette, redraws the map and loads the recent files.
+// defaults; their bodies are in commands/PictureCommands.cpp); only "Sair" and "Aplicar" close
+// it, not Escape. Its creation step puts the
+// pictures the settings name into the palette and the current tile's picture, redraws the map
+// and loads the recent files.
 
+#include "ButtonClosedDialog.h"
 #include "prompts/Prompts.h"
 
 #include "kvo/TilePicture.h"
 #include "kvo/TilePictureSettings.h"
-
-#include <QDialog>
 
 #include <array>
 
@@ -19,7 +20,7 @@ class EditorSession;
 class MainWindow;
 class PictureBox;
 
-class TilePictureDialog : public QDialog {
+class TilePictureDialog : public ButtonClosedDialog {
     Q_OBJECT
 public:
     TilePictureDialog(EditorSession& session, MainWindow& mainWindow);
@@ -36,10 +37,8 @@ public:
     void setPreview(int index, const kvo::TilePicture& picture);
 
 protected:
-    // Escape does not close the dialog: only "Sair" and "Aplicar" do.
-    void keyPressEvent(QKeyEvent* event) override;
-    // Nor does a close request of the window system: the title bar asks for no close box, but
-    // a window manager may draw one anyway (openbox does).
+    // A close request of the window system does not close it either: the title bar asks for no
+    // close box, but a window manager may draw one anyway (openbox does).
     void closeEvent(QCloseEvent* event) override;
 
 private:

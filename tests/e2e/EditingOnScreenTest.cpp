@@ -46,7 +46,7 @@ protected:
             return true;
         });
     }
-    QImage currentTile() { return x.grab(onScreen(kvo::xdriver::currentToolArea())); }
+    QImage currentTile() { return x.grab(onScreen(kvo::xdriver::currentTileArea())); }
     // Clicks palette entry `tile` and waits until the current tile's picture has changed.
     void choose(int tile) {
         const QImage before = currentTile();

@@ -100,7 +100,7 @@ TEST_F(EditorOnScreenTest, SplashThenMainWindowWherePaintingWorks) {
     // the manager has seen it, and a pointer moved on before that drags the click away.
     const int water = 11, cell = 53;
     const QRgb waterBlue = qRgb(0, 144, 224);
-    const QRect toolOnScreen = kvo::xdriver::currentToolArea().translated(map);
+    const QRect toolOnScreen = kvo::xdriver::currentTileArea().translated(map);
     const QRect cellOnScreen = kvo::xdriver::cellArea(cell).translated(map);
     x.click(map + kvo::xdriver::paletteEntryCentre(water));
     EXPECT_TRUE(eventually([&] {
@@ -186,7 +186,7 @@ TEST_F(EditorOnScreenTest, TheHoveredCellIsOutlinedAndTheWheelAndKeysScrollTheMa
     };
     // Water in cells 4 and 50, each clicked once the last click has shown.
     x.click(map + kvo::xdriver::paletteEntryCentre(11));
-    ASSERT_TRUE(shows(kvo::xdriver::currentToolArea().translated(map), kWaterBlue));
+    ASSERT_TRUE(shows(kvo::xdriver::currentTileArea().translated(map), kWaterBlue));
     x.click(map + kvo::xdriver::cellCentre(4));
     ASSERT_TRUE(shows(kvo::xdriver::cellArea(4).translated(map), kWaterBlue));
 

@@ -191,7 +191,7 @@ protected:
     // that the click has shown; then the pointer leaves the map, which shows no outline.
     void paint(int tile, int cell) {
         if (tile != currentTool) {
-            const QRect tool = kvo::xdriver::currentToolArea().translated(*map);
+            const QRect tool = kvo::xdriver::currentTileArea().translated(*map);
             const QImage before = x.grab(tool);
             x.click(*map + paletteEntryCentre(tile));
             ASSERT_TRUE(eventually([&] { return x.grab(tool) != before; }))

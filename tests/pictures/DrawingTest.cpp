@@ -60,7 +60,7 @@ TEST(Drawing, CellsShowOnlyTheTopLeft32By32Pixels) {
     EXPECT_EQ(target.pixel(5, 32), kBackground);
 }
 
-TEST(Drawing, CurrentToolViewStretchesTheWholePictureWithoutSmoothing) {
+TEST(Drawing, CurrentTileViewStretchesTheWholePictureWithoutSmoothing) {
     const QImage source = kvo::pictures::defaultTilePicture(1);
     QImage target = canvas(64, 65);
     QPainter painter(&target);

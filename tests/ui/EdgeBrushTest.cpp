@@ -21,7 +21,6 @@ protected:
         mainWindow().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
     }
-    static QPoint centreOf(int cell) { return kvo::ui::MapView::cellRect(cell).center(); }
     // Pressed on `first`, moved straight to `last` in one jump, released there.
     void drag(int first, int last) {
         QTest::mousePress(&mapView(), Qt::LeftButton, {}, centreOf(first));

@@ -47,11 +47,10 @@ struct EditCase {
 
 void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 
-// Points of the map view: a cell's centre, or a place off the map.
-QPoint at(int cell) { return kvo::ui::MapView::cellRect(cell).center(); }
-
 class EditTableTest : public FileFlowFixture, public testing::WithParamInterface<EditCase> {
 public:
+    // Points of the map view: a cell's centre, or a place off the map.
+    QPoint at(int cell) { return centreOf(cell); }
     void choose(const char* item, int tile = -1) {
         if (tile >= 0) clickPalette(tile);
         trigger(QString::fromLatin1(item));
@@ -156,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              [](EditTableTest& t) {
                                  t.choose("Lapis1", 5);
-                                 t.drag({at(51), at(52), at(55)});
+                                 t.drag({t.at(51), t.at(52), t.at(55)});
                              },
                              {{"", "55555"}}},
                     EditCase{"PencilDragOffTheRightEdgeAndBack",
@@ -164,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              [](EditTableTest& t) {
                                  t.choose("Lapis1", 9);
-                                 t.drag({at(49), QPoint(1760, 16), at(100)});
+                                 t.drag({t.at(49), QPoint(1760, 16), t.at(100)});
                              },
                              {{std::string(48, '0') + "99", std::string(49, '0') + "9"}}},
                     EditCase{"PencilShiftClickLineFromTheCellPaintedLast",
@@ -180,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              [](EditTableTest& t) {
                                  t.choose("Retangulo1", 1);
-                                 t.drag({at(52), at(103), at(155)});
+                                 t.drag({t.at(52), t.at(103), t.at(155)});
                              },
                              {{"", "01111", "01111", "01111"}}},
                     EditCase{"RectangleDraggedPastTheMapsCorner",
@@ -188,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              [](EditTableTest& t) {
                                  t.choose("Retangulo1", 14);
-                                 t.drag({at(449), QPoint(1700, 400)});
+                                 t.drag({t.at(449), QPoint(1700, 400)});
                              },
                              {{"", "", "", "", "", "", "", "", std::string(48, '0') + "EE",
                                std::string(48, '0') + "EE"}}},
@@ -221,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              [](EditTableTest& t) {
                                  t.choose("Selecao1");
-                                 t.drag({at(1), at(53)});
+                                 t.drag({t.at(1), t.at(53)});
                                  t.choose("Recortar1");
                                  EXPECT_EQ(QGuiApplication::clipboard()->text(), "111\n100\n");
                              },
@@ -231,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              [](EditTableTest& t) {
                                  t.choose("Selecao1");
-                                 t.drag({at(104), at(101)});
+                                 t.drag({t.at(104), t.at(101)});
                                  t.choose("Apagar1");
                              },
                              {{"1111", "1001", "0000"}}},
@@ -248,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              [](EditTableTest& t) {
                                  t.choose("Pinceldebordas1", 1);
-                                 t.drag({at(52), at(56), at(106), at(102)});
+                                 t.drag({t.at(52), t.at(56), t.at(106), t.at(102)});
                              },
                              kPlatform},
                     EditCase{"EdgeBrushErasesAndReChoosesTheNeighbours",
@@ -264,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              [](EditTableTest& t) {
                                  t.choose("Pinceldebordas1", 10);
-                                 t.drag({at(54), at(104)});
+                                 t.drag({t.at(54), t.at(104)});
                              },
                              {{"", "023A34", "078A89"}}},
                     EditCase{"EdgeBrushShiftClickLineFromTheCellPaintedLast",

@@ -33,11 +33,19 @@ inline void PrintTo(const TilePicture& picture, std::ostream* out) {
 
 class EditorFixture : public ::testing::Test {
 protected:
+    EditorFixture() = default;
+    // An editor with `additions` made to its session before its windows.
+    explicit EditorFixture(kvo::ui::EditorAdditions additions) : additions_(std::move(additions)) {}
+
+private:
+    kvo::ui::EditorAdditions additions_;
+
+protected:
     kvo::ui::ScriptedPrompts prompts;
     RecordingUrlOpener urlOpener;
     TempFolder programDir;
     kvo::ui::Editor editor{prompts, urlOpener, 0,
-                           QString::fromStdString(programDir.path().string() + "/")};
+                           QString::fromStdString(programDir.path().string() + "/"), additions_};
 
     kvo::ui::MainWindow& mainWindow() { return editor.mainWindow(); }
     kvo::ui::MapDocument& document() { return editor.session().document(); }
@@ -72,12 +80,11 @@ protected:
     void clickPalette(int index) {
         QTest::mouseClick(&picture(paletteName(index)), Qt::LeftButton);
     }
-    void clickCell(int cell) {
-        QTest::mouseClick(&mapView(), Qt::LeftButton, {},
-                          kvo::ui::MapView::cellRect(cell).center());
-    }
-    // The texts of Label1 ... Label4, the current tool's description.
-    QStringList toolLabels() {
+    // The middle of a cell in the map view as it is shown now.
+    QPoint centreOf(int cell) { return mapView().shownRect(cell).center(); }
+    void clickCell(int cell) { QTest::mouseClick(&mapView(), Qt::LeftButton, {}, centreOf(cell)); }
+    // The texts of Label1 ... Label4, the current tile's description.
+    QStringList tileLabels() {
         QStringList texts;
         for (int k = 1; k <= 4; ++k)
             texts << child<QLabel>(QString("Label%1").arg(k)).text();

@@ -40,8 +40,7 @@ TEST_F(FileCommandsTest, AbrirReadsTheFilePushesItAndNamesItInTheCaption) {
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(path)));
     EXPECT_TRUE(saveEnabled());
     EXPECT_FALSE(document().isModified());
-    EXPECT_EQ(files().currentFileName, path);
-    EXPECT_EQ(files().captionFileName, path);
+    EXPECT_EQ(currentFile().path, path);
     EXPECT_TRUE(gridHoldsEveryCellAs('5'));
     EXPECT_TRUE(viewShowsEveryCellAs('5'));
     EXPECT_EQ(settingsText(), recentSection({path}));
@@ -59,8 +58,7 @@ TEST_F(FileCommandsTest, AMapNamedOnTheCommandLineOpensAsAbrirWould) {
     EXPECT_EQ(shownLog(), QStringList{"open"});
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(named)));
     EXPECT_TRUE(saveEnabled());
-    EXPECT_EQ(files().currentFileName, named);
-    EXPECT_EQ(files().captionFileName, named);
+    EXPECT_EQ(currentFile().path, named);
     EXPECT_TRUE(gridHoldsEveryCellAs('B'));
     EXPECT_TRUE(viewShowsEveryCellAs('B'));
     EXPECT_EQ(settingsText(), recentSection({named, first}));
@@ -74,7 +72,7 @@ TEST_F(FileCommandsTest, AMissingOrEmptyNameOnTheCommandLineGivesAbrirsMessage) 
     EXPECT_EQ(shownLog().size(), 2);
     EXPECT_EQ(caption(), kStartCaption);
     EXPECT_FALSE(saveEnabled());
-    EXPECT_TRUE(files().currentFileName.empty());
+    EXPECT_TRUE(currentFile().path.empty());
     EXPECT_FALSE(settingsExist());
 }
 
@@ -110,7 +108,7 @@ TEST_F(FileCommandsTest, AbrirCancelledOrAMissingFileTypedGivesTheMessageAndRead
                                        kNoFileOpened, kAskOpen, "open", kNoFileOpened}));
     EXPECT_TRUE(document().isModified()); // Yes to the guard does not count as saved
     EXPECT_EQ(grid().cellChars()[7], '2');
-    EXPECT_EQ(files().currentFileName, first);
+    EXPECT_EQ(currentFile().path, first);
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(first)));
     EXPECT_EQ(settingsText(), recentSection({first}));
 }
@@ -159,7 +157,7 @@ TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenStopsAbrirBeforeTheRead
     EXPECT_EQ(grid().cellChars()[10], '6');
     EXPECT_EQ(grid().cellChars()[1], '0');
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(files().currentFileName, "");
+    EXPECT_EQ(currentFile().path, "");
     EXPECT_EQ(caption(), kStartCaption);
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(shownRecentItems().constFirst(), "(hidden)"); // the menu was not refreshed
@@ -181,7 +179,7 @@ TEST_F(FileCommandsTest, AMapNamedWithALineBreakOpensSavesAndStaysOutOfTheRecent
     EXPECT_TRUE(gridHoldsEveryCellAs('C'));
     EXPECT_TRUE(viewShowsEveryCellAs('C'));
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(opened)));
-    EXPECT_EQ(files().currentFileName, opened);
+    EXPECT_EQ(currentFile().path, opened);
     EXPECT_TRUE(saveEnabled());
     EXPECT_FALSE(document().isModified());
 
@@ -191,7 +189,7 @@ TEST_F(FileCommandsTest, AMapNamedWithALineBreakOpensSavesAndStaysOutOfTheRecent
     prompts.answerFileDialog(QString::fromStdString(savedAs));
     trigger("Salvarcomo1");
     EXPECT_EQ(readBytes(savedAs), kvo::mapFileText(grid()));
-    EXPECT_EQ(files().currentFileName, savedAs);
+    EXPECT_EQ(currentFile().path, savedAs);
 
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, "open", kSaved, kImportant, "save", kSaved}));
     EXPECT_FALSE(settingsWrittenSinceBackdated());
@@ -213,8 +211,7 @@ TEST_F(FileCommandsTest, SalvarComoWarnsFirstWritesNamesAndPushesTheFile) {
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(existing)));
     EXPECT_TRUE(saveEnabled());
     EXPECT_FALSE(document().isModified());
-    EXPECT_EQ(files().currentFileName, existing);
-    EXPECT_EQ(files().captionFileName, ""); // only Abrir sets it
+    EXPECT_EQ(currentFile().path, existing);
     EXPECT_EQ(settingsText(), recentSection({existing}));
 
     // Salvar now writes there without a dialog and without the warning, and pushes nothing.
@@ -281,7 +278,7 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheEditsFlaggedAndTheOldFileIntact) {
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(readBytes(other), mapText('C'));
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(other)));
-    EXPECT_EQ(files().currentFileName, other);
+    EXPECT_EQ(currentFile().path, other);
     EXPECT_EQ(settingsText(), recentSection({path})); // no push after a failed write
 
     // So closing still asks before the edits are lost.

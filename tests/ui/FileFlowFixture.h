@@ -13,11 +13,13 @@
 
 class FileFlowFixture : public EditorFixture {
 protected:
+    using EditorFixture::EditorFixture;
+
     TempFolder maps;
 
     using Kind = kvo::ui::ShownPrompt::Kind;
 
-    kvo::ui::FileNames& files() { return editor.session().files(); }
+    const kvo::ui::CurrentFile& currentFile() { return document().currentFile(); }
     QAction& item(const QString& name) { return child<QAction>(name); }
     void trigger(const QString& name) { item(name).trigger(); }
     bool saveEnabled() { return item("menusave").isEnabled(); }

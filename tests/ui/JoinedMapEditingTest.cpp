@@ -71,8 +71,8 @@ protected:
     Shown shown() {
         return {shownMapText(),          caption(),
                 document().isModified(), document().history().count(),
-                saveEnabled(),           files().currentFileName,
-                files().joinedMap,       settingsText()};
+                saveEnabled(),           currentFile().path,
+                currentFile().joinedMap, settingsText()};
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(JoinedMapEditingTest, TheChosenMapOpensAndSalvarWritesItBackIntoItsPlace)
         EXPECT_EQ(shownMapText(), seededMapText(kSeeds[1]));
         EXPECT_TRUE(viewShowsTheMap());
         EXPECT_EQ(caption(), captionFor(q(path)) + " (mapa 2 de 3)");
-        EXPECT_EQ(files().joinedMap, (JoinedMapPlace{2, 3}));
+        EXPECT_EQ(currentFile().joinedMap, (JoinedMapPlace{2, 3}));
         EXPECT_TRUE(saveEnabled());
         EXPECT_FALSE(document().isModified());
         EXPECT_EQ(settingsText(), recentSection({path}));
@@ -112,7 +112,7 @@ TEST_F(JoinedMapEditingTest, TheChoiceShowsEveryMapWithTheCurrentPictures) {
     QImage red(32, 32, QImage::Format_RGB32);
     red.fill(qRgb(200, 0, 0));
     red.setPixel(0, 31, qRgb(255, 255, 255)); // the transparent colour, in its corner
-    mainWindow().setPalettePicture(kWater, kvo::TilePicture(red));
+    editor.session().palette().setPicture(kWater, kvo::TilePicture(red));
     const std::string water(50, 'B'), empty(50, '0');
     std::string text;
     for (int row = 0; row < 10; ++row)
@@ -159,7 +159,6 @@ TEST_F(JoinedMapEditingTest, ACancelledChoiceChangesNothing) {
         open();
         EXPECT_EQ(shownLog().constLast(), choiceFor(joined)) << entry;
         EXPECT_EQ(shown(), before) << entry;
-        EXPECT_EQ(files().openCandidate, entry == std::string("Abrir") ? plain : joined) << entry;
     }
     EXPECT_EQ(readBytes(joined), joinedSeededText(kSeeds, "*"));
 }
@@ -193,7 +192,7 @@ TEST_F(JoinedMapEditingTest, SalvarComoMakesTheShownMapAPlainMapFile) {
     expected[0] = 'B';
     EXPECT_EQ(readBytes(copy), expected);
     EXPECT_EQ(caption(), captionFor(q(copy)));
-    EXPECT_EQ(files().joinedMap, std::nullopt);
+    EXPECT_EQ(currentFile().joinedMap, std::nullopt);
     EXPECT_EQ(settingsText(), recentSection({copy, joined}));
     paint(kWater, {2});
     trigger("menusave");
@@ -267,7 +266,7 @@ TEST_F(JoinedMapEditingTest, AFileOfOtherRowLengthsIsReadWholeWithoutAQuestion) 
     trigger("Abrir1");
     EXPECT_EQ(shownLog(), QStringList{"open"});
     EXPECT_EQ(caption(), captionFor(q(path)));
-    EXPECT_EQ(files().joinedMap, std::nullopt);
+    EXPECT_EQ(currentFile().joinedMap, std::nullopt);
 }
 
 } // namespace

@@ -202,7 +202,7 @@ TEST_F(JoinerWindowTest, EnteringAsksFirstWhenTheMapHasUnsavedChanges) {
     mainWindow().show();
     clickCell(1);
     prompts.answerConfirmation(kvo::ui::Confirmation::No);
-    mainWindow().menu().join->trigger();
+    child<QAction>("Juntararquivos1").trigger();
     EXPECT_EQ(prompts.texts(Kind::Confirmation),
               QStringList{QString::fromUtf8(
                   "O mapa atual contém informações que não foram salvas...\r"
@@ -222,7 +222,7 @@ TEST_P(LeavingTheJoiner, ClosesTheMainWindowWhichEndsTheProgram) {
     clickCell(1);
     prompts.answerConfirmation(kvo::ui::Confirmation::Yes);
     QSignalSpy programEnds(&mainWindow(), &kvo::ui::MainWindow::closed);
-    mainWindow().menu().join->trigger();
+    child<QAction>("Juntararquivos1").trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), &joiner());
     EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_FALSE(document().isModified());

@@ -96,11 +96,11 @@ TEST_P(HoverTest, TheCellUnderThePointerIsOutlinedAndNamedUntilThePointerLeaves)
     const HoverCase& c = GetParam();
     showWindow();
     const bool beyondTheWindow =
-        kvo::ui::MapView::cellRect(c.cell).right() >= clientArea().viewport()->width();
+        mapView().shownRect(c.cell).right() >= clientArea().viewport()->width();
     scrollBar().setValue(beyondTheWindow ? scrollBar().maximum() : 0);
     int repaintsAsked = 0;
     QObject::connect(&mapView(), &kvo::ui::MapView::regionChanged, [&] { ++repaintsAsked; });
-    const QRect cell = kvo::ui::MapView::cellRect(c.cell);
+    const QRect cell = mapView().shownRect(c.cell);
     const QImage before = mapView().grab(cell).toImage();
     QTest::mouseMove(&mapView(), cell.center());
     EXPECT_EQ(mapView().hoveredCell(), c.cell);
@@ -134,7 +134,7 @@ TEST_F(MapComfortTest, MovingOverCellsPaintsNothingAndAClickStillPaintsTheHovere
     showWindow();
     clickPalette(11);
     for (int cell : {1, 2, 52, 53})
-        QTest::mouseMove(&mapView(), kvo::ui::MapView::cellRect(cell).center());
+        QTest::mouseMove(&mapView(), centreOf(cell));
     EXPECT_FALSE(document().isModified());
     clickCell(53);
     EXPECT_EQ(grid().cellChars()[53], 'B');
@@ -143,7 +143,7 @@ TEST_F(MapComfortTest, MovingOverCellsPaintsNothingAndAClickStillPaintsTheHovere
 }
 
 // The position line and the status row left of it stand in the panel's free space: each holds
-// its longest text and touches no designed control, whatever tool texts show.
+// its longest text and touches no designed control, whatever tile texts show.
 TEST_F(MapComfortTest, TheBottomRowKeepsClearOfTheDesignedControls) {
     const std::pair<const char*, const char*> lines[] = {
         {"cellPosition", "Linha 10, coluna 50, célula 500"},
@@ -167,7 +167,7 @@ TEST_F(MapComfortTest, TheBottomRowKeepsClearOfTheDesignedControls) {
                 const QWidget& other = child<QWidget>(control);
                 ASSERT_FALSE(
                     box.intersects(QRect(other.pos(), other.sizeHint().expandedTo(other.size()))))
-                    << control.toStdString() << " with tool " << index;
+                    << control.toStdString() << " with tile " << index;
             }
         }
     }
@@ -235,7 +235,7 @@ TEST_F(MapComfortTest, HomeEndAndPageKeysMoveTheMapSideways) {
 // under it.
 TEST_F(MapComfortTest, TheOutlineFollowsTheMapScrollingUnderAStillPointer) {
     showWindow();
-    const QPoint over = kvo::ui::MapView::cellRect(3).center();
+    const QPoint over = centreOf(3);
     QCursor::setPos(mapView().mapToGlobal(over));
     QTest::mouseMove(&mapView(), over);
     if (QApplication::widgetAt(QCursor::pos()) != &mapView())

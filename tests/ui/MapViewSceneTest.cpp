@@ -20,7 +20,7 @@ TEST_F(MapViewSceneTest, ShowsWhatTheCellsHoldAfterClicksAndARedrawWithNewPictur
     QImage red(32, 32, QImage::Format_RGB32);
     red.fill(Qt::red);
     red.setPixel(0, 31, qRgb(0, 0, 255)); // the key colour: only this pixel lets the grid show
-    mainWindow().setPalettePicture(0, kvo::TilePicture(red));
+    editor.session().palette().setPicture(0, kvo::TilePicture(red));
     runCommand(kvo::ui::Command::RedrawMap);
     QCoreApplication::processEvents(); // repaints the part in sight; cell 50 lies beyond it
     ASSERT_NE(mapView().cellPicture(50), nullptr);

@@ -42,7 +42,7 @@ TEST_F(NewMapAndHistoryTest, NovoAsksFirstThenGivesAnEmptyMapWithNoFile) {
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(caption(), kStartCaption);
     EXPECT_FALSE(saveEnabled());
-    EXPECT_EQ(files().currentFileName, "");
+    EXPECT_EQ(currentFile().path, "");
     EXPECT_FALSE(enabled("Desfazer1"));
     EXPECT_EQ(document().currentTile(), 11); // the palette keeps its choice
 
@@ -78,7 +78,7 @@ TEST_F(NewMapAndHistoryTest, UndoAndRedoRepaintTheCellsFromThePaletteAsItIsNow) 
     paint(3, {7});
     QImage replacement(32, 33, QImage::Format_RGB32);
     replacement.fill(qRgb(10, 200, 30));
-    mainWindow().setPalettePicture(11, kvo::TilePicture(replacement));
+    editor.session().palette().setPicture(11, kvo::TilePicture(replacement));
     trigger("Desfazer1");
     EXPECT_EQ(cellPicture(7), kvo::TilePicture(replacement));
     trigger("Desfazer1");

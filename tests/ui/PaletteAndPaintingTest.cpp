@@ -23,7 +23,7 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
         clickPalette(index);
         const kvo::TileKind& kind = kvo::tileKind(index);
         EXPECT_EQ(
-            toolLabels(),
+            tileLabels(),
             QStringList({QString::fromUtf8(kind.tileText), QString::fromUtf8(kind.solidityText),
                          QString::fromUtf8(kind.functionText), QString::fromUtf8(kind.valueText)}));
         EXPECT_EQ(document().currentTile(), index);
@@ -35,7 +35,7 @@ TEST_F(PaletteTest, ClickShowsTheKindsTextsAndPictureAndLeavesTheMap) {
 
 TEST_F(PaletteTest, EntryAShowsTheIndoorBlock) {
     clickPalette(10);
-    EXPECT_EQ(toolLabels(),
+    EXPECT_EQ(tileLabels(),
               QStringList({"Ferramenta: Bloco", QString::fromUtf8("Sólido: Não"),
                            QString::fromUtf8("Função: Preencher; ambientes internos: salas, "
                                              "cavernas; etc..."),
@@ -102,7 +102,7 @@ TEST_F(PaintingTest, APressPaintsAndADragPaintsEveryCellOnTheWay) {
                               QString::fromStdString(programDir.path().string() + "/"));
         auto* view = fresh.mainWindow().findChild<kvo::ui::MapView*>("grid");
         fresh.mainWindow().findChild<kvo::ui::PictureBox*>("feB")->clicked();
-        const auto at = [](int cell) { return kvo::ui::MapView::cellRect(cell).center(); };
+        const auto at = [this](int cell) { return centreOf(cell); };
         QTest::mousePress(view, g.button, {}, at(g.path.front()));
         for (int cell : g.path)
             QTest::mouseMove(view, at(cell));
@@ -120,7 +120,7 @@ TEST_F(PaintingTest, CellsKeepTheirCopyUntilTheMapIsRedrawn) {
     clickCell(1);
     QImage replacement(32, 33, QImage::Format_RGB32);
     replacement.fill(qRgb(10, 200, 30));
-    mainWindow().setPalettePicture(11, kvo::TilePicture(replacement));
+    editor.session().palette().setPicture(11, kvo::TilePicture(replacement));
     EXPECT_EQ(cellPicture(1), tileImage(11));
     EXPECT_EQ(picture("featual").picture(), tileImage(11));
     clickCell(2);

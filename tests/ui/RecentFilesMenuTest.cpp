@@ -77,9 +77,7 @@ TEST_F(RecentFilesMenuTest, ReopeningReadsTheFileThenMovesItToTheFront) {
     EXPECT_EQ(caption(), captionFor(q(a)));
     EXPECT_TRUE(saveEnabled());
     EXPECT_FALSE(document().isModified());
-    EXPECT_EQ(files().currentFileName, a);
-    EXPECT_EQ(files().openCandidate, a);
-    EXPECT_EQ(files().captionFileName, ""); // only Abrir sets it
+    EXPECT_EQ(currentFile().path, a);
     EXPECT_EQ(settingsText(), recentSection({a, c, b}));
     EXPECT_EQ(shownRecentItems(), QStringList({q(a), q(c), q(b), kHidden, kHidden}));
 
@@ -90,11 +88,10 @@ TEST_F(RecentFilesMenuTest, ReopeningReadsTheFileThenMovesItToTheFront) {
     EXPECT_EQ(readBytes(a), kvo::mapFileText(grid()));
 }
 
-TEST_F(RecentFilesMenuTest, AnsweredNoLeavesTheMapTheListAndTheCandidate) {
+TEST_F(RecentFilesMenuTest, AnsweredNoLeavesTheMapAndTheList) {
     const std::string a = writeMap("a.txt", 'A');
     const std::string b = writeMap("b.txt", 'B');
     startWithRecent({b, a});
-    files().openCandidate = "/before.txt";
     paint(3, {9});
     for (const auto answer : {kvo::ui::Confirmation::No, kvo::ui::Confirmation::Closed}) {
         prompts.answerConfirmation(answer);
@@ -103,7 +100,6 @@ TEST_F(RecentFilesMenuTest, AnsweredNoLeavesTheMapTheListAndTheCandidate) {
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, kAskOpen}));
     EXPECT_EQ(grid().cellChars()[9], '3');
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(files().openCandidate, "/before.txt");
     EXPECT_EQ(settingsText(), recentSection({b, a}));
 }
 
@@ -132,7 +128,7 @@ TEST_F(RecentFilesMenuTest, AVanishedEntryGivesTheMessageEachTimeAndStays) {
     EXPECT_EQ(shownLog(), QStringList({kAskOpen, kVanished, kAskOpen, kVanished}));
     EXPECT_EQ(grid().cellChars()[5], '2');
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(files().currentFileName, kept);
+    EXPECT_EQ(currentFile().path, kept);
     EXPECT_EQ(shownRecentItems(), QStringList({q(kept), q(gone), kHidden, kHidden, kHidden}));
     EXPECT_EQ(settingsText(), recentSection({kept, gone}));
 }
@@ -146,7 +142,7 @@ TEST_F(RecentFilesMenuTest, AReadErrorShowsTheErrorRedrawsAndDoesNotMoveTheEntry
     EXPECT_TRUE(gridHoldsEveryCellAs('D'));
     EXPECT_TRUE(viewShowsEveryCellAs('D'));
     EXPECT_EQ(caption(), captionFor(q(bad)));
-    EXPECT_EQ(files().currentFileName, bad);
+    EXPECT_EQ(currentFile().path, bad);
     EXPECT_TRUE(saveEnabled());
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(settingsText(), recentSection({other, bad}));
@@ -162,7 +158,7 @@ TEST_F(RecentFilesMenuTest, APathThatIsNoUtf8OpensSavesAndIsStoredByteForByte) {
     trigger("REC1");
     EXPECT_TRUE(gridHoldsEveryCellAs('6'));
     EXPECT_EQ(caption(), captionFor(shown));
-    EXPECT_EQ(files().currentFileName, odd);
+    EXPECT_EQ(currentFile().path, odd);
     EXPECT_EQ(settingsText(), recentSection({odd, plain}));
     paint(0, {1});
     trigger("menusave");

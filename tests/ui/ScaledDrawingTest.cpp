@@ -74,13 +74,13 @@ TEST_F(ScaledDrawingTest, CellsShowExactCopiesOfTheirTilePixels) {
     const std::set<QRgb> behind = {kvo::kSkyBlue.rgb(), kvo::kGridLineColour.rgb()};
     for (int k = 0; k < int(std::size(tiles)); ++k) {
         SCOPED_TRACE(tiles[k]);
-        const QImage shot = deviceShot(mapView(), kvo::ui::MapView::cellRect(k + 1));
+        const QImage shot = deviceShot(mapView(), mapView().shownRect(k + 1));
         expectCrisp(shot, kvo::TilePicture(kvo::pictures::paletteTilePicture(tiles[k])).cell(),
                     behind, "cell");
     }
 }
 
-TEST_F(ScaledDrawingTest, PaletteEntriesAndTheCurrentToolShowExactCopies) {
+TEST_F(ScaledDrawingTest, PaletteEntriesAndTheCurrentTileShowExactCopies) {
     const QWidget& panel = child<QWidget>("Panel1");
     const std::set<QRgb> behind = {panel.palette().color(QPalette::Window).rgb()};
     for (int index : {1, 4, 11, 13, 15, 16}) {
@@ -90,7 +90,7 @@ TEST_F(ScaledDrawingTest, PaletteEntriesAndTheCurrentToolShowExactCopies) {
         expectCrisp(deviceShot(entry, entry.rect()), shown.cell(), behind, "palette entry");
         clickPalette(index);
         kvo::ui::PictureBox& tool = picture("featual");
-        expectCrisp(deviceShot(tool, tool.rect()), shown.stretched(), behind, "current tool");
+        expectCrisp(deviceShot(tool, tool.rect()), shown.stretched(), behind, "current tile");
     }
 }
 

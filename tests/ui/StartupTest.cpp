@@ -1,4 +1,4 @@
-// The editor right after start-up: caption, palette texts, current tool, cells, menu, commands.
+// The editor right after start-up: caption, palette texts, current tile, cells, menu, commands.
 
 #include "EditorFixture.h"
 

@@ -88,13 +88,13 @@ protected:
     }
     std::string settingsPath() { return programDir.file("config"); }
     std::string settingsText() { return readBytes(settingsPath()); }
-    QRgb palette(int index) { return topLeft(mainWindow().palettePicture(index)); }
+    QRgb palette(int index) { return topLeft(editor.session().palette().picture(index)); }
     static QRgb startPalette(int index) {
         return topLeft(kvo::pictures::paletteTilePicture(index));
     }
     static QRgb builtIn(int index) { return topLeft(kvo::pictures::defaultTilePicture(index)); }
 
-    // Cell 1 painted with tile `tool`, which leaves `tool` the current tool.
+    // Cell 1 painted with tile `tool`, which leaves `tool` the current tile.
     void paintFirstCellWith(int tool) {
         clickPalette(tool);
         clickCell(1);
@@ -230,7 +230,7 @@ TEST_F(TilePictureDialogTest, SairKeepsThePicksForALaterAplicarFromTheMenu) {
             EXPECT_EQ(modal, &dialog());
             act(modal);
         });
-        mainWindow().menu().changePictures->trigger(); // returns when the dialog closes
+        child<QAction>("rocarPalheta1").trigger(); // returns when the dialog closes
         EXPECT_TRUE(appeared);
         EXPECT_FALSE(dialog().isVisible());
     };
@@ -262,7 +262,7 @@ TEST_F(TilePictureDialogTest, ACloseRequestOfTheWindowSystemLeavesItOpenAndSairS
         EXPECT_TRUE(dialog().isVisible());
         button("BitBtn1").click();
     });
-    mainWindow().menu().changePictures->trigger(); // returns when the dialog closes
+    child<QAction>("rocarPalheta1").trigger(); // returns when the dialog closes
     EXPECT_TRUE(appeared);
     EXPECT_FALSE(dialog().isVisible());
 }
@@ -279,7 +279,7 @@ TEST_F(TilePictureDialogTest, DefaultsResetEverythingButThePendingPicksWhichApli
     button("BitBtn2").click();
 
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
-        EXPECT_EQ(mainWindow().palettePicture(i),
+        EXPECT_EQ(editor.session().palette().picture(i),
                   kvo::TilePicture(kvo::pictures::defaultTilePicture(i)))
             << i;
         EXPECT_EQ(preview(i).picture(), kvo::TilePicture(kvo::pictures::defaultTilePicture(i)))
@@ -311,7 +311,7 @@ TEST_F(TilePictureDialogTest, APngPictureIsAppliedWithItsOwnTransparency) {
     pick(7, png);
     button("BitBtn3").click();
     EXPECT_TRUE(prompts.texts(Kind::Error).isEmpty());
-    const QImage& shown = mainWindow().palettePicture(7).cell();
+    const QImage& shown = editor.session().palette().picture(7).cell();
     EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
     EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 0, 200));
     EXPECT_EQ(shown.pixel(0, 31), qRgb(0, 0, 200));
@@ -335,7 +335,7 @@ TEST_F(TilePictureDialogTest, PickedFilesGoneAtAplicarAreStoredReportedInOrderAn
     kvo::ui::ScriptedPrompts nextRun;
     const auto next = restart(nextRun);
     EXPECT_TRUE(nextRun.shown().empty());
-    EXPECT_EQ(topLeft(next->mainWindow().palettePicture(9)), startPalette(9));
+    EXPECT_EQ(topLeft(next->session().palette().picture(9)), startPalette(9));
     EXPECT_EQ(key("9"), nine);
 }
 
@@ -357,10 +357,10 @@ TEST_F(TilePictureDialogTest, LetteredKindsAreStoredUnderTheirIndexAndComeBackAt
     for (int i : {0, 10, 16}) {
         const kvo::TilePicture& preview =
             in<PictureBox>(next->tilePictureDialog(), previewName(i)).picture();
-        EXPECT_EQ(topLeft(window.palettePicture(i)), qRgb(i, 100, 200)) << i;
+        EXPECT_EQ(topLeft(next->session().palette().picture(i)), qRgb(i, 100, 200)) << i;
         EXPECT_EQ(topLeft(preview), qRgb(i, 100, 200));
         // Each stored picture is decoded once: the preview and the palette hold copies of it.
-        EXPECT_TRUE(window.palettePicture(i).isCopyOf(preview)) << i;
+        EXPECT_TRUE(next->session().palette().picture(i).isCopyOf(preview)) << i;
     }
     EXPECT_EQ(topLeft(in<PictureBox>(window, "featual").picture()), qRgb(0, 100, 200));
     EXPECT_EQ(topLeft(*in<kvo::ui::MapView>(window, "grid").cellPicture(500)), qRgb(0, 100, 200));
@@ -386,16 +386,16 @@ TEST_F(TilePictureDialogTest, StartUpStopsAtAPictureThatFailsAndTheEditorStillSt
         const auto next = restart(nextRun);
         EXPECT_EQ(nextRun.texts(Kind::Error), QStringList{c.error});
         kvo::ui::MainWindow& window = next->mainWindow();
-        EXPECT_EQ(topLeft(window.palettePicture(0)), qRgb(0, 0, 100));
+        EXPECT_EQ(topLeft(next->session().palette().picture(0)), qRgb(0, 0, 100));
         EXPECT_EQ(topLeft(in<PictureBox>(next->tilePictureDialog(), "f0").picture()),
                   qRgb(0, 0, 100));
-        EXPECT_EQ(topLeft(window.palettePicture(4)), startPalette(4));
-        EXPECT_EQ(topLeft(window.palettePicture(6)), startPalette(6));
+        EXPECT_EQ(topLeft(next->session().palette().picture(4)), startPalette(4));
+        EXPECT_EQ(topLeft(next->session().palette().picture(6)), startPalette(6));
         EXPECT_EQ(topLeft(in<PictureBox>(next->tilePictureDialog(), "f6").picture()), builtIn(6));
         // Neither the tool picture, nor the redraw, nor the recent files list came.
         EXPECT_EQ(topLeft(in<PictureBox>(window, "featual").picture()), startPalette(0));
         EXPECT_EQ(in<kvo::ui::MapView>(window, "grid").cellPicture(1), nullptr);
-        EXPECT_FALSE(window.menu().recentFileItems[0]->isVisible());
+        EXPECT_FALSE(in<QAction>(window, "REC0").isVisible());
         EXPECT_EQ(readBytes(settingsPath()), config);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -432,7 +432,7 @@ TEST_F(TilePictureDialogTest, AplicarStopsAtAFailingPictureOrAFailingWrite) {
     const QString unable = QString::fromStdString("Unable to write to " + settingsPath() + ".");
     EXPECT_EQ(prompts.texts(Kind::Error),
               QStringList({"Bitmap image is not valid.", unable, unable}));
-    EXPECT_EQ(mainWindow().palettePicture(1),
+    EXPECT_EQ(editor.session().palette().picture(1),
               kvo::TilePicture(kvo::pictures::defaultTilePicture(1)));
     EXPECT_EQ(preview(1).picture(), kvo::TilePicture(kvo::pictures::defaultTilePicture(1)));
     EXPECT_EQ(topLeft(cellPicture(1)), startPalette(1));

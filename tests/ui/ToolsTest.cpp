@@ -26,7 +26,7 @@ protected:
         mainWindow().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
     }
-    QPoint at(int cell) { return kvo::ui::MapView::cellRect(cell).center(); }
+    QPoint at(int cell) { return centreOf(cell); }
     void press(int cell) { QTest::mousePress(&mapView(), Qt::LeftButton, {}, at(cell)); }
     void moveTo(int cell) { QTest::mouseMove(&mapView(), at(cell)); }
     void release(int cell) { QTest::mouseRelease(&mapView(), Qt::LeftButton, {}, at(cell)); }
@@ -53,7 +53,7 @@ TEST_F(ToolsTest, ARightClickPicksTheCellsTileInEveryToolAsItsPaletteEntryWould)
         EXPECT_EQ(document().currentTile(), 13);
         const kvo::TileKind& lava = kvo::tileKind(13);
         EXPECT_EQ(
-            toolLabels(),
+            tileLabels(),
             QStringList({QString::fromUtf8(lava.tileText), QString::fromUtf8(lava.solidityText),
                          QString::fromUtf8(lava.functionText), QString::fromUtf8(lava.valueText)}));
         EXPECT_EQ(picture("featual").picture(),
@@ -70,7 +70,7 @@ TEST_F(ToolsTest, TheRectanglesOutlineShowsWhileDraggingAndEscEndsItUnfilled) {
     key(Qt::Key_R);
     press(52);
     moveTo(155);
-    const QRect dragged = kvo::ui::MapView::cellRect(52).united(kvo::ui::MapView::cellRect(155));
+    const QRect dragged = mapView().shownRect(52).united(mapView().shownRect(155));
     EXPECT_EQ(shownAt(dragged.topLeft() + QPoint(10, 0)), kOutlineNavy);
     EXPECT_EQ(shownAt(dragged.bottomRight() - QPoint(0, 10)), kOutlineNavy);
     key(Qt::Key_Escape);

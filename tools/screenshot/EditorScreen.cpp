@@ -22,7 +22,7 @@ QRect cellArea(int cell) { return QRect(32 * ((cell - 1) % 50), 32 * ((cell - 1)
 
 QPoint cellCentre(int cell) { return cellArea(cell).center(); }
 
-QRect currentToolArea() { return QRect(kPanelTopLeft + QPoint(24, 56), QSize(64, 65)); }
+QRect currentTileArea() { return QRect(kPanelTopLeft + QPoint(24, 56), QSize(64, 65)); }
 
 QRect statusRowArea() { return QRect(kPanelTopLeft + QPoint(120, 134), QSize(324, 14)); }
 

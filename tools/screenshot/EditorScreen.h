@@ -20,8 +20,8 @@ QPoint paletteEntryCentre(int index);
 QRect paletteEntryArea(int index);
 QPoint cellCentre(int cell);
 QRect cellArea(int cell);
-// The current tool's picture.
-QRect currentToolArea();
+// The current tile's picture.
+QRect currentTileArea();
 // The status row, in the palette panel's bottom row.
 QRect statusRowArea();
 

@@ -2,10 +2,10 @@
 
 #include "EditorSession.h"
 #include "MainWindow.h"
+#include "prompts/Prompts.h"
 
 #include "kvo/TileBlock.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -13,24 +13,37 @@ namespace kvo::ui {
 namespace {
 
 // "Desfazer" or "Refazer", followed by the name of the step it would take back or again.
-void nameStep(QAction* item, const char* verb, const QString& step) {
-    const QString text = QString::fromUtf8(verb);
-    item->setText(step.isEmpty() ? text : text + QLatin1Char(' ') + step);
+QString stepCaption(const QString& verb, const QString& step) {
+    return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+}
+
+// Desfazer or Refazer: `take` takes the step, enabled while `can` says there is one, named
+// after it by `name`.
+CommandDefinition historyStep(QUndoStack& history, void (QUndoStack::*take)(),
+                              bool (QUndoStack::*can)() const,
+                              QString (QUndoStack::*name)() const) {
+    return {.run = [&history, take](const CommandArgument&) { (history.*take)(); },
+            .enabled = [&history, can](const CommandArgument&) { return (history.*can)(); },
+            .caption =
+                [&history, name](const QString& verb, const CommandArgument&) {
+                    return stepCaption(verb, (history.*name)());
+                }};
 }
 
 void installHistoryCommands(CommandRegistry& commands, QUndoStack& history) {
-    commands.setBody(Command::Undo, [&history] { history.undo(); });
-    commands.setBody(Command::Redo, [&history] { history.redo(); });
-    QAction* undo = commands.action(Command::Undo);
-    QAction* redo = commands.action(Command::Redo);
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    QObject::connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    QObject::connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    QObject::connect(&history, &QUndoStack::undoTextChanged, undo,
-                     [undo](const QString& step) { nameStep(undo, "Desfazer", step); });
-    QObject::connect(&history, &QUndoStack::redoTextChanged, redo,
-                     [redo](const QString& step) { nameStep(redo, "Refazer", step); });
+    commands.define(Command::Undo, historyStep(history, &QUndoStack::undo, &QUndoStack::canUndo,
+                                               &QUndoStack::undoText));
+    commands.define(Command::Redo, historyStep(history, &QUndoStack::redo, &QUndoStack::canRedo,
+                                               &QUndoStack::redoText));
+    // A stroke's later parts join its step, and the history signals as if it had moved: the
+    // items are asked again only when it has a step more or less, or stands elsewhere.
+    QObject::connect(&history, &QUndoStack::indexChanged, &history,
+                     [&commands, &history, shown = std::pair(-1, -1)]() mutable {
+                         const std::pair now(history.index(), history.count());
+                         if (now == shown) return;
+                         shown = now;
+                         commands.refresh({Command::Undo, Command::Redo});
+                     });
 }
 
 // The selected cells become tile 0, as the undo step `name`.
@@ -41,12 +54,12 @@ void clearSelection(MapDocument& document, const char* name) {
     document.edit(QString::fromUtf8(name), changes);
 }
 
-// The selection's block onto the clipboard. Colar can act at once: the windowing system may
-// tell of the clipboard's change only later.
-void copySelection(const MapDocument& document, QAction* paste) {
+// The selection's block onto the clipboard. Colar is asked again at once: the windowing system
+// may tell of the clipboard's change only later.
+void copySelection(const MapDocument& document, CommandRegistry& commands) {
     const kvo::TileBlock block = kvo::TileBlock::of(document.grid(), *document.selection());
     QGuiApplication::clipboard()->setText(QString::fromStdString(block.text()));
-    paste->setEnabled(true);
+    commands.refresh({Command::Paste});
 }
 
 // The clipboard's block follows the pointer until a click lays it; text that is no block is
@@ -74,59 +87,50 @@ void startPaste(EditorSession& session, const MainWindow& mainWindow) {
 void installClipboardCommands(EditorSession& session, const MainWindow& mainWindow) {
     CommandRegistry& commands = session.commands();
     MapDocument& document = session.document();
-    const auto withSelection = [&document](auto body) {
-        return [&document, body] {
-            if (document.selection()) body();
-        };
+    const auto withSelection = [&document](std::function<void()> body) {
+        return CommandDefinition{
+            .run =
+                [&document, body](const CommandArgument&) {
+                    if (document.selection()) body();
+                },
+            .enabled =
+                [&document](const CommandArgument&) { return document.selection().has_value(); }};
     };
-    QAction* paste = commands.action(Command::Paste);
-    commands.setBody(Command::Copy,
-                     withSelection([&document, paste] { copySelection(document, paste); }));
-    commands.setBody(Command::Cut, withSelection([&document, paste] {
-                         copySelection(document, paste);
-                         clearSelection(document, "Recortar");
-                     }));
-    commands.setBody(Command::Clear,
-                     withSelection([&document] { clearSelection(document, "Apagar"); }));
-    commands.setBody(Command::SelectAll, [&document] {
+    commands.define(Command::Copy,
+                    withSelection([&document, &commands] { copySelection(document, commands); }));
+    commands.define(Command::Cut, withSelection([&document, &commands] {
+                        copySelection(document, commands);
+                        clearSelection(document, "Recortar");
+                    }));
+    commands.define(Command::Clear,
+                    withSelection([&document] { clearSelection(document, "Apagar"); }));
+    commands.refreshWhen(&document, &MapDocument::selectionChanged,
+                         {Command::Cut, Command::Copy, Command::Clear});
+    commands.define(Command::SelectAll, [&document] {
         document.select(kvo::CellArea::wholeMap(document.grid().size()));
     });
-    commands.setBody(Command::Paste, [&session, &mainWindow] { startPaste(session, mainWindow); });
-
-    const auto showSelectionState = [&commands, &document] {
-        for (Command id : {Command::Cut, Command::Copy, Command::Clear})
-            commands.action(id)->setEnabled(document.selection().has_value());
-    };
-    showSelectionState();
-    QObject::connect(&document, &MapDocument::selectionChanged, commands.action(Command::Copy),
-                     showSelectionState);
-    const auto showClipboardState = [&clipboard = session.clipboard(), paste] {
-        paste->setEnabled(clipboard.mayHoldText());
-    };
-    showClipboardState();
-    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, paste,
-                     showClipboardState);
+    commands.define(Command::Paste,
+                    {.run = [&session, &mainWindow](
+                                const CommandArgument&) { startPaste(session, mainWindow); },
+                     .enabled = [&clipboard = session.clipboard()](
+                                    const CommandArgument&) { return clipboard.mayHoldText(); }});
+    commands.refreshWhen(QGuiApplication::clipboard(), &QClipboard::dataChanged, {Command::Paste});
 }
 
 void installToolChoice(CommandRegistry& commands, ToolBox& tools) {
-    static constexpr std::pair<Command, ToolKind> kChoices[] = {
-        {Command::ChoosePencil, ToolKind::Pencil},
-        {Command::ChooseRectangle, ToolKind::Rectangle},
-        {Command::ChooseFill, ToolKind::Fill},
-        {Command::ChooseSelect, ToolKind::Select},
-        {Command::ChooseEdgeBrush, ToolKind::EdgeBrush}};
-    for (const auto& [id, kind] : kChoices)
-        commands.setBody(id, [&tools, kind = kind] { tools.choose(kind); });
-    QObject::connect(&tools, &ToolBox::chosenChanged, commands.action(Command::ChoosePencil),
-                     [&commands](ToolKind chosen) {
-                         for (const auto& [id, kind] : kChoices)
-                             if (kind == chosen) commands.action(id)->setChecked(true);
-                     });
+    commands.define(
+        Command::ChooseTool,
+        {.run = [&tools](const CommandArgument& place) { tools.choose(argumentAs<int>(place)); },
+         .checked = [&tools](const CommandArgument& place) -> std::optional<bool> {
+             return tools.chosen() == argumentAs<int>(place);
+         }});
+    commands.refreshWhen(&tools, &ToolBox::chosenChanged, {Command::ChooseTool});
+    commands.define(Command::CancelTool, [&tools] { tools.cancel(); });
 }
 
 } // namespace
 
-void installEditCommands(EditorSession& session, MainWindow& mainWindow) {
+void installEditCommands(EditorSession& session, const MainWindow& mainWindow) {
     installHistoryCommands(session.commands(), session.document().history());
     installClipboardCommands(session, mainWindow);
     installToolChoice(session.commands(), session.tools());

@@ -1,11 +1,10 @@
 #pragma once
-// The file commands of the main window: Novo, Abrir, Salvar, Salvar como, and the steps of
-// opening a map file that Abrir shares with reopening a recent file. Paths are kept as the file
-// system names them; Qt sees them only through the two conversions below.
+// The file commands of the main window: Novo, Abrir, Salvar, Salvar como, Sair and the close
+// request's question, and the steps of opening a map file that Abrir shares with reopening a
+// recent file and with a map named on the command line. Paths are kept as the file system names
+// them; Qt sees them only through the conversions of FilePaths.h.
 
 #include "kvo/JoinedMap.h"
-
-#include <QString>
 
 #include <optional>
 #include <string>
@@ -35,13 +34,12 @@ std::optional<MapToOpen> chooseMapToOpen(EditorSession& session, const std::stri
 // open is chosen (chooseMapToOpen; a cancel ends here), `path` goes to the front of the recent
 // files list and is opened (openMapFile).
 // The program runs it too for a map named on its command line.
-void openNamedMap(EditorSession& session, MainWindow& mainWindow, const std::string& path);
+void openNamedMap(EditorSession& session, const std::string& path);
 
 // Makes `path` the current file and reads `source` from it into the map, which is not reset
-// first: Salvar enabled, the map counted as saved, the caption naming it (and the map of a
-// joined map file); then the map view is redrawn. A read error redraws the view too, so the
-// screen shows what Salvar would write, and passes on.
-void openMapFile(EditorSession& session, MainWindow& mainWindow, const std::string& path,
-                 const MapToOpen& source = {});
+// first: the map counted as saved, the current file (and the map of a joined map file) set, so
+// that Salvar writes there and the caption names it; then the map view is redrawn. A read error
+// redraws the view too, so the screen shows what Salvar would write, and passes on.
+void openMapFile(EditorSession& session, const std::string& path, const MapToOpen& source = {});
 
 } // namespace kvo::ui

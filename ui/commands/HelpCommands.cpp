@@ -2,21 +2,16 @@
 
 #include "AboutBox.h"
 #include "AboutInfo.h"
-#include "MainMenu.h"
+#include "EditorSession.h"
 #include "UrlOpener.h"
-#include "commands/CommandGuard.h"
-
-#include <QAction>
 
 namespace kvo::ui {
 
-void installHelpCommands(CommandGuard& guard, UrlOpener& urlOpener, const MainMenu& menu,
-                         AboutBox& aboutBox) {
-    connectGuarded(guard, menu.tutorial, &QAction::triggered, menu.tutorial,
-                   [&urlOpener] { urlOpener.open(tutorialAddress()); });
-    connectGuarded(guard, menu.about, &QAction::triggered, menu.about,
-                   [&aboutBox] { aboutBox.showInFront(); });
-    connectGuarded(guard, &aboutBox, &AboutBox::siteLineClicked, &aboutBox,
+void installHelpCommands(EditorSession& session, UrlOpener& urlOpener, AboutBox& aboutBox) {
+    CommandRegistry& commands = session.commands();
+    commands.define(Command::OpenTutorial, [&urlOpener] { urlOpener.open(tutorialAddress()); });
+    commands.define(Command::ShowAbout, [&aboutBox] { aboutBox.showInFront(); });
+    connectGuarded(session.guard(), &aboutBox, &AboutBox::siteLineClicked, &aboutBox,
                    [&urlOpener] { urlOpener.open(siteAddress()); });
 }
 

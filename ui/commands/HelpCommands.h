@@ -6,11 +6,9 @@
 namespace kvo::ui {
 
 class AboutBox;
-class CommandGuard;
-struct MainMenu;
+class EditorSession;
 class UrlOpener;
 
-void installHelpCommands(CommandGuard& guard, UrlOpener& urlOpener, const MainMenu& menu,
-                         AboutBox& aboutBox);
+void installHelpCommands(EditorSession& session, UrlOpener& urlOpener, AboutBox& aboutBox);
 
 } // namespace kvo::ui

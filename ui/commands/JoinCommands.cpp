@@ -4,8 +4,7 @@
 #include "JoinerWindow.h"
 #include "MainWindow.h"
 #include "commands/UnsavedChangesGuard.h"
-
-#include <QAction>
+#include "prompts/Prompts.h"
 
 namespace kvo::ui {
 namespace {
@@ -26,13 +25,13 @@ const char kReminder[] =
 } // namespace
 
 void installJoinCommands(EditorSession& session, MainWindow& mainWindow, JoinerWindow& joiner) {
-    connectGuarded(session.guard(), mainWindow.menu().join, &QAction::triggered, &mainWindow,
-                   [&session] {
-                       if (mayDiscardChanges(session, DiscardAction::Proceed))
-                           session.commands().run(Command::JoinMaps);
-                   });
+    CommandRegistry& commands = session.commands();
+    commands.define(Command::AskThenJoin, [&session] {
+        if (mayDiscardChanges(session, DiscardAction::EnterJoiner))
+            session.commands().run(Command::ShowJoiner);
+    });
     // The main window is not shown again: leaving the joiner closes it, and the program ends.
-    session.commands().setBody(Command::JoinMaps, [&session, &mainWindow, &joiner] {
+    commands.define(Command::ShowJoiner, [&session, &mainWindow, &joiner] {
         session.prompts().showMessage(QString::fromUtf8(kReminder));
         session.document().markSaved();
         mainWindow.hide();

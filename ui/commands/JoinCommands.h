@@ -1,6 +1,6 @@
 #pragma once
-// The way into the map joiner: the menu item "Unir arquivos" with the unsaved-changes guard,
-// and the command juntarmapas, which hides the main window for good and shows the joiner.
+// The way into the map joiner: "Unir arquivos" with the unsaved-changes guard, and the command
+// juntarmapas, which hides the main window for good and shows the joiner's window.
 
 namespace kvo::ui {
 

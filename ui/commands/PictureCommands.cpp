@@ -4,23 +4,23 @@
 #include "FilePaths.h"
 #include "MainWindow.h"
 #include "TilePictureDialog.h"
+#include "prompts/Prompts.h"
 
 #include "kvo/FileSystem.h"
 #include "kvo/PictureFile.h"
-
-#include <QAction>
 
 namespace kvo::ui {
 namespace {
 
 // Stores every pending pick, even the empty ones, then puts the picked pictures into the
-// palette; a picked file that is gone is reported and its tile keeps its picture.
-void applyPictures(EditorSession& session, MainWindow& mainWindow, TilePictureDialog& dialog) {
+// palette; a picked file that is gone is reported and its tile keeps its picture. The current
+// tile's picture stays as it is.
+void applyPictures(EditorSession& session, TilePictureDialog& dialog) {
     const kvo::TilePicturePaths& pending = dialog.pendingFigures();
     kvo::writeTilePicturePaths(session.settings(), pending);
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         if (kvo::fileExists(pending[i]))
-            mainWindow.setPalettePicture(i, kvo::loadTilePicture(pending[i]));
+            session.palette().setPicture(i, kvo::loadTilePicture(pending[i]));
         else if (!pending[i].empty())
             session.prompts().showMessage(QString::fromUtf8("Figura: ") + shownPath(pending[i]) +
                                           QString::fromUtf8(" não foi encontrada..."));
@@ -29,13 +29,14 @@ void applyPictures(EditorSession& session, MainWindow& mainWindow, TilePictureDi
     dialog.close();
 }
 
-// Back to the built-in pictures in the palette, the current tool's view and the previews; the
-// stored picks are emptied but the pending ones are kept for a later apply.
-void restoreDefaultPictures(EditorSession& session, MainWindow& mainWindow,
+// Back to the built-in pictures in the palette and the previews, and tile 0's as the current
+// tile's picture, whatever the current tile is; the stored picks are emptied but the pending ones
+// are kept for a later apply.
+void restoreDefaultPictures(EditorSession& session, const MainWindow& mainWindow,
                             TilePictureDialog& dialog) {
     for (int i = 0; i < kvo::kTileKindCount; ++i)
-        mainWindow.setPalettePicture(i, mainWindow.defaultPicture(i));
-    mainWindow.setCurrentTilePicture(mainWindow.defaultPicture(0));
+        session.palette().setPicture(i, mainWindow.defaultPicture(i));
+    session.palette().setCurrentTilePicture(mainWindow.defaultPicture(0));
     for (int i = 0; i < kvo::kTileKindCount; ++i)
         dialog.setPreview(i, mainWindow.defaultPicture(i));
     kvo::writeTilePicturePaths(session.settings(), kvo::TilePicturePaths{});
@@ -44,17 +45,18 @@ void restoreDefaultPictures(EditorSession& session, MainWindow& mainWindow,
 
 } // namespace
 
-void installPictureCommands(EditorSession& session, MainWindow& mainWindow,
+void installPictureCommands(EditorSession& session, const MainWindow& mainWindow,
                             TilePictureDialog& dialog) {
     CommandRegistry& commands = session.commands();
-    commands.setBody(Command::ClosePictures, [&dialog] { dialog.close(); });
-    commands.setBody(Command::ApplyPictures, [&] { applyPictures(session, mainWindow, dialog); });
-    commands.setBody(Command::DefaultPictures,
-                     [&] { restoreDefaultPictures(session, mainWindow, dialog); });
+    commands.define(Command::ClosePictures, [&dialog] { dialog.close(); });
+    commands.define(Command::ApplyPictures, [&] { applyPictures(session, dialog); });
+    commands.define(Command::DefaultPictures,
+                    [&] { restoreDefaultPictures(session, mainWindow, dialog); });
     // Not through the guard: the dialog's own handlers run inside its modal loop, each in the
     // guard, and an error must never unwind through that loop.
-    QObject::connect(mainWindow.menu().changePictures, &QAction::triggered, &dialog,
-                     [&dialog] { dialog.exec(); });
+    commands.define(
+        Command::ChangePictures,
+        {.run = [&dialog](const CommandArgument&) { dialog.exec(); }, .guarded = false});
 }
 
 } // namespace kvo::ui

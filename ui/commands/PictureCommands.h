@@ -1,5 +1,6 @@
 #pragma once
-// The tile picture dialog's commands (close, apply, defaults) and the menu item that shows it.
+// The tile picture dialog's commands (close, apply, defaults) and "Trocar Figuras", which shows
+// it.
 
 namespace kvo::ui {
 
@@ -7,7 +8,7 @@ class EditorSession;
 class MainWindow;
 class TilePictureDialog;
 
-void installPictureCommands(EditorSession& session, MainWindow& mainWindow,
+void installPictureCommands(EditorSession& session, const MainWindow& mainWindow,
                             TilePictureDialog& dialog);
 
 } // namespace kvo::ui

@@ -2,30 +2,23 @@
 
 #include "EditorSession.h"
 #include "FilePaths.h"
-#include "MainWindow.h"
 #include "commands/FileCommands.h"
 #include "commands/UnsavedChangesGuard.h"
+#include "prompts/Prompts.h"
 
 #include "kvo/FileSystem.h"
 
-#include <QAction>
+#include <array>
+
+#include <memory>
 
 namespace kvo::ui {
 namespace {
 
-// Each item holding a path shows it as its caption ('&' doubled, so it is no mnemonic).
-void showRecentFiles(MainMenu& menu, const kvo::RecentFiles& recent) {
-    for (int i = 0; i < kRecentFileItems; ++i) {
-        QAction* item = menu.recentFileItems[static_cast<std::size_t>(i)];
-        const std::string& path = recent.slot(i);
-        if (!path.empty())
-            item->setText(shownPath(path).replace(QLatin1Char('&'), QLatin1String("&&")));
-        item->setVisible(!path.empty());
-    }
-}
+// What the recent file items show: the list as it was last loaded into the menu.
+using ShownRecentFiles = std::array<std::string, kvo::RecentFiles::kSlots>;
 
-void reopenCandidate(EditorSession& session, MainWindow& mainWindow) {
-    const std::string path = session.files().openCandidate;
+void reopen(EditorSession& session, const std::string& path) {
     if (!kvo::isRegularFile(path)) {
         session.prompts().showMessage(
             QString::fromUtf8("Este arquivo não existe mais, ou está em diretório diferente..."));
@@ -33,35 +26,55 @@ void reopenCandidate(EditorSession& session, MainWindow& mainWindow) {
     }
     const std::optional<MapToOpen> source = chooseMapToOpen(session, path);
     if (!source) return;
-    openMapFile(session, mainWindow, path, *source);
-    session.commands().run(Command::PushRecentFile);
+    openMapFile(session, path, *source);
+    session.commands().run(Command::PushRecentFile, path);
+}
+
+// A slot that holds a path shows it as its caption ('&' doubled, so it is no mnemonic); an
+// empty one is hidden.
+CommandDefinition recentItems(EditorSession& session,
+                              std::shared_ptr<const ShownRecentFiles> shown) {
+    const auto pathIn = [shown](const CommandArgument& slot) -> const std::string& {
+        return shown->at(std::size_t(argumentAs<int>(slot)));
+    };
+    return {.run =
+                [&session](const CommandArgument& slot) {
+                    if (!mayDiscardChanges(session, DiscardAction::OpenAnotherMap)) return;
+                    session.commands().run(Command::OpenRecentFile,
+                                           session.recentFiles().slot(argumentAs<int>(slot)));
+                },
+            .visible = [pathIn](const CommandArgument& slot) { return !pathIn(slot).empty(); },
+            .caption =
+                [pathIn](const QString& caption, const CommandArgument& slot) {
+                    const std::string& path = pathIn(slot);
+                    if (path.empty()) return caption;
+                    return shownPath(path).replace(QLatin1Char('&'), QLatin1String("&&"));
+                }};
 }
 
 } // namespace
 
-void installRecentFileCommands(EditorSession& session, MainWindow& mainWindow) {
+void installRecentFileCommands(EditorSession& session) {
     CommandRegistry& commands = session.commands();
     kvo::RecentFiles& recent = session.recentFiles();
-    commands.setBody(Command::PushRecentFile, [&] {
-        if (recent.push(session.files().openCandidate))
-            session.commands().run(Command::StoreRecentFiles);
-    });
-    commands.setBody(Command::StoreRecentFiles, [&] {
+    auto shown = std::make_shared<ShownRecentFiles>();
+    commands.define(Command::PushRecentFile, {.run = [&](const CommandArgument& path) {
+                        if (recent.push(argumentAs<std::string>(path)))
+                            commands.run(Command::StoreRecentFiles);
+                    }});
+    commands.define(Command::StoreRecentFiles, [&] {
         recent.store(session.settings());
-        session.commands().run(Command::LoadRecentFiles);
+        commands.run(Command::LoadRecentFiles);
     });
-    commands.setBody(Command::LoadRecentFiles, [&] {
+    commands.define(Command::LoadRecentFiles, [&, shown] {
         recent.load(session.settings());
-        showRecentFiles(mainWindow.menu(), recent);
+        *shown = recent.entries();
+        commands.refresh({Command::ReopenRecentFile});
     });
-    commands.setBody(Command::OpenRecentFile, [&] { reopenCandidate(session, mainWindow); });
-    for (int slot = 0; slot < kRecentFileItems; ++slot)
-        connectGuarded(session.guard(), mainWindow.menu().recentFileItems[slot],
-                       &QAction::triggered, &mainWindow, [&session, &recent, slot] {
-                           if (!mayDiscardChanges(session, DiscardAction::OpenAnotherMap)) return;
-                           session.files().openCandidate = recent.slot(slot);
-                           session.commands().run(Command::OpenRecentFile);
-                       });
+    commands.define(Command::OpenRecentFile, {.run = [&](const CommandArgument& path) {
+                        reopen(session, argumentAs<std::string>(path));
+                    }});
+    commands.define(Command::ReopenRecentFile, recentItems(session, shown));
 }
 
 } // namespace kvo::ui

@@ -1,12 +1,12 @@
 #pragma once
 // The recent files list's commands: push a path (main window), store the list and load it into
-// the menu (tile picture dialog), reopen an entry (main window) and the five menu items.
+// the menu (tile picture dialog), reopen a path (main window) and the five menu items, each
+// showing the path its slot held when the list was last loaded.
 
 namespace kvo::ui {
 
 class EditorSession;
-class MainWindow;
 
-void installRecentFileCommands(EditorSession& session, MainWindow& mainWindow);
+void installRecentFileCommands(EditorSession& session);
 
 } // namespace kvo::ui

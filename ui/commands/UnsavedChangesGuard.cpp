@@ -12,7 +12,7 @@ const char* wording(DiscardAction action) {
         return "abrir outro mapa";
     case DiscardAction::CloseProgram:
         return "fechar o programa";
-    case DiscardAction::Proceed:
+    case DiscardAction::EnterJoiner:
         return "prosseguir";
     case DiscardAction::NewMap:
         return "criar um novo mapa";

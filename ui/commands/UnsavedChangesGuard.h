@@ -9,7 +9,7 @@ class EditorSession;
 enum class DiscardAction {
     OpenAnotherMap, // "abrir outro mapa": Abrir and the recent file items
     CloseProgram,   // "fechar o programa": the close request
-    Proceed,        // "prosseguir": entering the map joiner
+    EnterJoiner,    // "prosseguir": entering the map joiner
     NewMap,         // "criar um novo mapa": Novo
 };
 

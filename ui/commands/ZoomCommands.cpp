@@ -1,35 +1,32 @@
 #include "commands/ZoomCommands.h"
 
-#include "MainWindow.h"
-#include "commands/CommandRegistry.h"
-
-#include <QAction>
+#include "MapViewport.h"
+#include "machinery/CommandRegistry.h"
 
 namespace kvo::ui {
-namespace {
 
-constexpr std::pair<Command, ZoomStep> kSteps[] = {{Command::Zoom25, ZoomStep::Quarter},
-                                                   {Command::Zoom50, ZoomStep::Half},
-                                                   {Command::Zoom100, ZoomStep::Actual},
-                                                   {Command::Zoom200, ZoomStep::Double},
-                                                   {Command::ZoomWholeMap, ZoomStep::WholeMap}};
-
-} // namespace
-
-void installZoomCommands(CommandRegistry& commands, MainWindow& mainWindow) {
-    commands.setBody(Command::ZoomIn, [&mainWindow] { mainWindow.zoomBy(1); });
-    commands.setBody(Command::ZoomOut, [&mainWindow] { mainWindow.zoomBy(-1); });
-    for (const auto& [id, step] : kSteps)
-        commands.setBody(id, [&mainWindow, step = step] { mainWindow.zoomTo(step); });
-    const auto showZoom = [&commands](ZoomStep shown) {
-        for (const auto& [id, step] : kSteps)
-            if (step == shown) commands.action(id)->setChecked(true);
-        commands.action(Command::ZoomIn)->setEnabled(shown != ZoomStep::Double);
-        commands.action(Command::ZoomOut)->setEnabled(shown != ZoomStep::Quarter);
-    };
-    QObject::connect(&mainWindow, &MainWindow::zoomChanged, commands.action(Command::ZoomIn),
-                     showZoom);
-    showZoom(mainWindow.zoom());
+void installZoomCommands(CommandRegistry& commands, MapViewport& viewport) {
+    commands.define(Command::Zoom,
+                    {.run =
+                         [&viewport](const CommandArgument& change) {
+                             if (const auto* step = std::get_if<ZoomStep>(&change))
+                                 viewport.zoomTo(*step);
+                             else
+                                 viewport.zoomBy(argumentAs<int>(change));
+                         },
+                     .enabled =
+                         [&viewport](const CommandArgument& change) {
+                             const auto* steps = std::get_if<int>(&change);
+                             const ZoomStep last =
+                                 steps && *steps > 0 ? ZoomStep::Double : ZoomStep::Quarter;
+                             return !steps || viewport.zoom() != last;
+                         },
+                     .checked = [&viewport](const CommandArgument& change) -> std::optional<bool> {
+                         if (const auto* step = std::get_if<ZoomStep>(&change))
+                             return viewport.zoom() == *step;
+                         return std::nullopt;
+                     }});
+    commands.refreshWhen(&viewport, &MapViewport::zoomChanged, {Command::Zoom});
 }
 
 } // namespace kvo::ui

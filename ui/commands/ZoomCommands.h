@@ -1,12 +1,13 @@
 #pragma once
-// The zoom commands of the menu "Editar": one step larger or smaller (each enabled while there
-// is one), and the five steps themselves, the one the map shows at checked.
+// The zoom command of the menu "Editar": with a number of steps, one step larger or smaller
+// (each enabled while there is one); with a zoom step, that step, checked while the map shows at
+// it.
 
 namespace kvo::ui {
 
 class CommandRegistry;
-class MainWindow;
+class MapViewport;
 
-void installZoomCommands(CommandRegistry& commands, MainWindow& mainWindow);
+void installZoomCommands(CommandRegistry& commands, MapViewport& viewport);
 
 } // namespace kvo::ui

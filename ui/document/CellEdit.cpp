@@ -8,6 +8,7 @@ CellEdit::CellEdit(MapDocument& document, const QString& name, std::vector<CellC
 
 void CellEdit::redo() {
     before_.clear();
+    before_.reserve(changes_.size());
     document_.setTiles(changes_, &before_);
 }
 
@@ -16,9 +17,13 @@ void CellEdit::undo() {
     document_.setTiles(std::vector<CellChange>(before_.rbegin(), before_.rend()), nullptr);
 }
 
-void CellEdit::extend(const std::vector<CellChange>& changes) {
-    document_.setTiles(changes, &before_);
-    changes_.insert(changes_.end(), changes.begin(), changes.end());
+int CellEdit::id() const { return stroke_ == MapDocument::kOwnStep ? -1 : stroke_; }
+
+bool CellEdit::mergeWith(const QUndoCommand* next) {
+    const auto& part = static_cast<const CellEdit&>(*next); // the same id: a CellEdit too
+    changes_.insert(changes_.end(), part.changes_.begin(), part.changes_.end());
+    before_.insert(before_.end(), part.before_.begin(), part.before_.end());
+    return true;
 }
 
 } // namespace kvo::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The undo step of every edit: the cells it set, in order, each with the tile it held just
-// before. A stroke's later parts join its step while it stands on top of the history, so the
-// whole stroke undoes at once.
+// before. The parts of one stroke carry its number as their id, so the history joins each to
+// the stroke's step while that step stands on top, and the whole stroke undoes at once.
 
 #include "document/MapDocument.h"
 
@@ -18,10 +18,10 @@ public:
 
     void redo() override;
     void undo() override;
-
-    int stroke() const { return stroke_; }
-    // Sets `changes` now as the step's latest part.
-    void extend(const std::vector<CellChange>& changes);
+    // The stroke's number; none (-1) for an edit that is a step of its own.
+    int id() const override;
+    // `next`, a later part of the same stroke that has been done already, joins this step.
+    bool mergeWith(const QUndoCommand* next) override;
 
 private:
     MapDocument& document_;

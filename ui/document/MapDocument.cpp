@@ -20,10 +20,7 @@ void checkChanges(const kvo::MapSize& size, const std::vector<CellChange>& chang
 
 } // namespace
 
-MapDocument::MapDocument() {
-    connect(&history_, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { emit modifiedChanged(!clean); });
-}
+MapDocument::MapDocument() = default;
 
 // The history clears itself as it goes, and would report that to a document half gone.
 MapDocument::~MapDocument() { history_.blockSignals(true); }
@@ -31,6 +28,7 @@ MapDocument::~MapDocument() { history_.blockSignals(true); }
 void MapDocument::selectTile(int index) {
     kvo::tileKind(index); // refuses an index without a kind
     currentTile_ = index;
+    emit tileChosen(index);
 }
 
 void MapDocument::select(const std::optional<kvo::CellArea>& area) {
@@ -39,28 +37,21 @@ void MapDocument::select(const std::optional<kvo::CellArea>& area) {
     emit selectionChanged();
 }
 
-void MapDocument::edit(const QString& name, const std::vector<CellChange>& changes, int stroke) {
+// The history joins a stroke's part to the step on top when that step is of the same stroke and
+// no save has made it the clean point (CellEdit::id() and mergeWith()).
+void MapDocument::edit(const QString& name, std::vector<CellChange> changes, int stroke) {
     checkChanges(grid_.size(), changes);
-    if (CellEdit* open = openStroke(stroke)) {
-        open->extend(changes);
-        return;
-    }
-    auto* step = new CellEdit(*this, name, changes, stroke);
-    lastStrokeStep_ = stroke == kOwnStep ? nullptr : step;
-    history_.push(step);
+    history_.push(new CellEdit(*this, name, std::move(changes), stroke));
 }
 
-CellEdit* MapDocument::openStroke(int stroke) const {
-    if (stroke == kOwnStep || !lastStrokeStep_ || lastStrokeStep_->stroke() != stroke ||
-        history_.isClean())
-        return nullptr;
-    const int top = history_.index() - 1;
-    return top >= 0 && history_.command(top) == lastStrokeStep_ ? lastStrokeStep_ : nullptr;
+void MapDocument::setCurrentFile(const CurrentFile& file) {
+    if (file == currentFile_) return;
+    currentFile_ = file;
+    emit currentFileChanged();
 }
 
 void MapDocument::startAfresh() {
     history_.clear();
-    lastStrokeStep_ = nullptr;
     select(std::nullopt);
     emit replaced();
 }
@@ -70,7 +61,7 @@ void MapDocument::paint(const QString& name, const std::vector<int>& cells, int 
     changes.reserve(cells.size());
     for (int cell : cells)
         changes.push_back({cell, currentTile_});
-    edit(name, changes, stroke);
+    edit(name, std::move(changes), stroke);
 }
 
 void MapDocument::read(const std::string& path) {

@@ -3,8 +3,10 @@
 // document's history and says which cells it changed; reading a file and starting a new map
 // replace the cells without a step and clear the history. The map counts as modified while
 // the history stands away from its clean point: a save sets that point, a failed save leaves
-// none. The palette's current tile, what painting puts into cells, and the selection are kept
-// here too; neither is an edit.
+// none. The palette's current tile, what painting puts into cells, the selection and the file
+// the map belongs to are kept here too, each with its signal; none of them is an edit.
+
+#include "document/CurrentFile.h"
 
 #include "kvo/JoinedMap.h"
 #include "kvo/MapGrid.h"
@@ -36,7 +38,8 @@ public:
     int tileAt(int cell) const { return grid_.tileAt(cell); }
 
     int currentTile() const { return currentTile_; }
-    // Tile index 0 ... 16 becomes the current tile (std::out_of_range for any other index).
+    // Tile index 0 ... 16 becomes the current tile (std::out_of_range for any other index),
+    // chosen anew even when it is the current one already.
     void selectTile(int index);
 
     // The rectangle of cells selected for copying, cutting and clearing, if any.
@@ -50,12 +53,15 @@ public:
     void markUnsaved() { history_.resetClean(); }
     QUndoStack& history() { return history_; }
 
+    const CurrentFile& currentFile() const { return currentFile_; }
+    void setCurrentFile(const CurrentFile& file);
+
     // The cells of `changes` take their tiles, in that order, as the undo step `name`. A cell
     // that already holds its tile still takes it, and the map counts as modified all the same.
     // Edits given the same stroke number (newStroke()) make one undo step together while no
-    // other step comes between them. Throws std::out_of_range, changing nothing, for a cell
-    // off the map or a tile without a kind.
-    void edit(const QString& name, const std::vector<CellChange>& changes, int stroke = kOwnStep);
+    // other step, undo or save comes between them. Throws std::out_of_range, changing nothing, for
+    // a cell off the map or a tile without a kind.
+    void edit(const QString& name, std::vector<CellChange> changes, int stroke = kOwnStep);
     // An edit that gives `cells` the current tile.
     void paint(const QString& name, const std::vector<int>& cells, int stroke = kOwnStep);
     // A number for the edits of one stroke, never given before.
@@ -75,8 +81,10 @@ signals:
     // The cells shown anew: an edit, its undo or redo, a read or a clear (every cell of the
     // map, whatever its size).
     void cellsChanged(const std::vector<int>& cells);
-    void modifiedChanged(bool modified);
+    // selectTile() has chosen tile `index`.
+    void tileChosen(int index);
     void selectionChanged();
+    void currentFileChanged();
     // A read or a clear has put another map in the cells' place.
     void replaced();
 
@@ -85,9 +93,6 @@ private:
     // Sets the cells in order, recording into `before` (when given) what each held just before
     // its change, and reports them changed.
     void setTiles(const std::vector<CellChange>& changes, std::vector<CellChange>* before);
-    // The step of `stroke` on top of the history, which its next part may join: not when an
-    // undo has gone below it or a save has made it the clean point.
-    CellEdit* openStroke(int stroke) const;
     void reportEveryCellChanged();
     // Starts afresh and lets `reader` store a map over the cells, reporting them changed
     // whether it finishes or throws.
@@ -100,7 +105,7 @@ private:
     int currentTile_ = 0;
     std::optional<kvo::CellArea> selection_;
     int lastStroke_ = kOwnStep;
-    CellEdit* lastStrokeStep_ = nullptr; // the step pushed last, when it was a stroke's
+    CurrentFile currentFile_;
 };
 
 } // namespace kvo::ui

@@ -16,6 +16,14 @@ QString screenText(const QString& text) {
     return result;
 }
 
+FileDialog mapFileDialog(FileDialog::Mode mode, const QString& filter, const QString& initialDir) {
+    return {mode,
+            filter,
+            mode == FileDialog::Mode::Save ? QStringLiteral("txt") : QString(),
+            initialDir,
+            {}};
+}
+
 QList<NameFilter> nameFilters(const QString& pipeFilter) {
     static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));

@@ -25,6 +25,11 @@ struct FileDialog {
     QString fileName; // the name last chosen
 };
 
+// A file dialog of map files that lists `filter` (the map formats' list); a save dialog adds
+// "txt" to a name typed without extension. It starts in `initialDir`.
+FileDialog mapFileDialog(FileDialog::Mode mode, const QString& filter,
+                         const QString& initialDir = {});
+
 // The question which map of a joined map file to open.
 struct JoinedMapChoice {
     QString fileName;   // the file, as shown

@@ -12,13 +12,10 @@ namespace kvo::ui {
 class EdgeBrushTool : public PencilTool {
     Q_OBJECT
 public:
-    explicit EdgeBrushTool(MapDocument& document) : PencilTool(document), document_(document) {}
+    explicit EdgeBrushTool(MapDocument& document);
 
 protected:
     void paint(const std::vector<int>& cells, int stroke) override;
-
-private:
-    MapDocument& document_;
 };
 
 } // namespace kvo::ui

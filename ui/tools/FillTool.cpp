@@ -2,13 +2,20 @@
 
 #include "document/MapDocument.h"
 
+#include "kvo/BuiltinPictures.h"
+
 namespace kvo::ui {
 
+FillTool::FillTool(MapDocument& document)
+    : Tool(document, {"Preencher", "Preencher1", "toolFill", "F",
+                      "Preencher (F): pinta toda a região de células iguais à célula clicada",
+                      kvo::pictures::editIcon(kvo::pictures::EditIcon::Fill)}) {}
+
 void FillTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    const kvo::MapSize& size = document_.grid().size();
+    const kvo::MapSize& size = document().grid().size();
     if (!place.onMap(size)) return;
-    document_.paint(QString::fromUtf8("Preencher"),
-                    kvo::regionOf(document_.grid(), place.cell(size)));
+    document().paint(QString::fromUtf8(description().caption),
+                     kvo::regionOf(document().grid(), place.cell(size)));
 }
 
 } // namespace kvo::ui

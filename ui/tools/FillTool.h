@@ -6,17 +6,12 @@
 
 namespace kvo::ui {
 
-class MapDocument;
-
 class FillTool : public Tool {
     Q_OBJECT
 public:
-    explicit FillTool(MapDocument& document) : document_(document) {}
+    explicit FillTool(MapDocument& document);
 
     void press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) override;
-
-private:
-    MapDocument& document_;
 };
 
 } // namespace kvo::ui

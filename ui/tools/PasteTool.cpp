@@ -4,6 +4,9 @@
 
 namespace kvo::ui {
 
+// Chosen by Colar, not by an item, a key or a button of its own.
+PasteTool::PasteTool(MapDocument& document) : Tool(document, {"Colar", "", "", "", "", {}}) {}
+
 void PasteTool::start(kvo::TileBlock block, std::optional<kvo::CellPlace> at) {
     block_ = std::move(block);
     topLeft_ = at && at->onMap(size()) ? at : std::nullopt;
@@ -14,7 +17,7 @@ void PasteTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
     if (!place.onMap(size())) return;
     const kvo::TileBlock laid = std::move(block_);
     finish();
-    document_.edit(QStringLiteral("Colar"), laid.laidAt(place, size()));
+    document().edit(QString::fromUtf8(description().caption), laid.laidAt(place, size()));
 }
 
 void PasteTool::move(kvo::CellPlace place, bool) {
@@ -28,7 +31,7 @@ bool PasteTool::cancel() {
     return true;
 }
 
-const kvo::MapSize& PasteTool::size() const { return document_.grid().size(); }
+const kvo::MapSize& PasteTool::size() const { return document().grid().size(); }
 
 void PasteTool::finish() {
     topLeft_.reset();

@@ -8,12 +8,10 @@
 
 namespace kvo::ui {
 
-class MapDocument;
-
 class PasteTool : public Tool {
     Q_OBJECT
 public:
-    explicit PasteTool(MapDocument& document) : document_(document) {}
+    explicit PasteTool(MapDocument& document);
 
     // The block to paste, shown at `at` when the pointer is over the map.
     void start(kvo::TileBlock block, std::optional<kvo::CellPlace> at);
@@ -32,7 +30,6 @@ private:
     void finish();
     const kvo::MapSize& size() const;
 
-    MapDocument& document_;
     kvo::TileBlock block_;
     std::optional<kvo::CellPlace> topLeft_;
 };

@@ -2,11 +2,19 @@
 
 #include "document/MapDocument.h"
 
+#include "kvo/BuiltinPictures.h"
+
 namespace kvo::ui {
 
+PencilTool::PencilTool(MapDocument& document)
+    : Tool(document, {"Lápis", "Lapis1", "toolPencil", "B",
+                      "Lápis (B): pinta a célula clicada e as células por onde o ponteiro passa;\n"
+                      "Shift+clique traça uma linha reta desde a última célula pintada",
+                      kvo::pictures::editIcon(kvo::pictures::EditIcon::Pencil)}) {}
+
 void PencilTool::press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) {
-    const kvo::MapSize& size = document_.grid().size();
-    stroke_ = document_.newStroke();
+    const kvo::MapSize& size = document().grid().size();
+    stroke_ = document().newStroke();
     pointer_ = place;
     if ((modifiers & Qt::ShiftModifier) && lastPainted_)
         stroke(kvo::cellsOnLine(*lastPainted_, place, size));
@@ -18,7 +26,7 @@ void PencilTool::press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) {
 // painted when the pointer got there.
 void PencilTool::move(kvo::CellPlace place, bool dragging) {
     if (stroke_ == 0 || !dragging || place == pointer_) return;
-    const kvo::MapSize& size = document_.grid().size();
+    const kvo::MapSize& size = document().grid().size();
     std::vector<int> cells = kvo::cellsOnLine(pointer_, place, size);
     if (pointer_.onMap(size)) cells.erase(cells.begin());
     pointer_ = place;
@@ -36,11 +44,11 @@ bool PencilTool::cancel() {
 void PencilTool::stroke(const std::vector<int>& cells) {
     if (cells.empty()) return;
     paint(cells, stroke_);
-    lastPainted_ = kvo::CellPlace::of(cells.back(), document_.grid().size());
+    lastPainted_ = kvo::CellPlace::of(cells.back(), document().grid().size());
 }
 
 void PencilTool::paint(const std::vector<int>& cells, int stroke) {
-    document_.paint(QString::fromUtf8("Lápis"), cells, stroke);
+    document().paint(QString::fromUtf8(description().caption), cells, stroke);
 }
 
 } // namespace kvo::ui

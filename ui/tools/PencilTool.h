@@ -7,12 +7,10 @@
 
 namespace kvo::ui {
 
-class MapDocument;
-
 class PencilTool : public Tool {
     Q_OBJECT
 public:
-    explicit PencilTool(MapDocument& document) : document_(document) {}
+    explicit PencilTool(MapDocument& document);
 
     void press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) override;
     void move(kvo::CellPlace place, bool dragging) override;
@@ -20,6 +18,9 @@ public:
     bool cancel() override;
 
 protected:
+    // For a tool that strokes as the pencil does: its own description.
+    PencilTool(MapDocument& document, ToolDescription description)
+        : Tool(document, std::move(description)) {}
     // Paints `cells`, the ones the pointer passed in order, as part of stroke `stroke`; a tool
     // that strokes as the pencil does but paints otherwise puts its own painting here.
     virtual void paint(const std::vector<int>& cells, int stroke);
@@ -27,7 +28,6 @@ protected:
 private:
     void stroke(const std::vector<int>& cells);
 
-    MapDocument& document_;
     int stroke_ = 0; // 0 between strokes
     kvo::CellPlace pointer_;
     std::optional<kvo::CellPlace> lastPainted_;

@@ -2,10 +2,17 @@
 
 #include "document/MapDocument.h"
 
+#include "kvo/BuiltinPictures.h"
+
 namespace kvo::ui {
 
+RectangleTool::RectangleTool(MapDocument& document)
+    : Tool(document, {"Retângulo", "Retangulo1", "toolRectangle", "R",
+                      "Retângulo (R): arraste para preencher um retângulo; Esc cancela",
+                      kvo::pictures::editIcon(kvo::pictures::EditIcon::Rectangle)}) {}
+
 void RectangleTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
-    if (drag_.start(place, document_.grid().size())) emit overlayChanged();
+    if (drag_.start(place, document().grid().size())) emit overlayChanged();
 }
 
 void RectangleTool::move(kvo::CellPlace place, bool dragging) {
@@ -17,7 +24,8 @@ void RectangleTool::release(kvo::CellPlace place) {
     drag_.follow(place);
     const kvo::CellArea area = *drag_.finish();
     emit overlayChanged();
-    document_.paint(QString::fromUtf8("Retângulo"), area.cells(document_.grid().size()));
+    document().paint(QString::fromUtf8(description().caption),
+                     area.cells(document().grid().size()));
 }
 
 bool RectangleTool::cancel() {

@@ -7,12 +7,10 @@
 
 namespace kvo::ui {
 
-class MapDocument;
-
 class RectangleTool : public Tool {
     Q_OBJECT
 public:
-    explicit RectangleTool(MapDocument& document) : document_(document) {}
+    explicit RectangleTool(MapDocument& document);
 
     void press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) override;
     void move(kvo::CellPlace place, bool dragging) override;
@@ -22,7 +20,6 @@ public:
     void drawOverlay(OverlayPainter& painter) const override;
 
 private:
-    MapDocument& document_;
     AreaDrag drag_;
 };
 

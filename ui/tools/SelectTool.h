@@ -7,12 +7,10 @@
 
 namespace kvo::ui {
 
-class MapDocument;
-
 class SelectTool : public Tool {
     Q_OBJECT
 public:
-    explicit SelectTool(MapDocument& document) : document_(document) {}
+    explicit SelectTool(MapDocument& document);
 
     void press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) override;
     void move(kvo::CellPlace place, bool dragging) override;
@@ -20,7 +18,6 @@ public:
     bool cancel() override;
 
 private:
-    MapDocument& document_;
     AreaDrag drag_;
 };
 

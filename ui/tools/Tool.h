@@ -1,16 +1,32 @@
 #pragma once
 // An editing tool: the map view reports the left button's press, every move of the pointer and
 // the release, each at the place of the cell under the pointer (a place off the map when the
-// pointer has left it), and the tool edits the map document. While it works a tool may show
-// something over the map, in the area it names; the view draws it through an OverlayPainter.
+// pointer has left it), and the tool edits the map document it was made for. While it works a
+// tool may show something over the map, in the area it names; the view draws it through an
+// OverlayPainter. Each tool describes itself: the menu item, the key and the tool strip's button
+// that choose it are made from that description.
 
 #include "kvo/MapShapes.h"
 
+#include <QIcon>
 #include <QObject>
 
 #include <optional>
 
 namespace kvo::ui {
+
+class MapDocument;
+
+// What the editor shows of a tool.
+struct ToolDescription {
+    const char* caption;    // UTF-8, the item in "Editar": "Lápis"
+    const char* itemName;   // the item's object name: "Lapis1"
+    const char* buttonName; // the tool strip button's object name: "toolPencil"
+    const char* key;        // the key that chooses it: "B"
+    const char* hint;       // UTF-8, the button's hint: what the tool does, its key first
+    QIcon icon;             // 16 x 16, for the item and the button
+    Qt::CursorShape cursor = Qt::ArrowCursor; // over the map while the tool works
+};
 
 // What a tool may draw over the map view.
 class OverlayPainter {
@@ -25,6 +41,11 @@ public:
 class Tool : public QObject {
     Q_OBJECT
 public:
+    Tool(MapDocument& document, ToolDescription description)
+        : document_(document), description_(std::move(description)) {}
+
+    const ToolDescription& description() const { return description_; }
+
     // The left button went down at `place`, with `modifiers` held.
     virtual void press(kvo::CellPlace place, Qt::KeyboardModifiers modifiers) = 0;
     // The pointer moved to `place`, the left button held (`dragging`) or not.
@@ -42,6 +63,13 @@ public:
 signals:
     // What overlayArea() names or what drawOverlay() draws has changed.
     void overlayChanged();
+
+protected:
+    MapDocument& document() const { return document_; }
+
+private:
+    MapDocument& document_;
+    ToolDescription description_;
 };
 
 } // namespace kvo::ui

@@ -1,4 +1,4 @@
-#include "commands/CommandGuard.h"
+#include "machinery/CommandGuard.h"
 
 #include "prompts/Prompts.h"
 

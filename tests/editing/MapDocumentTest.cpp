@@ -41,11 +41,17 @@ TEST_F(MapDocumentTest, StartsEmptyUnmodifiedWithTileZero) {
     EXPECT_FALSE(document.isModified());
 }
 
+// Choosing the current tile again is a choice all the same: what shows it is given it anew.
 TEST_F(MapDocumentTest, ChoosingATileIsNoEditAndAKindlessIndexIsRefused) {
+    std::vector<int> chosen;
+    QObject::connect(&document, &MapDocument::tileChosen,
+                     [&chosen](int index) { chosen.push_back(index); });
+    document.selectTile(11);
     document.selectTile(11);
     EXPECT_EQ(document.currentTile(), 11);
     EXPECT_THROW(document.selectTile(17), std::out_of_range);
     EXPECT_EQ(document.currentTile(), 11);
+    EXPECT_EQ(chosen, (std::vector<int>{11, 11}));
     EXPECT_FALSE(document.isModified());
     EXPECT_TRUE(reported.empty());
 }
@@ -89,9 +95,14 @@ TEST_F(MapDocumentTest, TheEditsOfOneStrokeUndoAtOnce) {
     const int stroke = document.newStroke();
     document.edit("stroke", {{2, 3}}, stroke);
     document.edit("stroke", {{3, 3}, {2, 4}}, stroke);
-    document.edit("stroke", {{4, 3}}, document.newStroke()); // a stroke of its own
+    const int next = document.newStroke();
+    document.edit("stroke", {{4, 3}}, next); // a stroke of its own, right after the other
     EXPECT_EQ(rowStart(), "2433000000");
     EXPECT_EQ(document.history().count(), 3);
+    // The id that joins a stroke's parts is its number; an edit of its own joins nothing.
+    EXPECT_EQ(document.history().command(0)->id(), -1);
+    EXPECT_EQ(document.history().command(1)->id(), stroke);
+    EXPECT_EQ(document.history().command(2)->id(), next);
     document.history().undo();
     document.history().undo();
     EXPECT_EQ(rowStart(), "2000000000");
@@ -126,9 +137,6 @@ TEST_F(MapDocumentTest, AStrokeGoesOnInAStepOfItsOwnPastASave) {
 }
 
 TEST_F(MapDocumentTest, ModifiedFollowsTheCleanPointAndAFailedSaveLeavesNone) {
-    std::vector<bool> flags;
-    QObject::connect(&document, &MapDocument::modifiedChanged,
-                     [&flags](bool modified) { flags.push_back(modified); });
     document.edit("a", {{1, 1}});
     document.markSaved();
     EXPECT_FALSE(document.isModified());
@@ -140,7 +148,26 @@ TEST_F(MapDocumentTest, ModifiedFollowsTheCleanPointAndAFailedSaveLeavesNone) {
     document.history().undo();
     document.history().redo();
     EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(flags, (std::vector<bool>{true, false, true, false, true}));
+}
+
+// The file the map belongs to is no edit; its observers hear of it only when it changes.
+TEST_F(MapDocumentTest, TheCurrentFileIsSignalledWhenItChanges) {
+    int changes = 0;
+    QObject::connect(&document, &MapDocument::currentFileChanged, [&changes] { ++changes; });
+    const kvo::ui::CurrentFile joined{"/m/unido.txt", kvo::ui::JoinedMapPlace{2, 3}};
+    document.setCurrentFile(joined);
+    document.setCurrentFile(joined);
+    EXPECT_EQ(document.currentFile(), joined);
+    EXPECT_TRUE(document.currentFile().savable());
+    kvo::ui::CurrentFile missing = joined;
+    missing.missing = true;
+    document.setCurrentFile(missing);
+    EXPECT_FALSE(document.currentFile().savable());
+    document.setCurrentFile({});
+    EXPECT_FALSE(document.currentFile().savable());
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_TRUE(reported.empty());
 }
 
 TEST_F(MapDocumentTest, ReadingAndClearingReplaceTheCellsAndTheHistory) {
