@@ -16,15 +16,43 @@
 #include "commands/ZoomCommands.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+
+#include <functional>
 
 namespace kvo::ui {
 
-// The splash shows first; what no one sees is built while it is on screen: the five windows,
-// the main window's creation steps, the joiner's, and the main window's own window, not yet
-// shown. The tile picture dialog's creation reads the settings file and the stored pictures
-// once the splash has gone, where an error box about them can be seen. Each window's creation
-// step runs inside the guard: an error there shows the error box, ends that step, and the
-// editor still starts.
+namespace {
+
+// Runs `then` once, right after `window`'s first paint.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then) : then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
+
+// The splash shows first; what no one sees is built while it is on screen: the main window,
+// its creation steps, the tile picture dialog, the about box, the second splash, and the main
+// window's own window, not yet shown. The tile picture dialog's creation reads the settings
+// file and the stored pictures once the splash has gone, where an error box about them can be
+// seen. The joiner, which nothing shows before "Unir arquivos", is built once the main window
+// has been painted. Each window's creation step runs inside the guard: an error there shows the
+// error box, ends that step, and the editor still starts.
 Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const QString& programDir,
                const EditorAdditions& additions)
     : startupSplash_(splashWaitMs), session_(prompts, programDir) {
@@ -39,18 +67,27 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
     session_.guard().run([&] { mainWindow_->create(); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);
     installPictureCommands(session_, *mainWindow_, *tilePictureDialog_);
-    joinerWindow_ = std::make_unique<JoinerWindow>(session_);
-    installJoinCommands(session_, *mainWindow_, *joinerWindow_);
-    session_.guard().run([&] { joinerWindow_->create(); });
+    installJoinCommands(session_, *mainWindow_,
+                        [this]() -> JoinerWindow& { return joinerWindow(); });
     aboutBox_ = std::make_unique<AboutBox>();
     installHelpCommands(session_, urlOpener, *aboutBox_);
     splashWindow_ = std::make_unique<SplashWindow>();
     mainWindow_->winId();
     startupSplash_.close();
     session_.guard().run([&] { tilePictureDialog_->create(); });
+    buildJoiner_ = std::make_unique<AfterFirstPaint>(*mainWindow_, [this] { joinerWindow(); });
 }
 
 Editor::~Editor() = default;
+
+JoinerWindow& Editor::joinerWindow() {
+    if (!joinerWindow_) {
+        joinerWindow_ = std::make_unique<JoinerWindow>(session_);
+        closeMainWindowOnLeaving(*joinerWindow_, *mainWindow_);
+        session_.guard().run([&] { joinerWindow_->create(); });
+    }
+    return *joinerWindow_;
+}
 
 void Editor::openMapNamed(const std::string& path) {
     session_.guard().run([&] { openNamedMap(session_, path); });

@@ -1,7 +1,8 @@
 #pragma once
-// The whole editor of one run: its editing state and its five windows, created hidden in
-// order (main window, tile picture dialog, joiner, about box, splash), the first being the
-// main window, while the start-up splash is on screen. The program and every test build their
+// The whole editor of one run: its editing state and its five windows, created hidden (main
+// window, tile picture dialog, joiner, about box, splash), the first being the main window,
+// while the start-up splash is on screen, but for the joiner, which waits for the main
+// window's first paint. The program and every test build their
 // editor here.
 
 #include "EditorSession.h"
@@ -39,7 +40,8 @@ public:
     EditorSession& session() { return session_; }
     MainWindow& mainWindow() { return *mainWindow_; }
     TilePictureDialog& tilePictureDialog() { return *tilePictureDialog_; }
-    JoinerWindow& joinerWindow() { return *joinerWindow_; }
+    // Built once the main window has first been painted, or sooner where it is asked for.
+    JoinerWindow& joinerWindow();
     AboutBox& aboutBox() { return *aboutBox_; }
     SplashWindow& splashWindow() { return *splashWindow_; }
 
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<JoinerWindow> joinerWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<SplashWindow> splashWindow_;
+    std::unique_ptr<QObject> buildJoiner_; // waits for the main window's first paint
 };
 
 } // namespace kvo::ui
