@@ -122,11 +122,13 @@ ScreenLaunch::~ScreenLaunch() {
 }
 
 // The program draws into a window only after the server has mapped it and told the program
-// so: the Damage object made on hearing of its creation is there before its first picture.
+// so: the Damage object made on hearing of its creation is there before its first picture. It
+// reports every rectangle drawn: a window manager's framing can make the server draw thin
+// strips along a window's edges before the program's own first picture.
 // The title is read as it is set (a program that quits once drawn may be gone before its
 // window's first picture is heard of).
 void ScreenLaunch::watch(unsigned long window) {
-    damages_[window] = XDamageCreate(display_, window, XDamageReportNonEmpty);
+    damages_[window] = XDamageCreate(display_, window, XDamageReportRawRectangles);
     XSelectInput(display_, window, PropertyChangeMask);
     titles_[window] = titleOf(window);
 }
@@ -179,7 +181,10 @@ std::optional<LaunchTimes> ScreenLaunch::run(const std::vector<std::string>& arg
             titles_[event.xproperty.window] = titleOf(event.xproperty.window);
         } else if (event.type == damageEvents_ + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            if (drawn[damage.drawable]) continue;
+            // The program's picture of its window, not a strip along its edges.
+            const bool picture = 2 * damage.area.width * damage.area.height >=
+                                 damage.geometry.width * damage.geometry.height;
+            if (drawn[damage.drawable] || !picture) continue;
             drawn[damage.drawable] = true;
             const std::string title = titles_[damage.drawable];
             if (title.empty()) continue; // a window manager's frame
