@@ -46,9 +46,10 @@ StartupSplash::StartupSplash(int waitMs) : window_(std::make_unique<SplashWindow
     const QDeadlineTimer deadline(kExposeDeadlineMs);
     while (!window_->windowHandle()->isExposed() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    // Exposed, it has been painted: its time on screen counts from now.
+    shownUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    shownUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
 }
 
 StartupSplash::~StartupSplash() { close(); }
