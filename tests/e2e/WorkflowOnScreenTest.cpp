@@ -339,13 +339,13 @@ TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
 }
 
 // Installed where its user cannot write (as a system package is): run as nobody from a folder
-// only root may write, the editor keeps its settings in the user's ~/.config, and the recent
-// list is there at the next start.
+// only root may write, the editor keeps its settings in the user's ~/.config, Abrir starts in
+// the user's home folder, and the recent list is there at the next start.
 TEST_F(WorkflowOnScreenTest, AUserWhoCannotWriteTheProgramFolderFindsTheSettingsInHome) {
     namespace fs = std::filesystem;
-    const std::string first = folder.write("mapa1.txt", mapText({53}));
     const std::string home = folder.file("home");
     fs::create_directory(home);
+    const std::string first = folder.write("home/mapa1.txt", mapText({53}));
     QProcessEnvironment environment = editor.processEnvironment();
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
         environment.remove(QString::fromLatin1(name));
