@@ -12,6 +12,7 @@
 #include "commands/JoinCommands.h"
 #include "commands/MapCommands.h"
 #include "commands/PictureCommands.h"
+#include "commands/PlayabilityCommands.h"
 #include "commands/RecentFileCommands.h"
 #include "commands/ZoomCommands.h"
 
@@ -31,6 +32,7 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
     installFileCommands(session_, *mainWindow_);
     installEditCommands(session_, *mainWindow_);
     installZoomCommands(session_.commands(), mainWindow_->viewport());
+    installPlayabilityCommands(session_, *mainWindow_);
     installRecentFileCommands(session_);
     session_.guard().run([&] { mainWindow_->create(splashWaitMs); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);

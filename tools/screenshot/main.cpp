@@ -1,6 +1,8 @@
 // kvo-xshot EDITOR OUTPUT.png: starts the editor on the current X display, paints a small
 // scene with the palette, the mouse and the edge brush, saves a picture of the main window and
 // ends it.
+// kvo-xshot --check MAP EDITOR OUTPUT.png: starts the editor with MAP, widens its window to show
+// the whole map, turns "Verificar jogabilidade" on with Ctrl+J and saves a picture of the window.
 
 #include "EditorScreen.h"
 #include "XDriver.h"
@@ -32,26 +34,16 @@ const std::vector<std::tuple<int, int, int>> kBrushed = {
     {1, 401, 415}, {1, 451, 465}, {11, 416, 419}, {11, 466, 469}, {1, 369, 372},
 };
 
+// The whole map and the end block beside it, and the window's designed height.
+const QSize kWholeMapWindow(1642, 590);
+
 int fail(const char* what) {
     std::fprintf(stderr, "kvo-xshot: %s\n", what);
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    if (argc != 3) return fail("usage: kvo-xshot EDITOR OUTPUT.png");
-    kvo::xdriver::XDriver x;
-    QProcess editor;
-    editor.start(QString::fromLocal8Bit(argv[1]), {});
-    if (!editor.waitForStarted()) return fail("the editor did not start");
-    const auto window = x.waitForWindow(QStringLiteral("Editor de mapas 2D"), kStartDeadlineMs);
-    if (!window) return fail("no main window appeared");
-    QThread::msleep(500); // let the first paint reach the screen
-    const auto origin = kvo::xdriver::findMapOrigin(x.grab(window->area));
-    if (!origin) return fail("the map is not on the screen");
-    const QPoint map = window->area.topLeft() + *origin;
+// Paints the scene of the README's first picture.
+void paintScene(kvo::xdriver::XDriver& x, QPoint map) {
     for (const auto& [tile, cells] : kClicked) {
         x.click(map + kvo::xdriver::paletteEntryCentre(tile));
         for (int cell : cells)
@@ -65,10 +57,48 @@ int main(int argc, char* argv[]) {
         x.movePointer(map + kvo::xdriver::cellCentre(last));
         x.releaseButton();
     }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const bool check = argc == 5 && QByteArray(argv[1]) == "--check";
+    if (argc != 3 && !check)
+        return fail("usage: kvo-xshot EDITOR OUTPUT.png | kvo-xshot --check MAP EDITOR OUTPUT.png");
+    const char* program = argv[check ? 3 : 1];
+    const char* output = argv[check ? 4 : 2];
+    kvo::xdriver::XDriver x;
+    QProcess editor;
+    editor.start(QString::fromLocal8Bit(program),
+                 check ? QStringList{QString::fromLocal8Bit(argv[2])} : QStringList{});
+    if (!editor.waitForStarted()) return fail("the editor did not start");
+    const QString title =
+        check ? QStringLiteral("Arquivo atual") : QStringLiteral("Editor de mapas 2D");
+    auto window = x.waitForWindow(title, kStartDeadlineMs);
+    if (!window) return fail("no main window appeared");
+    if (check) {
+        x.requestSize(*window, kWholeMapWindow);
+        for (int tries = 0; tries < 100 && window && window->area.size() != kWholeMapWindow;
+             ++tries, QThread::msleep(50))
+            window = x.findWindow(title);
+        if (!window) return fail("the main window went away");
+    }
+    QThread::msleep(500); // let the first paint reach the screen
+    const auto origin = kvo::xdriver::findMapOrigin(x.grab(window->area));
+    if (!origin) return fail("the map is not on the screen");
+    const QPoint map = window->area.topLeft() + *origin;
+    if (check) {
+        // A click on the window's empty part gives it the keys where no window manager runs.
+        x.click(map + QPoint(kWholeMapWindow.width() - 100, 400));
+        QThread::msleep(100);
+        x.pressKeys({XK_Control_L, XK_j});
+    } else
+        paintScene(x, map);
     // Off the map, so that no cell is outlined in the picture.
     x.movePointer(window->area.bottomRight() + QPoint(40, 40));
     QThread::msleep(500);
-    const bool saved = x.grab(window->area).save(QString::fromLocal8Bit(argv[2]));
+    const bool saved = x.grab(window->area).save(QString::fromLocal8Bit(output));
     editor.terminate();
     editor.waitForFinished();
     return saved ? 0 : fail("the picture could not be saved");
