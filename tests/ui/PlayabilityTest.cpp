@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"EveryBonusReached", drawnRows({kGround, {9, 10, 10, 'G'}, {6, 20, 20, 'G'}}),
                     kDefaults, "Jogável: sim, 2 de 2 bônus"},
         VerdictCase{"AGapTooWide", drawnRows({{10, 1, 20, '1'}, {10, 26, 50, '1'}}), kDefaults,
-                    "Jogável: não: a corrida termina na coluna 20 (buraco de 5 colunas)"},
+                    "Jogável: não: a corrida termina na coluna 20 (vão de 5 colunas)"},
         VerdictCase{"AGapALongerJumpClears", drawnRows({{10, 1, 20, '1'}, {10, 26, 50, '1'}}),
                     numbers(4, 5, 1), "Jogável: sim, sem bônus"},
         VerdictCase{"ALavaPit", drawnRows({kGround, {10, 30, 35, 'D'}}), kDefaults,
@@ -157,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                     numbers(4, 4, 2),
                     "Jogável: não: a corrida termina na coluna 29 (teto baixo demais)"},
         VerdictCase{"APitToTheMapsEnd", drawnRows({{10, 1, 40, '1'}}), kDefaults,
-                    "Jogável: não: a corrida termina na coluna 40 (buraco até o fim do mapa)"},
+                    "Jogável: não: a corrida termina na coluna 40 (abismo até o fim)"},
         VerdictCase{"NothingToStandOn", drawnRows({}), kDefaults,
                     "Jogável: não: não há chão para começar"},
         VerdictCase{"AStartColumnWithoutGround", drawnRows({{10, 1, 20, '1'}, {10, 26, 50, '1'}}),
                     numbers(4, 4, 1, 20), "Jogável: não: não há chão para começar na coluna 21"},
         VerdictCase{"AStartColumnBeyondTheMap", drawnRows({kGround}), numbers(4, 4, 1, 59),
-                    "Jogável: não: a coluna inicial 60 passa do fim do mapa (50 colunas)"}),
+                    "Jogável: não: a coluna inicial 60 passa do fim do mapa"}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
 
 class PlayabilityTest : public PlayabilityFixture {};
@@ -184,8 +184,8 @@ TEST_F(PlayabilityTest, TheOverlayFollowsPaintUndoAndRedoAndLeavesTheMapAsItIs) 
     EXPECT_EQ(document().history().count(), 0);
 
     paintAlong(10, 21, 25, 0); // a gap of five columns: one column more than a jump clears
-    EXPECT_EQ(verdict(), QString::fromUtf8(
-                             "Jogável: não: a corrida termina na coluna 20 (buraco de 5 colunas)"));
+    EXPECT_EQ(verdict(),
+              QString::fromUtf8("Jogável: não: a corrida termina na coluna 20 (vão de 5 colunas)"));
     EXPECT_EQ(figures().path, (std::vector<kvo::LevelCell>{{8, 0}})) << "the start alone";
     EXPECT_FALSE(figures().finish);
     ASSERT_TRUE(figures().runEnd);
@@ -288,12 +288,12 @@ TEST_F(PlayabilityTest, ASingleMapOfAJoinedFileIsCheckedAloneAndTheRowSaysSo) {
         prompts.answerJoinedMapChoice(map);
         trigger("Abrir1");
     }
-    EXPECT_EQ(verdict(), QString::fromUtf8("Jogável: sim, sem bônus — só o mapa 3 de 3"));
+    EXPECT_EQ(verdict(), QString::fromUtf8("Jogável: sim, sem bônus — só este mapa"));
     prompts.answerFileDialog(QString::fromStdString(path));
     prompts.answerJoinedMapChoice(2);
     trigger("Abrir1");
-    EXPECT_EQ(verdict(), QString::fromUtf8("Jogável: não: a corrida termina na coluna 29 (lava) — "
-                                           "só o mapa 2 de 3"));
+    EXPECT_EQ(verdict(), QString::fromUtf8(
+                             "Jogável: não: a corrida termina na coluna 29 (lava) — só este mapa"));
     prompts.answerFileDialog(QString::fromStdString(maps.write("um.txt", lava)));
     trigger("Abrir1");
     EXPECT_EQ(verdict(), QString::fromUtf8("Jogável: não: a corrida termina na coluna 29 (lava)"));

@@ -15,9 +15,9 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kRowPitch = 28;
 constexpr int kBoxLeft = 128;
-const QSize kBox(96, 22);
-constexpr int kUnitLeft = kBoxLeft + 96 + 8;
-constexpr int kWidth = 360;
+const QSize kBox(80, 22);
+constexpr int kUnitLeft = kBoxLeft + 80 + 8;
+constexpr int kWidth = 400;
 const QSize kButton(112, 25);
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -73,17 +73,16 @@ GameParametersDialog::GameParametersDialog(const kvo::ReachModel& current, QWidg
                      "automática: a primeira coluna com chão");
     startColumn_->setSpecialValueText(text("automática"));
     const int buttonsTop = kMargin + 4 * kRowPitch + kMargin;
-    QPushButton* defaults =
-        addButton(this, "defaultsButton", "Valores padrão",
-                  kvo::pictures::glyphIcon(kvo::pictures::Glyph::Defaults), {kMargin, buttonsTop});
-    const int lastTop = buttonsTop + kButton.height() + kMargin;
     QPushButton* cancel =
         addButton(this, "cancelButton", "Cancelar",
-                  kvo::pictures::glyphIcon(kvo::pictures::Glyph::Close), {kMargin, lastTop});
-    QPushButton* ok =
-        addButton(this, "okButton", "OK", QIcon(), {kWidth - kMargin - kButton.width(), lastTop});
+                  kvo::pictures::glyphIcon(kvo::pictures::Glyph::Close), {kMargin, buttonsTop});
+    QPushButton* defaults = addButton(this, "defaultsButton", "Valores padrão",
+                                      kvo::pictures::glyphIcon(kvo::pictures::Glyph::Defaults),
+                                      {(kWidth - kButton.width()) / 2, buttonsTop});
+    QPushButton* ok = addButton(this, "okButton", "OK", QIcon(),
+                                {kWidth - kMargin - kButton.width(), buttonsTop});
     ok->setDefault(true);
-    setFixedSize(kWidth, lastTop + kButton.height() + kMargin);
+    setFixedSize(kWidth, buttonsTop + kButton.height() + kMargin);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(defaults, &QPushButton::clicked, this, [this] { showNumbers(kvo::ReachModel()); });

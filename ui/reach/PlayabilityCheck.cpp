@@ -43,7 +43,7 @@ void PlayabilityCheck::check() {
     const kvo::MapSize& size = document_.grid().size();
     const QString alone = checkedAloneNote(document_.currentFile());
     if (numbers.startColumn && *numbers.startColumn >= size.columns())
-        return show(std::nullopt, startBeyondMapVerdict(*numbers.startColumn, size) + alone);
+        return show(std::nullopt, startBeyondMapVerdict(*numbers.startColumn) + alone);
     kvo::Reach reach = kvo::checkReach(kvo::levelTilesOf(document_.grid()), numbers);
     const QString verdict = playabilityVerdict(reach, numbers, size) + alone;
     show(std::move(reach), verdict);

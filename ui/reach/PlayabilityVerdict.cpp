@@ -32,10 +32,10 @@ QString causeText(const RunEnd& end) {
     case RunEndCause::LowCeiling:
         return QStringLiteral("teto baixo demais");
     case RunEndCause::Gap:
-        return QStringLiteral("buraco de ") +
+        return QString::fromUtf8("vão de ") +
                counted(end.last.column - end.first.column + 1, "coluna", "colunas");
     case RunEndCause::Bottom:
-        return QStringLiteral("buraco até o fim do mapa");
+        return QString::fromUtf8("abismo até o fim");
     case RunEndCause::NoStand:
     case RunEndCause::Unknown:
         break;
@@ -67,17 +67,13 @@ QString playabilityVerdict(const kvo::Reach& reach, const kvo::ReachModel& model
         .arg(reach.bonuses.size());
 }
 
-QString startBeyondMapVerdict(int startColumn, const kvo::MapSize& size) {
-    return notPlayable(QString::fromUtf8("a coluna inicial %1 passa do fim do mapa (%2 colunas)")
-                           .arg(startColumn + 1)
-                           .arg(size.columns()));
+QString startBeyondMapVerdict(int startColumn) {
+    return notPlayable(
+        QString::fromUtf8("a coluna inicial %1 passa do fim do mapa").arg(startColumn + 1));
 }
 
 QString checkedAloneNote(const CurrentFile& file) {
-    if (!file.joinedMap) return {};
-    return QString::fromUtf8(" — só o mapa %1 de %2")
-        .arg(file.joinedMap->map)
-        .arg(file.joinedMap->maps);
+    return file.joinedMap ? QString::fromUtf8(" — só este mapa") : QString();
 }
 
 } // namespace kvo::ui

@@ -16,10 +16,11 @@ namespace kvo::ui {
 // The verdict on `reach`, the check of a map of `size` on `model`.
 QString playabilityVerdict(const kvo::Reach& reach, const kvo::ReachModel& model,
                            const kvo::MapSize& size);
-// The verdict when the start column asked for lies beyond the map's last column.
-QString startBeyondMapVerdict(int startColumn, const kvo::MapSize& size);
+// The verdict when the start column asked for (from 0) lies beyond the map's last column.
+QString startBeyondMapVerdict(int startColumn);
 // What the verdict adds for the map of `file`: that a single map of a joined map file is
-// checked alone (" — só o mapa 2 de 3"); nothing for any other.
+// checked alone, without the maps beside it in the file (" — só este mapa"); nothing for any
+// other.
 QString checkedAloneNote(const CurrentFile& file);
 
 } // namespace kvo::ui
