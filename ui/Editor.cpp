@@ -15,6 +15,7 @@
 #include "commands/PlayabilityCommands.h"
 #include "commands/RecentFileCommands.h"
 #include "commands/ZoomCommands.h"
+#include "status/UnsavedPart.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,7 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
                const EditorAdditions& additions)
     : session_(prompts, programDir) {
     if (additions) additions(session_);
+    showUnsavedChanges(session_.document(), session_.statusRow());
     addCommandEntries(session_.commands(), session_.tools());
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);

@@ -140,7 +140,9 @@ TEST_F(PlayabilityOnScreenTest, AGapTooWideEndsTheRunAndUndoMakesTheMapPlayableA
     for (int cell = 472; cell <= 475; ++cell)
         x.movePointer(map + cellCentre(cell));
     x.releaseButton();
-    EXPECT_TRUE(statusShows("Jogável: não: a corrida termina na coluna 20 (vão de 5 colunas)"));
+    // Left of the verdict the row says that the map holds changes not saved.
+    EXPECT_TRUE(
+        statusShows("Alterado   Jogável: não: a corrida termina na coluna 20 (vão de 5 colunas)"));
     EXPECT_TRUE(eventually([&] { return !pathCrosses(424); })) << "the run still crosses the gap";
 
     x.pressKeys({XK_Control_L, XK_z});

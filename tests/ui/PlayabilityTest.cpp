@@ -67,7 +67,10 @@ protected:
     PlayabilityFixture() { mainWindow().show(); }
 
     kvo::ui::PlayabilityCheck& check() { return editor.session().playability(); }
-    QString verdict() { return editor.session().statusRow().shown(); }
+    // What the status row says of the check, left of which it may say "Alterado".
+    QString verdict() {
+        return editor.session().statusRow().part(kvo::ui::StatusPart::Playability);
+    }
     QAction& checkItem() { return item("Verificarjogabilidade1"); }
     ReachOverlay* overlay() { return mapView().findChild<ReachOverlay*>("reachOverlay"); }
     const kvo::ui::ReachFigures& figures() { return overlay()->figures(); }
@@ -106,7 +109,7 @@ TEST_P(VerdictTest, TheStatusRowSaysWhetherTheMapCanBePlayedAndWhereTheRunEnds) 
     check().setModel(GetParam().model);
     checkItem().trigger();
     EXPECT_EQ(verdict(), QString::fromUtf8(GetParam().verdict));
-    const QLabel& row = child<QLabel>("statusRow");
+    const QLabel& row = child<QLabel>("statusRow"); // all it says of a map not changed
     EXPECT_EQ(row.toolTip().isEmpty() ? row.text() : row.toolTip(), verdict());
 }
 

@@ -16,6 +16,7 @@ namespace kvo::ui {
 
 // The parts that stay in the row, in their order from left to right.
 enum class StatusPart {
+    Unsaved,     // "Alterado" while the map holds changes not saved
     Playability, // the verdict of "Verificar jogabilidade" while its overlay shows
 };
 inline constexpr int kStatusPartCount = int(StatusPart::Playability) + 1;
