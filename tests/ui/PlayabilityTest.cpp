@@ -7,6 +7,7 @@
 #include "JoinedMaps.h"
 
 #include "MapViewport.h"
+#include "reach/GameParametersDialog.h"
 #include "reach/PlayabilityCheck.h"
 #include "reach/ReachOverlay.h"
 #include "status/StatusRow.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QUndoStack>
 
 #include <filesystem>
@@ -355,6 +358,31 @@ TEST_F(PlayabilityTest, AnEditorIniThatCannotBeWrittenSaysSoAndTheCheckTakesTheN
         QString::fromStdString("Unable to write to " + programDir.file("editor.ini"))))
         << errors[0].toStdString();
     EXPECT_EQ(verdict(), QString::fromUtf8("Jogável: sim, sem bônus"));
+}
+
+TEST(GameParametersDialogTest, ShowsTheNumbersKeepsThemInTheirRangesAndPutsTheDefaultsBack) {
+    kvo::ui::GameParametersDialog dialog(numbers(6, 12, 3, 40));
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Parâmetros do jogo"));
+    const auto box = [&dialog](const char* name) { return dialog.findChild<QSpinBox*>(name); };
+    EXPECT_EQ(box("startColumn")->text(), "41");
+    EXPECT_EQ(dialog.model(), numbers(6, 12, 3, 40));
+    const struct {
+        const char* name;
+        int least, most;
+    } ranges[] = {{"jumpHeight", 0, 9},
+                  {"jumpLength", 0, 49},
+                  {"playerHeight", 1, 9},
+                  {"startColumn", 0, 500}};
+    for (const auto& r : ranges) {
+        box(r.name)->setValue(r.most + 1);
+        EXPECT_EQ(box(r.name)->value(), r.most) << r.name;
+        box(r.name)->setValue(r.least - 1);
+        EXPECT_EQ(box(r.name)->value(), r.least) << r.name;
+    }
+    EXPECT_EQ(box("startColumn")->text(), QString::fromUtf8("automática"));
+    EXPECT_EQ(dialog.model(), numbers(0, 0, 1)) << "automática is no start column";
+    dialog.findChild<QPushButton*>("defaultsButton")->click();
+    EXPECT_EQ(dialog.model(), kDefaults);
 }
 
 } // namespace
