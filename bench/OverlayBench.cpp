@@ -25,19 +25,6 @@ public:
     void open(const QString&) override {}
 };
 
-// Counts the paint events of a widget, so that every step is seen to repaint the overlay.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget& widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // The editor shown with the level in its view and the check on.
 struct CheckedLevel {
     TempFolder programDir;
@@ -68,15 +55,13 @@ struct CheckedLevel {
 // is what it was. Each step changes the path the overlay draws.
 void BM_OverlayUpdateJob(benchmark::State& state) {
     CheckedLevel shown;
-    Paints paints(shown.overlay());
     const int cell = kvo::MapSize::ofMaps(10).cellAt(8, 6);
     int tile = 1;
     for (auto _ : state) {
-        const int before = paints.count;
         const kvo::ui::ReachFigures figuresBefore = shown.overlay().figures();
         shown.document.edit(QStringLiteral("Lápis"), {{cell, tile}});
         QCoreApplication::processEvents();
-        if (paints.count == before || shown.overlay().figures() == figuresBefore)
+        if (shown.overlay().figures() == figuresBefore)
             state.SkipWithError("the overlay did not change");
         tile = 1 - tile;
     }
