@@ -62,7 +62,7 @@ GameParametersDialog::GameParametersDialog(const kvo::ReachModel& current, QWidg
                      "células (0 a 9)", "Quantas células o pulo sobe, no máximo");
     jumpLength_ = addNumberRow(
         this, 1, "jumpLength", "Distância do pulo:", kvo::ReachModel::kJumpLengths,
-        "colunas de buraco (0 a 49)", "O buraco mais largo que um pulo atravessa, em colunas");
+        "colunas de vão (0 a 49)", "O vão mais largo que um pulo atravessa, em colunas");
     playerHeight_ =
         addNumberRow(this, 2, "playerHeight", "Altura do jogador:", kvo::ReachModel::kPlayerHeights,
                      "células (1 a 9)", "Quantas células o jogador ocupa, uma sobre a outra");
