@@ -41,7 +41,7 @@ void PlayabilityCheck::setModel(const kvo::ReachModel& model) {
 void PlayabilityCheck::check() {
     const kvo::ReachModel& numbers = model();
     const kvo::MapSize& size = document_.grid().size();
-    const QString alone = checkedAloneNote(document_.currentFile());
+    const QString alone = checkedAloneNote(document_.currentFile(), size);
     if (numbers.startColumn && *numbers.startColumn >= size.columns())
         return show(std::nullopt, startBeyondMapVerdict(*numbers.startColumn) + alone);
     kvo::Reach reach = kvo::checkReach(kvo::levelTilesOf(document_.grid()), numbers);

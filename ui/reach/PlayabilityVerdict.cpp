@@ -72,8 +72,10 @@ QString startBeyondMapVerdict(int startColumn) {
         QString::fromUtf8("a coluna inicial %1 passa do fim do mapa").arg(startColumn + 1));
 }
 
-QString checkedAloneNote(const CurrentFile& file) {
-    return file.joinedMap ? QString::fromUtf8(" — só este mapa") : QString();
+QString checkedAloneNote(const CurrentFile& file, const kvo::MapSize& size) {
+    const bool alone =
+        file.joinedMap && size.columns() < file.joinedMap->maps * kvo::MapSize::kMapColumns;
+    return alone ? QString::fromUtf8(" — só este mapa") : QString();
 }
 
 } // namespace kvo::ui

@@ -18,9 +18,9 @@ QString playabilityVerdict(const kvo::Reach& reach, const kvo::ReachModel& model
                            const kvo::MapSize& size);
 // The verdict when the start column asked for (from 0) lies beyond the map's last column.
 QString startBeyondMapVerdict(int startColumn);
-// What the verdict adds for the map of `file`: that a single map of a joined map file is
-// checked alone, without the maps beside it in the file (" — só este mapa"); nothing for any
-// other.
-QString checkedAloneNote(const CurrentFile& file);
+// What the verdict adds for the map of `file`, of `size`: that a single map of a joined map file
+// is checked alone, without the maps beside it in the file (" — só este mapa"); nothing for any
+// other, nor for the whole level of a joined map file shown as one.
+QString checkedAloneNote(const CurrentFile& file, const kvo::MapSize& size);
 
 } // namespace kvo::ui
