@@ -13,6 +13,6 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
 echo "wrote $root/docs/editor-screenshot.png"
 # Wide enough for the widened window where the editor centred its designed one.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x1200x24" \
-  "$build/bin/kvo-xshot" --check "$root/docs/playability-level.txt" \
-  "$build/bin/kvo-map-editor" "$root/docs/playability-overlay.png"
+  "$build/bin/kvo-xshot" --check "$build/bin/kvo-map-editor" \
+  "$root/docs/playability-level.txt" "$root/docs/playability-overlay.png"
 echo "wrote $root/docs/playability-overlay.png"
