@@ -28,19 +28,20 @@ namespace {
 using kvo::ReachModel;
 using kvo::ui::ReachOverlay;
 
-// A run of one tile along a row, rows and columns counted from 1.
-struct Run {
-    int row, first, last;
+// A box of one tile: rows `top` ... `bottom`, columns `first` ... `last`, counted from 1.
+struct Box {
+    int top, bottom, first, last;
     char tile;
 };
 
-// A map of `columns` columns (50 for a map file) holding `runs` over air, as its tile rows.
-std::vector<std::string> drawnRows(std::initializer_list<Run> runs, int columns = 50) {
+// A map of `columns` columns (50 for a map file) holding `boxes` over air, as its tile rows.
+std::vector<std::string> drawnRows(std::initializer_list<Box> boxes, int columns = 50) {
     std::vector<std::string> rows(10, std::string(static_cast<std::size_t>(columns), '0'));
-    for (const Run& run : runs)
-        for (int column = run.first; column <= run.last; ++column)
-            rows[static_cast<std::size_t>(run.row - 1)][static_cast<std::size_t>(column - 1)] =
-                run.tile;
+    for (const Box& box : boxes)
+        for (int row = box.top; row <= box.bottom; ++row)
+            for (int column = box.first; column <= box.last; ++column)
+                rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] =
+                    box.tile;
     return rows;
 }
 
@@ -52,7 +53,11 @@ std::string mapFileOf(const std::vector<std::string>& rows) {
     return text;
 }
 
-const Run kGround{10, 1, 50, '1'};
+const Box kGround{10, 10, 1, 50, '1'};
+// Ground with a gap of five columns, 21 to 25: one more than a jump clears by default.
+std::vector<std::string> gapOfFive() {
+    return drawnRows({{10, 10, 1, 20, '1'}, {10, 10, 26, 50, '1'}});
+}
 
 ReachModel numbers(int jumpHeight, int jumpLength, int playerHeight,
                    std::optional<int> startColumn = std::nullopt) {
@@ -122,52 +127,32 @@ INSTANTIATE_TEST_SUITE_P(
     Maps, VerdictTest,
     testing::Values(
         VerdictCase{"FlatGround", drawnRows({kGround}), kDefaults, "Jogável: sim, sem bônus"},
-        VerdictCase{"ABonusSealedInBlocks",
-                    drawnRows({kGround,
-                               {9, 10, 10, 'G'},
-                               {2, 29, 31, '1'},
-                               {3, 29, 29, '1'},
-                               {3, 30, 30, 'G'},
-                               {3, 31, 31, '1'},
-                               {4, 29, 31, '1'}}),
-                    kDefaults, "Jogável: sim, 1 de 2 bônus"},
-        VerdictCase{"EveryBonusReached", drawnRows({kGround, {9, 10, 10, 'G'}, {6, 20, 20, 'G'}}),
-                    kDefaults, "Jogável: sim, 2 de 2 bônus"},
-        VerdictCase{"AGapTooWide", drawnRows({{10, 1, 20, '1'}, {10, 26, 50, '1'}}), kDefaults,
+        VerdictCase{
+            "ABonusSealedInBlocks",
+            drawnRows({kGround, {9, 9, 10, 10, 'G'}, {2, 4, 29, 31, '1'}, {3, 3, 30, 30, 'G'}}),
+            kDefaults, "Jogável: sim, 1 de 2 bônus"},
+        VerdictCase{"EveryBonusReached",
+                    drawnRows({kGround, {9, 9, 10, 10, 'G'}, {6, 6, 20, 20, 'G'}}), kDefaults,
+                    "Jogável: sim, 2 de 2 bônus"},
+        VerdictCase{"AGapTooWide", gapOfFive(), kDefaults,
                     "Jogável: não: a corrida termina na coluna 20 (vão de 5 colunas)"},
-        VerdictCase{"AGapALongerJumpClears", drawnRows({{10, 1, 20, '1'}, {10, 26, 50, '1'}}),
-                    numbers(4, 5, 1), "Jogável: sim, sem bônus"},
-        VerdictCase{"ALavaPit", drawnRows({kGround, {10, 30, 35, 'D'}}), kDefaults,
+        VerdictCase{"AGapALongerJumpClears", gapOfFive(), numbers(4, 5, 1),
+                    "Jogável: sim, sem bônus"},
+        VerdictCase{"ALavaPit", drawnRows({kGround, {10, 10, 30, 35, 'D'}}), kDefaults,
                     "Jogável: não: a corrida termina na coluna 29 (lava)"},
-        VerdictCase{"APitOfSpikes", drawnRows({kGround, {10, 30, 35, 'F'}}), kDefaults,
+        VerdictCase{"APitOfSpikes", drawnRows({kGround, {10, 10, 30, 35, 'F'}}), kDefaults,
                     "Jogável: não: a corrida termina na coluna 29 (espinhos)"},
-        VerdictCase{"AWallHigherThanAJump",
-                    drawnRows({kGround,
-                               {5, 30, 30, '1'},
-                               {6, 30, 30, '1'},
-                               {7, 30, 30, '1'},
-                               {8, 30, 30, '1'},
-                               {9, 30, 30, '1'}}),
-                    kDefaults,
+        VerdictCase{"AWallHigherThanAJump", drawnRows({kGround, {5, 9, 30, 30, '1'}}), kDefaults,
                     "Jogável: não: a corrida termina na coluna 29 (parede de 5 de altura)"},
-        VerdictCase{"ATunnelTooLowForATallPlayer",
-                    drawnRows({kGround,
-                               {1, 30, 50, '1'},
-                               {2, 30, 50, '1'},
-                               {3, 30, 50, '1'},
-                               {4, 30, 50, '1'},
-                               {5, 30, 50, '1'},
-                               {6, 30, 50, '1'},
-                               {7, 30, 50, '1'},
-                               {8, 30, 50, '1'}}),
+        VerdictCase{"ATunnelTooLowForATallPlayer", drawnRows({kGround, {1, 8, 30, 50, '1'}}),
                     numbers(4, 4, 2),
                     "Jogável: não: a corrida termina na coluna 29 (teto baixo demais)"},
-        VerdictCase{"APitToTheMapsEnd", drawnRows({{10, 1, 40, '1'}}), kDefaults,
+        VerdictCase{"APitToTheMapsEnd", drawnRows({{10, 10, 1, 40, '1'}}), kDefaults,
                     "Jogável: não: a corrida termina na coluna 40 (abismo até o fim)"},
         VerdictCase{"NothingToStandOn", drawnRows({}), kDefaults,
                     "Jogável: não: não há chão para começar"},
-        VerdictCase{"AStartColumnWithoutGround", drawnRows({{10, 1, 20, '1'}, {10, 26, 50, '1'}}),
-                    numbers(4, 4, 1, 20), "Jogável: não: não há chão para começar na coluna 21"},
+        VerdictCase{"AStartColumnWithoutGround", gapOfFive(), numbers(4, 4, 1, 20),
+                    "Jogável: não: não há chão para começar na coluna 21"},
         VerdictCase{"AStartColumnBeyondTheMap", drawnRows({kGround}), numbers(4, 4, 1, 59),
                     "Jogável: não: a coluna inicial 60 passa do fim do mapa"}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
@@ -175,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PlayabilityTest : public PlayabilityFixture {};
 
 TEST_F(PlayabilityTest, TheOverlayFollowsPaintUndoAndRedoAndLeavesTheMapAsItIs) {
-    open(mapFileOf(drawnRows({kGround, {3, 30, 30, 'G'}})));
+    open(mapFileOf(drawnRows({kGround, {3, 3, 30, 30, 'G'}})));
     EXPECT_FALSE(overlay()) << "no overlay is made before the check is first used";
     const QImage plain = shown();
     checkItem().trigger();
@@ -222,7 +207,7 @@ TEST_F(PlayabilityTest, TheOverlayFollowsPaintUndoAndRedoAndLeavesTheMapAsItIs) 
 }
 
 TEST_F(PlayabilityTest, TheOverlayIsDrawnOverTheCellsNotIntoThem) {
-    open(mapFileOf(drawnRows({kGround, {3, 30, 30, 'G'}})));
+    open(mapFileOf(drawnRows({kGround, {3, 3, 30, 30, 'G'}})));
     std::vector<kvo::TilePicture> pictures;
     for (int cell = 1; cell <= 500; ++cell)
         pictures.push_back(cellPicture(cell));
@@ -267,7 +252,7 @@ TEST_F(PlayabilityTest, TheOverlayFollowsAPasteAndTheZoom) {
 TEST_F(PlayabilityTest, AWholeLevelIsCheckedAcrossItsSeams) {
     checkItem().trigger();
     const std::vector<std::string> rows =
-        drawnRows({{10, 1, 150, '1'}, {10, 80, 85, 'D'}, {9, 120, 120, 'G'}}, 150);
+        drawnRows({{10, 10, 1, 150, '1'}, {10, 10, 80, 85, 'D'}, {9, 9, 120, 120, 'G'}}, 150);
     document().clear(kvo::MapSize::ofMaps(3));
     std::vector<kvo::CellChange> changes;
     for (int row = 1; row <= 10; ++row)
@@ -286,7 +271,7 @@ TEST_F(PlayabilityTest, AWholeLevelIsCheckedAcrossItsSeams) {
 
 TEST_F(PlayabilityTest, ASingleMapOfAJoinedFileIsCheckedAloneAndTheRowSaysSo) {
     const std::string flat = mapFileOf(drawnRows({kGround}));
-    const std::string lava = mapFileOf(drawnRows({kGround, {10, 30, 35, 'D'}}));
+    const std::string lava = mapFileOf(drawnRows({kGround, {10, 10, 30, 35, 'D'}}));
     const std::string path = maps.write("unido.txt", joinedText({flat, lava, flat}, "*"));
     checkItem().trigger();
     for (int map : {2, 3}) {
@@ -306,7 +291,7 @@ TEST_F(PlayabilityTest, ASingleMapOfAJoinedFileIsCheckedAloneAndTheRowSaysSo) {
 }
 
 TEST_F(PlayabilityTest, TheGamesNumbersAreKeptInEditorIniAndNeverInConfig) {
-    open(mapFileOf(drawnRows({{10, 1, 20, '1'}, {10, 26, 50, '1'}})));
+    open(mapFileOf(gapOfFive()));
     checkItem().trigger();
     EXPECT_FALSE(std::filesystem::exists(programDir.file("editor.ini")))
         << "the check wrote the numbers it only read";
@@ -347,7 +332,7 @@ TEST_F(PlayabilityTest, NumbersOutOfTheirRangesInEditorIniGiveTheDefaults) {
 }
 
 TEST_F(PlayabilityTest, AnEditorIniThatCannotBeWrittenSaysSoAndTheCheckTakesTheNumbers) {
-    open(mapFileOf(drawnRows({{10, 1, 20, '1'}, {10, 26, 50, '1'}})));
+    open(mapFileOf(gapOfFive()));
     checkItem().trigger();
     std::filesystem::create_directory(programDir.file("editor.ini"));
     prompts.answerGameParameters(numbers(4, 5, 1));
