@@ -14,6 +14,7 @@
 #include "commands/MapCommands.h"
 #include "commands/PaintingCommands.h"
 #include "commands/PictureCommands.h"
+#include "commands/PlayabilityCommands.h"
 #include "commands/RecentFileCommands.h"
 #include "commands/ZoomCommands.h"
 #include "status/UnsavedPart.h"
@@ -78,6 +79,7 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
     installEditCommands(session_, *mainWindow_);
     installPaintingCommands(session_.commands(), session_.document());
     installZoomCommands(session_.commands(), mainWindow_->viewport());
+    installPlayabilityCommands(session_, *mainWindow_);
     installRecentFileCommands(session_);
     session_.guard().run([&] { mainWindow_->create(); });
     auto* windowMemory = new WindowMemory(*mainWindow_, session_); // the main window's

@@ -4,8 +4,8 @@
 // command registry, the program's folder, how saves wait for a file another program holds, the
 // folder of the settings files (beside the program where it may be written, else the user's),
 // the settings file `config` and the editor's own `editor.ini` (neither touches a file until it
-// is read or written), the recent files list, the status row, the clipboard's text and the map
-// formats.
+// is read or written), the recent files list, the status row, the playability check, the
+// clipboard's text and the map formats.
 
 #include "FilePaths.h"
 #include "PaintedWait.h"
@@ -14,6 +14,7 @@
 #include "document/PalettePictures.h"
 #include "machinery/CommandGuard.h"
 #include "machinery/CommandRegistry.h"
+#include "reach/PlayabilityCheck.h"
 #include "status/StatusRow.h"
 #include "tools/ToolBox.h"
 
@@ -65,6 +66,7 @@ public:
     kvo::SettingsFile& editorSettings() { return editorSettings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
     StatusRow& statusRow() { return statusRow_; }
+    PlayabilityCheck& playability() { return playability_; }
     ClipboardText& clipboard() { return clipboard_; }
     // The map formats Abrir tells apart and the file dialogs list; more may be added, until the
     // windows are made.
@@ -84,6 +86,7 @@ private:
     kvo::SettingsFile editorSettings_;
     kvo::RecentFiles recentFiles_;
     StatusRow statusRow_;
+    PlayabilityCheck playability_{document_, editorSettings_, statusRow_};
     ClipboardText clipboard_;
     kvo::MapFormats mapFormats_ = kvo::standardMapFormats();
 };

@@ -43,6 +43,7 @@ public:
     // The window opens at `outer`, its frame's rectangle on the screen, in place of the designed
     // size, centred.
     void openAt(const QRect& outer);
+    MapView& mapView() { return *controls_.mapView; }
     FileDialog& openDialog() { return openDialog_; }
     FileDialog& saveDialog() { return saveDialog_; }
     // What a close request asks first, inside the command guard: true lets the window close.

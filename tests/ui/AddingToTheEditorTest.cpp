@@ -93,7 +93,7 @@ TEST_F(AddingToTheEditorTest, ARegisteredToolHasItsItemItsKeyAndItsButton) {
     const auto stamp = std::find(edit.begin(), edit.end(), &item("Carimbo1"));
     ASSERT_NE(stamp, edit.end());
     EXPECT_EQ((*(stamp - 1))->objectName(), QString("Selecao1")); // after the editor's own
-    EXPECT_EQ((*(stamp + 1))->objectName(), QString("N8"));
+    EXPECT_EQ((*(stamp + 1))->objectName(), QString("N9"));
     EXPECT_EQ(item("Carimbo1").text(), QString("Carimbo"));
     EXPECT_EQ(item("Carimbo1").shortcut(), QKeySequence(Qt::Key_T));
     EXPECT_EQ(item("Carimbo1").actionGroup(), item("Lapis1").actionGroup());

@@ -68,7 +68,7 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
                          {"Retangulo1", "Retângulo", true, true, "R"},
                          {"Preencher1", "Preencher", true, true, "F"},
                          {"Selecao1", "Seleção", true, true, "S"},
-                         {"N8", "", true, true, "", false},
+                         {"N9", "", true, true, "", false},
                          {"Bordasautomaticas1", "Bordas automáticas", true, true, "E"},
                          {"N7", "", true, true, "", false},
                          {"Aumentarzoom1", "Aumentar zoom", true, true, "Ctrl++", false},
@@ -77,7 +77,11 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
                          {"Zoom50", "50 %", true, true, "", false},
                          {"Zoom100", "100 %", true, true, "Ctrl+0", false},
                          {"Zoom200", "200 %", true, true, "", false},
-                         {"Mapainteiro1", "Mapa inteiro", true, true, "Ctrl+9", false}};
+                         {"Mapainteiro1", "Mapa inteiro", true, true, "Ctrl+9", false},
+                         {"N8", "", true, true, "", false},
+                         {"Verificarjogabilidade1", "Verificar jogabilidade", true, true,
+                          "Ctrl+J", false},
+                         {"Parametrosdojogo1", "Parâmetros do jogo…", true, true, "", false}};
     const Item help[] = {{"Ajudadoprograma1", "Tutorial on-line", true, true},
                          {"Sobre1", "Sobre", true, true}};
     const Item recent[] = {{"REC0", "1", true, false},

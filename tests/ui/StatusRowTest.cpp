@@ -53,7 +53,7 @@ protected:
 TEST_F(StatusRowOnScreenTest, StandsInTheBottomRowUpToTheCellPosition) {
     const QLabel& position = child<QLabel>("cellPosition");
     EXPECT_EQ(row().geometry(), QRect(120, position.y(), position.x() - 120, position.height()));
-    EXPECT_EQ(position.geometry(), QRect(444, 134, 240, 14));
+    EXPECT_EQ(position.geometry(), QRect(484, 134, 200, 14));
     EXPECT_EQ(row().parent(), &child<QWidget>("Panel1"));
     EXPECT_TRUE(row().text().isEmpty());
 }
@@ -67,7 +67,7 @@ TEST_F(StatusRowOnScreenTest, ShowsTheSessionsMessageAndEndsALongOneInAnEllipsis
     EXPECT_TRUE(row().text().endsWith(QChar(0x2026))) << row().text().toStdString();
     EXPECT_LE(row().fontMetrics().horizontalAdvance(row().text()), row().width());
     EXPECT_EQ(row().toolTip(), longMessage);
-    EXPECT_EQ(row().size(), QSize(324, 14)); // a long text asks for no new layout
+    EXPECT_EQ(row().size(), QSize(364, 14)); // a long text asks for no new layout
 }
 
 TEST_F(StatusRowOnScreenTest, ShowsAPartAndTheMessageOverIt) {

@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Makes docs/editor-screenshot.png: runs the built editor in a virtual X server (Xvfb),
-# paints a small scene with real clicks and saves the main window.
+# Makes docs/editor-screenshot.png and docs/playability-overlay.png: runs the built editor in a
+# virtual X server (Xvfb), paints a small scene with real clicks and saves the main window; then
+# opens docs/playability-level.txt in a window as wide as the map, turns "Verificar
+# jogabilidade" on and saves the window again.
 #   tools/screenshot/make-screenshot.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$(readlink -f "$0")")/../.." && pwd)"
 build="$(readlink -f "${1:-$root/build}")"
 mkdir -p "$root/docs"
-# A copy of the editor in a folder of its own, so that no settings file beside the build's editor
-# changes the picture or is changed by it.
+# For each picture a copy of the editor in a folder of its own, so that no settings file beside
+# the build's editor, nor one the other run left, changes the picture.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp "$build/bin/kvo-map-editor" "$scratch/"
+mkdir "$scratch/scene" "$scratch/check"
+cp "$build/bin/kvo-map-editor" "$scratch/scene/"
+cp "$build/bin/kvo-map-editor" "$scratch/check/"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$build/bin/kvo-xshot" "$scratch/kvo-map-editor" "$root/docs/editor-screenshot.png"
+  "$build/bin/kvo-xshot" "$scratch/scene/kvo-map-editor" "$root/docs/editor-screenshot.png"
 echo "wrote $root/docs/editor-screenshot.png"
+# Wide enough for the widened window where the editor centred its designed one.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x1200x24" \
+  "$build/bin/kvo-xshot" --check "$scratch/check/kvo-map-editor" \
+  "$root/docs/playability-level.txt" "$root/docs/playability-overlay.png"
+echo "wrote $root/docs/playability-overlay.png"

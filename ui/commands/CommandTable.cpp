@@ -98,7 +98,8 @@ CommandEntry editItem(const char* name, const char* caption, Command id, const c
             .group = text(group)};
 }
 
-// "Editar": the history, the clipboard, one item for each tool, the zoom.
+// "Editar": the history, the clipboard, one item for each tool, the zoom, the playability
+// check and its numbers.
 void addEditItems(CommandRegistry& commands, const ToolBox& tools) {
     for (CommandEntry entry : {
              editItem("Desfazer1", "Desfazer", Undo, "Ctrl+Z"),
@@ -121,7 +122,7 @@ void addEditItems(CommandRegistry& commands, const ToolBox& tools) {
         commands.add(std::move(entry));
     }
     CommandEntry edgePieces =
-        editItem("Bordasautomaticas1", "Bordas automáticas", EdgePieces, "E", {}, "N8");
+        editItem("Bordasautomaticas1", "Bordas automáticas", EdgePieces, "E", {}, "N9");
     edgePieces.icon = kvo::pictures::editIcon(kvo::pictures::EditIcon::EdgePieces);
     edgePieces.hint = text(
         "Bordas automáticas (E): o lápis, a linha, o retângulo e o preenchimento acertam as "
@@ -136,7 +137,11 @@ void addEditItems(CommandRegistry& commands, const ToolBox& tools) {
              editItem("Zoom50", "50 %", Zoom, "", ZoomStep::Half, "", "zoom"),
              editItem("Zoom100", "100 %", Zoom, "Ctrl+0", ZoomStep::Actual, "", "zoom"),
              editItem("Zoom200", "200 %", Zoom, "", ZoomStep::Double, "", "zoom"),
-             editItem("Mapainteiro1", "Mapa inteiro", Zoom, "Ctrl+9", ZoomStep::WholeMap, "", "zoom"),
+             editItem("Mapainteiro1", "Mapa inteiro", Zoom, "Ctrl+9", ZoomStep::WholeMap, "",
+                      "zoom"),
+             editItem("Verificarjogabilidade1", "Verificar jogabilidade", CheckPlayability,
+                      "Ctrl+J", {}, "N8"),
+             editItem("Parametrosdojogo1", "Parâmetros do jogo…", ChangeGameParameters, ""),
          })
         commands.add(std::move(entry));
 }
