@@ -20,11 +20,12 @@ namespace kvo::ui {
 namespace {
 
 constexpr char kSection[] = "JANELA";
-const std::array<std::pair<ZoomStep, const char*>, 5> kZoomNames = {{{ZoomStep::Quarter, "25"},
-                                                                     {ZoomStep::Half, "50"},
-                                                                     {ZoomStep::Actual, "100"},
-                                                                     {ZoomStep::Double, "200"},
-                                                                     {ZoomStep::WholeMap, "inteiro"}}};
+const std::array<std::pair<ZoomStep, const char*>, 5> kZoomNames = {
+    {{ZoomStep::Quarter, "25"},
+     {ZoomStep::Half, "50"},
+     {ZoomStep::Actual, "100"},
+     {ZoomStep::Double, "200"},
+     {ZoomStep::WholeMap, "inteiro"}}};
 
 std::optional<ZoomStep> zoomNamed(const std::string& name) {
     for (const auto& [step, stepName] : kZoomNames)
@@ -87,8 +88,7 @@ QRect ontoScreen(QRect outer) {
     const QRect free = screen->availableGeometry();
     const QSize minimum = FrameFollowingSize::minimumOuterSize();
     outer.setSize(outer.size().boundedTo(free.size()).expandedTo(minimum));
-    if (!QGuiApplication::screenAt(outer.center()))
-        outer.moveCenter(free.center());
+    if (!QGuiApplication::screenAt(outer.center())) outer.moveCenter(free.center());
     outer.moveLeft(std::clamp(outer.left(), free.left(),
                               std::max(free.left(), free.right() - outer.width() + 1)));
     outer.moveTop(std::clamp(outer.top(), free.top(),

@@ -199,8 +199,8 @@ std::vector<SettingsEntry> SettingsFile::readSection(std::string_view section) c
         const std::string& text = lines[i].text;
         const std::size_t equals = text.find('=');
         if (equals == std::string::npos) continue;
-        entries.push_back({std::string(trimmed(std::string_view(text).substr(0, equals))),
-                           valueOf(text)});
+        entries.push_back(
+            {std::string(trimmed(std::string_view(text).substr(0, equals))), valueOf(text)});
     }
     return entries;
 }

@@ -14,6 +14,7 @@
 #include <X11/keysym.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -108,12 +109,13 @@ protected:
     }
     // Pressed on the first cell and moved through the others at a hand's pace, each reached
     // once it shows, so that no motion event of the way merges into a later one.
-    void drag(std::initializer_list<Cell> path) {
+    void drag(const std::vector<Cell>& path) {
         ++gestures;
         const Cell first = *path.begin();
         const QImage before = inside(first);
         x.pressButton(cellOnScreen(first).center());
-        ASSERT_TRUE(eventually([&] { return inside(first) != before; })) << "the press showed nothing";
+        ASSERT_TRUE(eventually([&] { return inside(first) != before; }))
+            << "the press showed nothing";
         for (auto cell = path.begin() + 1; cell != path.end(); ++cell) {
             const QImage ahead = inside(*cell);
             x.movePointer(cellOnScreen(*cell).center());
@@ -169,10 +171,14 @@ TEST_F(DesignerSceneOnScreenTest, TheSceneInTwentyFourGesturesSavedAsTheFixture)
     ASSERT_NO_FATAL_FAILURE(drag({{9, 13}, {9, 18}, {10, 18}, {10, 13}}));
     ASSERT_NO_FATAL_FAILURE(pick(lava));
     ASSERT_NO_FATAL_FAILURE(drag({{9, 31}, {9, 34}, {10, 34}, {10, 31}}));
-    // The room, row by row in one stroke.
+    // The room, row by row in one stroke: rightwards along row 3, leftwards along row 4, ...
+    std::vector<Cell> rowByRow;
+    for (int row = 3; row <= 8; ++row) {
+        rowByRow.push_back({row, row % 2 ? 3 : 9});
+        rowByRow.push_back({row, row % 2 ? 9 : 3});
+    }
     ASSERT_NO_FATAL_FAILURE(pick(room));
-    ASSERT_NO_FATAL_FAILURE(drag({{3, 3}, {3, 9}, {4, 9}, {4, 3}, {5, 3}, {5, 9}, {6, 9}, {6, 3},
-                                  {7, 3}, {7, 9}, {8, 9}, {8, 3}}));
+    ASSERT_NO_FATAL_FAILURE(drag(rowByRow));
     // Salvar como, as designed: the warning, the dialog (in the program's folder, "txt" added
     // to the name), the success box.
     ASSERT_NO_FATAL_FAILURE(pickInFileMenu({XK_Up, XK_Up, XK_Up, XK_Up, XK_Up}));

@@ -13,15 +13,16 @@ void installPaintingCommands(CommandRegistry& commands, MapDocument& document) {
                     }});
     commands.define(Command::StepTile, {.run = [&document](const CommandArgument& step) {
                         const int count = kvo::kTileKindCount;
-                        document.selectTile((document.currentTile() + argumentAs<int>(step) + count) %
-                                            count);
+                        document.selectTile(
+                            (document.currentTile() + argumentAs<int>(step) + count) % count);
                     }});
-    commands.define(Command::EdgePieces,
-                    {.run = [&document](
-                                const CommandArgument&) { document.setEdgePieces(!document.edgePieces()); },
-                     .checked = [&document](const CommandArgument&) -> std::optional<bool> {
-                         return document.edgePieces();
-                     }});
+    commands.define(
+        Command::EdgePieces,
+        {.run = [&document](
+                    const CommandArgument&) { document.setEdgePieces(!document.edgePieces()); },
+         .checked = [&document](const CommandArgument&) -> std::optional<bool> {
+             return document.edgePieces();
+         }});
     commands.refreshWhen(&document, &MapDocument::edgePiecesChanged, {Command::EdgePieces});
 }
 
