@@ -16,11 +16,12 @@ public:
     std::string name() const override { return "joined"; }
     FileFilter filter() const override { return textMapFilter(); }
     bool editorOpens() const override { return true; }
+    bool offersMapsAlone() const override { return true; }
     bool recognises(std::string_view bytes) const override {
         return recogniseJoinedMap(bytes).has_value();
     }
     MapRead read(const FileStart& file) const override {
-        return {joinedMapOfText(file.bytes), {file.path}};
+        return {joinedMapOfText(file.bytes), {file.path}, file.bytes};
     }
     bool holds(const MapSize& size) const override { return isJoinedMapSize(size); }
     std::string refusal() const override {
@@ -28,8 +29,17 @@ public:
     }
     std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
                                    const WriteContext&) const override {
+        return {{path, text(map, path)}};
+    }
+    std::string rewrite(const JoinedMap& map, const std::string& path,
+                        const EarlierFile&) const override {
+        return text(map, path);
+    }
+
+private:
+    std::string text(const JoinedMap& map, const std::string& path) const {
         if (!holds(map.tiles.size())) throw FileRefusal(visible(path) + ": " + refusal());
-        return {{path, joinedMapText(map)}};
+        return joinedMapText(map);
     }
 };
 

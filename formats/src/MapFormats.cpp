@@ -56,22 +56,28 @@ FileStart MapFormats::start(const std::string& path) {
     return file;
 }
 
-std::string MapFormats::dialogFilter(std::string FileFilter::*description) const {
-    std::vector<FileFilter> listed;
-    std::string filter;
-    for (const MapFormat* format : all()) {
+// The fallback's entry and every file, as designed, then each other entry once.
+std::string MapFormats::dialogFilter(std::string FileFilter::*description,
+                                     bool withOthers) const {
+    const FileFilter designed = fallback_->filter();
+    std::string filter =
+        designed.*description + '|' + designed.patterns + "|Todos os arquivos (*.*)|*.*";
+    std::vector<FileFilter> listed{designed};
+    for (const auto& format : others_) {
         const FileFilter entry = format->filter();
-        if (!format->editorOpens() ||
+        if (!withOthers || !format->editorOpens() ||
             std::find(listed.begin(), listed.end(), entry) != listed.end())
             continue;
         listed.push_back(entry);
-        filter += entry.*description + '|' + entry.patterns + '|';
+        filter += '|' + entry.*description + '|' + entry.patterns;
     }
-    return filter + "Todos os arquivos (*.*)|*.*";
+    return filter;
 }
 
-std::string MapFormats::openFilter() const { return dialogFilter(&FileFilter::plural); }
+std::string MapFormats::openFilter() const { return dialogFilter(&FileFilter::plural, true); }
 
-std::string MapFormats::saveFilter() const { return dialogFilter(&FileFilter::singular); }
+std::string MapFormats::saveFilter() const { return dialogFilter(&FileFilter::singular, true); }
+
+std::string MapFormats::textMapFilter() const { return dialogFilter(&FileFilter::plural, false); }
 
 } // namespace kvo

@@ -21,14 +21,23 @@ public:
     MapRead read(const FileStart& file) const override {
         MapGrid grid;
         readMapText(grid, file.bytes);
-        return {joinedMapOf(grid), {file.path}};
+        return {joinedMapOf(grid), {file.path}, file.bytes};
     }
     bool holds(const MapSize& size) const override { return size == kPlainMapSize; }
     std::string refusal() const override { return "a map file holds one map of 50 x 10 tiles"; }
     std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
                                    const WriteContext&) const override {
+        return {{path, text(map, path)}};
+    }
+    std::string rewrite(const JoinedMap& map, const std::string& path,
+                        const EarlierFile&) const override {
+        return text(map, path);
+    }
+
+private:
+    std::string text(const JoinedMap& map, const std::string& path) const {
         if (!holds(map.tiles.size())) throw FileRefusal(visible(path) + ": " + refusal());
-        return {{path, mapFileText(map.tiles)}};
+        return mapFileText(map.tiles);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "kvo/TiledFiles.h"
 
+#include "kvo/FormatFiles.h"
 #include "kvo/MapScene.h"
 #include "kvo/TileCatalogue.h"
 
@@ -8,9 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <filesystem>
+#include <optional>
 
 namespace kvo::tiled {
 
@@ -143,7 +146,69 @@ void writeTerrainSets(QXmlStreamWriter& xml) {
     xml.writeEndElement();
 }
 
+// Where the tile layer's <data> element stands in a TMX text, in characters: the element from
+// `start` to `end`, its content from `contentStart` to `contentEnd`.
+struct DataElement {
+    qint64 start = -1, contentStart = -1, contentEnd = -1, end = -1;
+    bool csv = false; // CSV, not compressed
+    int width = -1;   // the layer's
+};
+
+// The <data> of the first <layer>, wherever it stands among the groups; none when there is no
+// such element or the text is no well-formed XML. The reader's offset after a token of text
+// is past the '<' that ended it, so a tag's start is looked for back from the offset.
+std::optional<DataElement> findLayerData(const QString& text) {
+    QXmlStreamReader xml(text);
+    DataElement found;
+    int depthInData = 0;
+    while (!xml.atEnd()) {
+        const qint64 before = xml.characterOffset();
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (depthInData > 0) {
+                ++depthInData;
+            } else if (xml.name() == QLatin1String("layer") && found.width < 0) {
+                found.width = xml.attributes().value(QLatin1String("width")).toInt();
+            } else if (xml.name() == QLatin1String("data") && found.width >= 0) {
+                depthInData = 1;
+                found.start = text.lastIndexOf(QLatin1String("<data"), before);
+                found.contentStart = xml.characterOffset();
+                const auto attributes = xml.attributes();
+                found.csv = attributes.value(QLatin1String("encoding")) == QLatin1String("csv") &&
+                            attributes.value(QLatin1String("compression")).isEmpty();
+            }
+        } else if (token == QXmlStreamReader::EndElement && depthInData > 0 && --depthInData == 0) {
+            found.contentEnd = text.lastIndexOf(QLatin1String("</"), before);
+            found.end = xml.characterOffset();
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string tmxWithTiles(const std::string& tmx, const std::string& path, const MapGrid& tiles) {
+    const auto refuse = [&path](const std::string& why) {
+        return FileRefusal(visible(path) + ": " + why + "; nothing was written");
+    };
+    const QString text = QString::fromUtf8(tmx);
+    if (text.toUtf8().toStdString() != tmx)
+        throw refuse("the map is no UTF-8 text, so its tiles cannot be written into it");
+    const std::optional<DataElement> data = findLayerData(text);
+    if (!data || data->start < 0)
+        throw refuse("the file holds no tile layer to write the tiles into");
+    if (data->width != tiles.size().columns())
+        throw refuse("the file's tile layer is " + std::to_string(data->width) +
+                     " tiles wide, the map " + std::to_string(tiles.size().columns()));
+    // CSV data keeps its element and gets its rows anew; any other becomes CSV.
+    const QString rows = csvRows(tiles);
+    const QString written =
+        data->csv ? text.left(data->contentStart) + rows + text.mid(data->contentEnd)
+                  : text.left(data->start) + QStringLiteral("<data encoding=\"csv\">") + rows +
+                        QStringLiteral("</data>") + text.mid(data->end);
+    return written.toUtf8().toStdString();
+}
 
 std::string tmxText(const MapGrid& tiles, const std::string& tilesetSource) {
     const int width = tiles.size().columns();

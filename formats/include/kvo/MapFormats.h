@@ -35,14 +35,17 @@ public:
     // The first bytes of the file `path` as recognise() and the formats' read() take them.
     static FileStart start(const std::string& path);
 
-    // The file dialogs' lists, "Description|patterns|..." with each entry of the formats the
-    // editor opens once, in the order added, then "Todos os arquivos (*.*)|*.*": the plural
-    // descriptions for Abrir, the singular for Salvar como.
+    // The file dialogs' lists, "Description|patterns|...": the fallback's entry and "Todos os
+    // arquivos (*.*)|*.*" as designed, then each other entry of the formats the editor opens
+    // once, in the order added: the plural descriptions for Abrir, the singular for Salvar
+    // como.
     std::string openFilter() const;
     std::string saveFilter() const;
+    // The designed list alone, in the plural, for the map joiner's dialogs: it joins map files.
+    std::string textMapFilter() const;
 
 private:
-    std::string dialogFilter(std::string FileFilter::*description) const;
+    std::string dialogFilter(std::string FileFilter::*description, bool withOthers) const;
 
     std::unique_ptr<MapFormat> fallback_;
     std::vector<std::unique_ptr<MapFormat>> others_;
