@@ -10,6 +10,7 @@
 #include "commands/FileCommands.h"
 #include "commands/HelpCommands.h"
 #include "commands/JoinCommands.h"
+#include "commands/LevelCommands.h"
 #include "commands/MapCommands.h"
 #include "commands/PictureCommands.h"
 #include "commands/RecentFileCommands.h"
@@ -29,6 +30,7 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
     installFileCommands(session_, *mainWindow_);
+    installLevelCommands(session_);
     installEditCommands(session_, *mainWindow_);
     installZoomCommands(session_.commands(), mainWindow_->viewport());
     installRecentFileCommands(session_);

@@ -39,15 +39,18 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const QRect picture(option.rect.left() + (option.rect.width() - kSmallMap.width()) / 2,
-                            option.rect.top() + kItemPadding, kSmallMap.width(),
-                            kSmallMap.height());
+        const QRect place(option.rect.left() + (option.rect.width() - kSmallMap.width()) / 2,
+                          option.rect.top() + kItemPadding, kSmallMap.width(), kSmallMap.height());
+        // A whole level is as wide as a map and lower, in the middle of the place.
+        const QPixmap shown = index.data(Qt::DecorationRole).value<QPixmap>();
+        QRect picture(QPoint(), shown.size().boundedTo(kSmallMap));
+        picture.moveCenter(place.center());
         const bool chosen = option.state & QStyle::State_Selected;
         if (chosen)
             painter->fillRect(picture.adjusted(-kFrame, -kFrame, kFrame, kFrame),
                               option.palette.highlight());
-        painter->drawPixmap(picture, index.data(Qt::DecorationRole).value<QPixmap>());
-        const QRect number(option.rect.left(), picture.bottom() + 1 + kItemPadding,
+        painter->drawPixmap(picture, shown);
+        const QRect number(option.rect.left(), place.bottom() + 1 + kItemPadding,
                            option.rect.width(), kNumberHeight);
         QFont font = option.font;
         font.setBold(chosen);
@@ -67,18 +70,24 @@ QPushButton* addButton(QWidget* parent, const char* name, const char* caption, c
     return button;
 }
 
-QListWidget* addMapList(QWidget* parent, const QList<QImage>& maps) {
+void addItem(QListWidget* list, const QString& name, const QImage& picture) {
+    auto* item = new QListWidgetItem(name, list);
+    item->setData(Qt::DecorationRole, QPixmap::fromImage(picture));
+}
+
+// The whole level first, then each map alone.
+QListWidget* addMapList(QWidget* parent, const JoinedMapChoice& choice) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QStringLiteral("mapList"));
     list->setItemDelegate(new SmallMapDelegate(list));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setUniformItemSizes(true);
-    for (qsizetype k = 0; k < maps.size(); ++k) {
-        auto* item = new QListWidgetItem(QStringLiteral("Mapa %1").arg(k + 1), list);
-        item->setData(Qt::DecorationRole, QPixmap::fromImage(maps[k]));
-    }
-    const int shown = std::clamp(static_cast<int>(maps.size()), 1, kShownMaps);
+    addItem(list, QString::fromUtf8("Nível inteiro (%1 mapas)").arg(choice.maps.size()),
+            choice.level);
+    for (qsizetype k = 0; k < choice.maps.size(); ++k)
+        addItem(list, QStringLiteral("Mapa %1").arg(k + 1), choice.maps[k]);
+    const int shown = std::clamp(static_cast<int>(list->count()), 1, kShownMaps);
     list->setGeometry(kMargin, kListTop, kListWidth,
                       shown * kItem.height() + 2 * list->frameWidth());
     list->setCurrentRow(0);
@@ -95,14 +104,14 @@ JoinedMapChooser::JoinedMapChooser(const JoinedMapChoice& choice, QWidget* paren
     setFont(designFont());
     fillBackground(this, palette().color(QPalette::Button));
     addLabel(this, QStringLiteral("questionLabel"), {kMargin, kMargin},
-             QString::fromUtf8("Este arquivo une %1 mapas lado a lado. Qual deles você deseja "
-                               "abrir?")
+             QString::fromUtf8("Este arquivo une %1 mapas lado a lado. Deseja abrir o nível "
+                               "inteiro ou um dos mapas?")
                  .arg(choice.maps.size()));
     QLabel* file =
         addLabel(this, QStringLiteral("fileLabel"), QRect(kMargin, 28, kListWidth, 16), QString());
     file->setText(file->fontMetrics().elidedText(choice.fileName, Qt::ElideMiddle, kListWidth));
     file->setToolTip(choice.fileName);
-    maps_ = addMapList(this, choice.maps);
+    maps_ = addMapList(this, choice);
     const int buttonsTop = maps_->geometry().bottom() + 1 + kMargin;
     const int width = kMargin + kListWidth + kMargin;
     QPushButton* cancel =
@@ -118,7 +127,8 @@ JoinedMapChooser::JoinedMapChooser(const JoinedMapChoice& choice, QWidget* paren
     maps_->setFocus();
 }
 
-int JoinedMapChooser::chosenMap() const { return maps_->currentRow() + 1; }
+// The whole level is the first row, kWholeLevel; map k the row k.
+int JoinedMapChooser::chosenMap() const { return maps_->currentRow(); }
 
 std::optional<int> JoinedMapChooser::ask() {
     if (exec() != QDialog::Accepted) return std::nullopt;
@@ -133,13 +143,23 @@ QImage smallMapPicture(const kvo::MapGrid& grid, const kvo::TilePalette& palette
 
 JoinedMapChoice joinedMapChoice(const std::string& path, const kvo::JoinedMap& joined,
                                 const kvo::TilePalette& palette) {
-    JoinedMapChoice choice{shownPath(path), {}};
+    JoinedMapChoice choice{shownPath(path), {}, {}};
     kvo::MapGrid scratch;
     for (int map = 1; map <= joined.maps(); ++map) {
         kvo::readMapOfJoinedMap(scratch, joined, map);
         choice.maps << smallMapPicture(scratch, palette);
     }
+    choice.level = smallLevelPicture(choice.maps);
     return choice;
+}
+
+QImage smallLevelPicture(const QList<QImage>& maps) {
+    QImage side(kSmallMap.width() * int(maps.size()), kSmallMap.height(), QImage::Format_RGB32);
+    QPainter painter(&side);
+    for (qsizetype k = 0; k < maps.size(); ++k)
+        painter.drawImage(QPoint(kSmallMap.width() * int(k), 0), maps[k]);
+    painter.end();
+    return side.scaledToWidth(kSmallMap.width(), Qt::SmoothTransformation);
 }
 
 } // namespace kvo::ui

@@ -1,8 +1,9 @@
 #pragma once
-// The question which map of a joined map file to open: a small fixed window listing the n maps
-// from top to bottom, each drawn small with the palette's pictures under its number, so that
-// the designer sees which is which. Map 1 is chosen at first; "Abrir", Return or a double click
-// opens the chosen one, "Cancelar", Escape or closing the window opens none.
+// The question which map of a joined map file to open: a small fixed window listing the whole
+// level, then the n maps from top to bottom, each drawn small with the palette's pictures
+// under its name, so that the designer sees which is which. The whole level is chosen at
+// first; "Abrir", Return or a double click opens the chosen entry, "Cancelar", Escape or
+// closing the window opens none.
 
 #include "prompts/Prompts.h"
 
@@ -23,7 +24,7 @@ class JoinedMapChooser : public QDialog {
 public:
     explicit JoinedMapChooser(const JoinedMapChoice& choice, QWidget* parent = nullptr);
 
-    // The number 1 ... n of the map chosen now.
+    // The number 1 ... n of the map chosen now, or Prompts::kWholeLevel.
     int chosenMap() const;
     // Shows the chooser modally: the map chosen, or nothing when it was cancelled.
     std::optional<int> ask();
@@ -36,8 +37,11 @@ private:
 // quarter of its size.
 QImage smallMapPicture(const kvo::MapGrid& grid, const kvo::TilePalette& palette);
 
+// The maps drawn small side by side, made as wide as one of them: the whole level.
+QImage smallLevelPicture(const QList<QImage>& maps);
+
 // What the chooser offers for the joined map `joined` read from `path`: each of its maps drawn
-// small with `palette`'s pictures.
+// small with `palette`'s pictures, and all of them side by side.
 JoinedMapChoice joinedMapChoice(const std::string& path, const kvo::JoinedMap& joined,
                                 const kvo::TilePalette& palette);
 

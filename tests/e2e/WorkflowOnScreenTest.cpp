@@ -264,14 +264,16 @@ TEST_F(WorkflowOnScreenTest, FilesOpenSaveSaveAsReopenAndQuit) {
     const std::set<int> watched{53, 54, 55, 56};
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
     EXPECT_TRUE(mapShowsWater(watched, {53})) << "the opened map is not on the screen";
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar", enabled
-    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                          // written
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down, XK_Down})); // "Salvar", enabled
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());               // written
     EXPECT_EQ(readBytes(first), mapText({53, 54}));
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 55));
@@ -329,7 +331,8 @@ TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
     ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "a menu is still open";
 
     for (const char* name : {"mapa1.txt", "mapa2.txt"}) {
-        ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+        ASSERT_NO_FATAL_FAILURE(
+            chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
         ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QString::fromLatin1(name)));
         ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(folder.file(name))));
     }
@@ -365,7 +368,8 @@ TEST_F(WorkflowOnScreenTest, AUserWhoCannotWriteTheProgramFolderFindsTheSettings
     fs::permissions(folder.path(), fs::perms(0555));
 
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
     EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the opened map is not on the screen";
@@ -394,18 +398,20 @@ TEST_F(WorkflowOnScreenTest, AJoinedMapOpensOneChosenMapAndSalvarPutsItBack) {
     const std::set<int> watched{53, 54, 55, 56, 57};
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("unido.txt")));
     ASSERT_TRUE(waitForFocused(chooserTitle)) << "no question which map to open";
-    x.pressKey(XK_Down); // from map 1 to map 2
+    x.pressKey(XK_Down); // from the whole level to map 1
+    x.pressKey(XK_Down); // map 2
     x.pressKey(XK_Return);
     ASSERT_NO_FATAL_FAILURE(waitGone(chooserTitle));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(secondMapTitle));
     EXPECT_TRUE(mapShowsWater(watched, {54, 57})) << "the second map is not on the screen";
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 56));
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar"
-    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                          // written
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down, XK_Down})); // "Salvar"
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                                   // written
     EXPECT_EQ(readBytes(path), joined({54, 56, 57}));
 
     ASSERT_NO_FATAL_FAILURE(chooseRecentFile(0));
@@ -536,14 +542,15 @@ TEST_F(WorkflowOnScreenTest, SalvarOfAHeldMapWaitsPaintedButTakingNoInputThenFai
     const std::string path = folder.write("mapa1.txt", mapText({53}));
     const std::set<int> watched{53, 54, 55};
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(path)));
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
 
     std::optional<ReadersLock> reader(std::in_place, path);
     ASSERT_TRUE(reader->held());
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar"
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down, XK_Down})); // "Salvar"
     ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "the menu stays open";
     // Cells 53 and 54 lay under the menu.
     EXPECT_TRUE(mapShowsWater(watched, {53, 54})) << "the map was not painted again";
@@ -612,8 +619,7 @@ TEST_F(WorkflowOnScreenTest, DialogsOpenWithTheirFramesCentredAndThePictureDialo
 
     ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Up, XK_Up, XK_Up})); // "Unir arquivos"
     ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                    // the reminder
-    EXPECT_TRUE(expectCentred(QStringLiteral("Unir arquivos"), "at its opening"))
-        << "no joiner";
+    EXPECT_TRUE(expectCentred(QStringLiteral("Unir arquivos"), "at its opening")) << "no joiner";
 }
 
 } // namespace

@@ -57,13 +57,15 @@ TEST(MapSaving, EachFormatWritesTheMapBackIntoItsOwnFile) {
         TempFolder folder;
         const MapFormat& format = *formats.named(c.format);
         const std::string path = folder.file("nivel." + format.name());
-        for (const FileContent& file : format.write(countingMap(c.maps, c.ends), path, {palette, {}}))
+        for (const FileContent& file :
+             format.write(countingMap(c.maps, c.ends), path, {palette, {}}))
             folder.write(std::filesystem::path(file.path).filename().string(), file.content);
         std::map<std::string, std::string> beside;
         for (const std::string& name : namesIn(folder.path()))
             if (folder.file(name) != path) beside[name] = readBytes(folder.file(name));
         MapRead read = readBack(formats, path);
-        EXPECT_EQ(&formats.recognise(read.text), &format);
+        ASSERT_TRUE(read.text);
+        EXPECT_EQ(&formats.recognise(*read.text), &format);
         read.map.tiles.setTile(read.map.tiles.size().cells(), 11);
         const std::string written = saveMapInto(format, read.map, path, read.text);
         EXPECT_EQ(readBytes(path), written);
@@ -114,7 +116,8 @@ TEST(MapSaving, AFileChangedSinceItWasReadIsLeftAsItIs) {
         } catch (const ChangedFileError& error) {
             EXPECT_EQ(error.what(), "The file " + path +
                                         " has been changed by another program since it was "
-                                        "read" + c.now + "; nothing was written");
+                                        "read" +
+                                        c.now + "; nothing was written");
         }
         EXPECT_EQ(std::filesystem::status(path).type(), before.type());
         if (std::filesystem::is_regular_file(path)) {

@@ -8,6 +8,7 @@
 #include "kvo/JoinedMap.h"
 #include "kvo/TilePalette.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,12 +35,12 @@ struct FileStart {
 
 // What a format read: the map (a plain map 50 wide, n maps side by side 50n wide) with the row
 // ends of its file, every file it was read from, and the text of the map's own file (the first
-// of them) that the map was read from, up to a byte 0x1A: what a save that rewrites the file
-// must find there again.
+// of them) that the map was read from, up to a byte 0x1A: what the editor's Salvar must find
+// there again before it rewrites the file (nothing: Salvar does not look).
 struct MapRead {
     JoinedMap map;
     std::vector<std::string> files;
-    std::string text = {};
+    std::optional<std::string> text = std::nullopt;
 };
 
 // What a write is given besides the map: the tile pictures, for a format that carries them, and
