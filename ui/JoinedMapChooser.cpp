@@ -23,34 +23,39 @@ const QSize kSmallMap(kvo::kMapWidth / kSmallMapScale, kvo::kMapHeight / kSmallM
 constexpr int kMargin = 8;
 constexpr int kFrame = 2;         // the frame around the chosen map's picture
 constexpr int kNumberHeight = 16; // the line of the map's number below its picture
-constexpr int kShownMaps = 3;     // the list shows this many maps at once, and scrolls
+constexpr int kShownEntries = 3;  // the list shows this many entries at once, and scrolls
 constexpr int kListWidth = 440;   // the pictures, their frames and the scroll bar
 constexpr int kItemPadding = 4;
-const QSize kItem(kSmallMap.width() + 2 * (kFrame + kItemPadding),
-                  kItemPadding + kSmallMap.height() + kItemPadding + kNumberHeight + kItemPadding);
+constexpr int kItemWidth = kSmallMap.width() + 2 * (kFrame + kItemPadding);
 const QSize kButton(112, 25);
 constexpr int kListTop = 56;
 
-// Each map as its picture, framed in the highlight colour while it is the chosen one, over
-// its number.
+// The height of an entry whose picture is `pictureHeight` high.
+int itemHeight(int pictureHeight) {
+    return kItemPadding + pictureHeight + kItemPadding + kNumberHeight + kItemPadding;
+}
+
+QPixmap pictureOf(const QModelIndex& index) {
+    return index.data(Qt::DecorationRole).value<QPixmap>();
+}
+
+// Each entry as its picture (a map, or the whole level as wide and lower), framed in the
+// highlight colour while it is the chosen one, over its name.
 class SmallMapDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const QRect place(option.rect.left() + (option.rect.width() - kSmallMap.width()) / 2,
-                          option.rect.top() + kItemPadding, kSmallMap.width(), kSmallMap.height());
-        // A whole level is as wide as a map and lower, in the middle of the place.
-        const QPixmap shown = index.data(Qt::DecorationRole).value<QPixmap>();
-        QRect picture(QPoint(), shown.size().boundedTo(kSmallMap));
-        picture.moveCenter(place.center());
+        const QPixmap shown = pictureOf(index);
+        const QRect picture(option.rect.left() + (option.rect.width() - shown.width()) / 2,
+                            option.rect.top() + kItemPadding, shown.width(), shown.height());
         const bool chosen = option.state & QStyle::State_Selected;
         if (chosen)
             painter->fillRect(picture.adjusted(-kFrame, -kFrame, kFrame, kFrame),
                               option.palette.highlight());
         painter->drawPixmap(picture, shown);
-        const QRect number(option.rect.left(), place.bottom() + 1 + kItemPadding,
+        const QRect number(option.rect.left(), picture.bottom() + 1 + kItemPadding,
                            option.rect.width(), kNumberHeight);
         QFont font = option.font;
         font.setBold(chosen);
@@ -59,7 +64,9 @@ public:
         painter->drawText(number, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
     }
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return kItem; }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        return {kItemWidth, itemHeight(pictureOf(index).height())};
+    }
 };
 
 QPushButton* addButton(QWidget* parent, const char* name, const char* caption, const QIcon& icon,
@@ -82,14 +89,14 @@ QListWidget* addMapList(QWidget* parent, const JoinedMapChoice& choice) {
     list->setItemDelegate(new SmallMapDelegate(list));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
     addItem(list, QString::fromUtf8("Nível inteiro (%1 mapas)").arg(choice.maps.size()),
             choice.level);
     for (qsizetype k = 0; k < choice.maps.size(); ++k)
         addItem(list, QStringLiteral("Mapa %1").arg(k + 1), choice.maps[k]);
-    const int shown = std::clamp(static_cast<int>(list->count()), 1, kShownMaps);
-    list->setGeometry(kMargin, kListTop, kListWidth,
-                      shown * kItem.height() + 2 * list->frameWidth());
+    int height = 0;
+    for (int row = 0; row < std::min(list->count(), kShownEntries); ++row)
+        height += itemHeight(pictureOf(list->model()->index(row, 0)).height());
+    list->setGeometry(kMargin, kListTop, kListWidth, height + 2 * list->frameWidth());
     list->setCurrentRow(0);
     return list;
 }

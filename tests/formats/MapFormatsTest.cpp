@@ -48,6 +48,30 @@ TEST(MapFormats, AFileIsToldByItsContent) {
     }
 }
 
+// Salvar como: the entry chosen and the map's size tell the format; with every file, the name's
+// extension.
+TEST(MapFormats, SalvarComoWritesTheFormatOfTheEntryChosen) {
+    const MapFormats formats = standardMapFormats();
+    const struct {
+        const char* patterns;
+        const char* path;
+        MapSize size;
+        const char* format;
+    } cases[] = {
+        {"*.txt", "m.txt", kPlainMapSize, "map"},
+        {"*.txt", "m.tmx", MapSize::ofMaps(3), "joined"},
+        {"*.tmx", "m", kPlainMapSize, "tmx"},
+        {"*.tmx", "m.txt", MapSize::ofMaps(10), "tmx"},
+        {"*.*", "m.tmx", MapSize::ofMaps(2), "tmx"},
+        {"*.*", "m.TMX", kPlainMapSize, "map"},
+        {"*.*", "m", MapSize::ofMaps(2), "joined"},
+        {"*.txt", "m.txt", MapSize(60), "map"}, // which then refuses it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formats.forSaving(c.patterns, c.path, c.size).name(), c.format)
+            << c.patterns << " " << c.path << " " << c.size.columns();
+}
+
 class FormatWidth : public MapWidthTest {};
 
 // Each writes the maps it holds and reads them back as they were; the others it refuses.
@@ -92,7 +116,7 @@ public:
     bool holds(const MapSize& size) const override { return size == kPlainMapSize; }
     std::string refusal() const override { return "one map"; }
     std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
-                                  const WriteContext&) const override {
+                                   const WriteContext&) const override {
         return {{path, text(map)}};
     }
     std::string rewrite(const JoinedMap& map, const std::string&,
@@ -110,8 +134,9 @@ private:
 TEST(MapFormats, AnAddedFormatIsListedAndRecognised) {
     MapFormats formats = standardMapFormats();
     formats.add(std::make_unique<ReversedMapFormat>());
-    EXPECT_EQ(formats.openFilter(), "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
-                                    "Mapas do Tiled (*.tmx)|*.tmx|Mapas ao contrário (*.pam)|*.pam");
+    EXPECT_EQ(formats.openFilter(),
+              "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+              "Mapas do Tiled (*.tmx)|*.tmx|Mapas ao contrário (*.pam)|*.pam");
     EXPECT_EQ(formats.saveFilter(), "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
                                     "Mapa do Tiled (*.tmx)|*.tmx|Mapa ao contrário (*.pam)|*.pam");
     const std::string map = seededMapText(4);

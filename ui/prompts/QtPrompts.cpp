@@ -112,10 +112,11 @@ void setNameFilters(QFileDialog& box, const QList<NameFilter>& filters) {
         types->setItemText(i, filters[i].shown);
 }
 
-// The place of the entry whose name filter is `matched`, -1 for none.
-int indexOf(const QList<NameFilter>& filters, const QString& matched) {
+// The place of the entry whose name filter or shown text is `filter` (the dialog's list shows
+// the texts, and names the chosen entry by its text), -1 for none.
+int indexOf(const QList<NameFilter>& filters, const QString& filter) {
     for (qsizetype i = 0; i < filters.size(); ++i)
-        if (filters[i].matched == matched) return int(i);
+        if (filters[i].matched == filter || filters[i].shown == filter) return int(i);
     return -1;
 }
 
@@ -160,8 +161,9 @@ bool QtPrompts::runFileDialog(FileDialog& dialog) {
     box.setOption(QFileDialog::DontConfirmOverwrite);
     const QList<NameFilter> filters = nameFilters(dialog.filter);
     setNameFilters(box, filters);
+    // Qt's dialog picks the entry by the text its list shows.
     if (dialog.chosenFilter > 0 && dialog.chosenFilter < filters.size())
-        box.selectNameFilter(filters[dialog.chosenFilter].matched);
+        box.selectNameFilter(filters[dialog.chosenFilter].shown);
     box.setDefaultSuffix(extensionFor(dialog, dialog.chosenFilter));
     // The extension added to a name typed without one follows the file type chosen.
     QObject::connect(&box, &QFileDialog::filterSelected, &box, [&](const QString& matched) {
