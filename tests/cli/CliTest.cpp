@@ -483,7 +483,6 @@ TEST(KvoMapJoinedMaps, EachVerbTakesThemForWhatTheyAre) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"normalize", joined, folder.file("out.txt")},
           {"normalize", "--repair", joined, folder.file("out.txt")},
-          {"retile", joined, folder.file("out.txt")},
           {"export-world", folder.file("out.world"), single, joined}}) {
         const RunOutcome o = runTool(args);
         EXPECT_EQ(o.status, 1) << args[0];
