@@ -57,7 +57,7 @@ void CellPictures::hold(const std::vector<int>& cells, const kvo::MapGrid& grid,
         const int tile = grid.tileAt(cell);
         std::optional<Entry>& entry = entries[std::size_t(tile)];
         if (!entry) entry = entryOf(palette.picture(tile), false);
-        cells_.at(std::size_t(cell - 1)) = *entry;
+        cells_[std::size_t(cell - 1)] = *entry; // the grid holds the cell, so the view does
     }
 }
 

@@ -13,12 +13,14 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cstring>
 
 namespace kvo::ui {
 namespace {
 
 // A map drawn small: a quarter of the map view's size, 8 pixels a tile.
 constexpr int kSmallMapScale = 4;
+constexpr int kSmallCell = kvo::MapGrid::kCellPixels / kSmallMapScale;
 const QSize kSmallMap(kvo::kMapWidth / kSmallMapScale, kvo::kMapHeight / kSmallMapScale);
 constexpr int kMargin = 8;
 constexpr int kFrame = 2;         // the frame around the chosen map's picture
@@ -142,31 +144,62 @@ std::optional<int> JoinedMapChooser::ask() {
     return chosenMap();
 }
 
-QImage smallMapPicture(const kvo::MapGrid& grid, const kvo::TilePalette& palette) {
-    const QImage whole = kvo::renderMapScene(
-        grid.size(), [&](int cell) { return &palette.picture(grid.tileAt(cell)); });
-    return whole.scaled(kSmallMap, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+SmallCells::SmallCells(const kvo::TilePalette& palette) : palette_(palette) {}
+
+// Drawn as the map view draws the cell, then a quarter of its size: each pixel the mean of a
+// block of 4 x 4, so a map laid from them is the map drawn and made small whole.
+const QImage& SmallCells::of(int tile) {
+    QImage& small = cells_.at(std::size_t(tile));
+    if (!small.isNull()) return small;
+    const kvo::TilePicture& picture = palette_.picture(tile);
+    QImage cell(kvo::MapGrid::kCellPixels, kvo::MapGrid::kCellPixels, QImage::Format_RGB32);
+    QPainter painter(&cell);
+    kvo::drawMapScene(painter, cell.rect(), kvo::kPlainMapSize,
+                      [&picture](int) { return picture.isNull() ? nullptr : &picture; });
+    painter.end();
+    small = cell.scaled(kSmallCell, kSmallCell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return small;
+}
+
+// Cell by cell, row by row of pixels.
+QImage smallMapPicture(const kvo::MapGrid& grid, SmallCells& cells) {
+    QImage small(kSmallMap, QImage::Format_RGB32);
+    uchar* const pixels = small.bits();
+    const qsizetype stride = small.bytesPerLine();
+    const std::size_t rowBytes = sizeof(QRgb) * kSmallCell;
+    for (int cell = 1; cell <= kvo::kPlainMapSize.cells(); ++cell) {
+        const QImage& tile = cells.of(grid.tileAt(cell));
+        uchar* corner = pixels + stride * kSmallCell * (kvo::kPlainMapSize.rowOf(cell) - 1) +
+                        qsizetype(rowBytes) * (kvo::kPlainMapSize.columnOf(cell) - 1);
+        for (int y = 0; y < kSmallCell; ++y, corner += stride)
+            std::memcpy(corner, tile.constScanLine(y), rowBytes);
+    }
+    return small;
 }
 
 JoinedMapChoice joinedMapChoice(const std::string& path, const kvo::JoinedMap& joined,
                                 const kvo::TilePalette& palette) {
     JoinedMapChoice choice{shownPath(path), {}, {}};
+    SmallCells cells(palette);
     kvo::MapGrid scratch;
     for (int map = 1; map <= joined.maps(); ++map) {
         kvo::readMapOfJoinedMap(scratch, joined, map);
-        choice.maps << smallMapPicture(scratch, palette);
+        choice.maps << smallMapPicture(scratch, cells);
     }
     choice.level = smallLevelPicture(choice.maps);
     return choice;
 }
 
+// Each map made n times smaller, then laid side by side.
 QImage smallLevelPicture(const QList<QImage>& maps) {
-    QImage side(kSmallMap.width() * int(maps.size()), kSmallMap.height(), QImage::Format_RGB32);
-    QPainter painter(&side);
-    for (qsizetype k = 0; k < maps.size(); ++k)
-        painter.drawImage(QPoint(kSmallMap.width() * int(k), 0), maps[k]);
-    painter.end();
-    return side.scaledToWidth(kSmallMap.width(), Qt::SmoothTransformation);
+    const int n = int(maps.size());
+    const QSize part(kSmallMap.width() / n, kSmallMap.height() / n);
+    QImage level(part.width() * n, part.height(), QImage::Format_RGB32);
+    QPainter painter(&level);
+    for (int k = 0; k < n; ++k)
+        painter.drawImage(QPoint(part.width() * k, 0),
+                          maps[k].scaled(part, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return level;
 }
 
 } // namespace kvo::ui

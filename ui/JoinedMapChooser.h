@@ -8,10 +8,12 @@
 #include "prompts/Prompts.h"
 
 #include "kvo/JoinedMap.h"
+#include "kvo/TileCatalogue.h"
 #include "kvo/TilePalette.h"
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -33,9 +35,20 @@ private:
     QListWidget* maps_ = nullptr;
 };
 
-// The map in cells 1 ... 500 of `grid` as the map view draws it with `palette`'s pictures, a
-// quarter of its size.
-QImage smallMapPicture(const kvo::MapGrid& grid, const kvo::TilePalette& palette);
+// The cells of each tile kind as a map drawn small shows them with `palette`'s pictures, each
+// drawn when first asked for.
+class SmallCells {
+public:
+    explicit SmallCells(const kvo::TilePalette& palette);
+    const QImage& of(int tile);
+
+private:
+    const kvo::TilePalette& palette_;
+    std::array<QImage, kvo::kTileKindCount> cells_;
+};
+
+// The map in cells 1 ... 500 of `grid` as the map view draws it, a quarter of its size.
+QImage smallMapPicture(const kvo::MapGrid& grid, SmallCells& cells);
 
 // The maps drawn small side by side, made as wide as one of them: the whole level.
 QImage smallLevelPicture(const QList<QImage>& maps);

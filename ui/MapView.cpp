@@ -75,9 +75,14 @@ void MapView::setCellPictures(const std::vector<int>& cells, const kvo::MapGrid&
     if (cells.empty()) return;
     if (grid.size() != size_) resizeMap(grid.size());
     cells_.hold(cells, grid, palette_);
+    // As many cells as the map holds, or more, are taken for all of it: a repaint of more than
+    // changed is never wrong, and a level's redraw need not measure each of its cells.
     QRect changed;
-    for (int cell : cells)
-        changed |= shownRect(cell);
+    if (cells.size() >= std::size_t(size_.cells()))
+        changed = rect();
+    else
+        for (int cell : cells)
+            changed |= shownRect(cell);
     emit regionChanged(changed);
 }
 

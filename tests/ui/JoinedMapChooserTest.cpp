@@ -94,11 +94,11 @@ TEST(JoinedMapChooserTest, OpensTheChosenMapOrNoneWhenCancelled) {
     }
 }
 
-// The whole level is its maps side by side, as wide as one of them is drawn.
+// The whole level is its maps side by side, each made as many times smaller as there are maps.
 TEST(JoinedMapChooserTest, TheWholeLevelShowsItsMapsSideBySide) {
     const QImage level = kvo::ui::smallLevelPicture(
         {filled(qRgb(200, 0, 0)), filled(qRgb(0, 200, 0)), filled(qRgb(0, 0, 200))});
-    ASSERT_EQ(level.size(), QSize(400, 27));
+    ASSERT_EQ(level.size(), QSize(399, 26)); // three maps of 133 x 26
     EXPECT_EQ(level.pixel(60, 13), qRgb(200, 0, 0));
     EXPECT_EQ(level.pixel(200, 13), qRgb(0, 200, 0));
     EXPECT_EQ(level.pixel(340, 13), qRgb(0, 0, 200));

@@ -91,7 +91,7 @@ TEST_F(WholeLevelTest, TheWholeLevelOpensAsOneWideMap) {
     const std::string path = writeLevel();
     openLevel(path);
     EXPECT_EQ(shownLog(), QStringList({"open", "choose 1 of 3: " + q(path)}));
-    EXPECT_EQ(prompts.shown().back().level.width(), 400);
+    EXPECT_EQ(prompts.shown().back().level.size(), QSize(399, 26));
     EXPECT_EQ(grid().size(), kvo::MapSize::ofMaps(3));
     EXPECT_EQ(kvo::joinedMapText(kvo::joinedMapOf(grid())), levelText("*"));
     EXPECT_EQ(caption(), captionFor(q(path)) + QString::fromUtf8(" (nível inteiro, 3 mapas)"));
