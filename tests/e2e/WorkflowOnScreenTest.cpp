@@ -27,7 +27,6 @@ using kvo::xdriver::cellArea;
 using kvo::xdriver::cellCentre;
 using kvo::xdriver::paletteEntryCentre;
 
-const QString kMessageTitle = QStringLiteral("KVO - Map Editor 1.0");
 const QString kConfirmTitle = QStringLiteral("Confirm");
 // Qt's file dialogs speak the editor's Portuguese.
 const QString kOpenTitle = QStringLiteral("Abrir");
@@ -132,12 +131,8 @@ protected:
         ASSERT_TRUE(map) << "no map on the screen";
     }
 
-    // Opens "Arquivo", presses `keys` in it, then Return.
     void chooseInFileMenu(std::initializer_list<unsigned long> keys) {
-        ASSERT_TRUE(openFileMenu(x, *window, *map)) << "the menu did not open";
-        for (unsigned long key : keys)
-            x.pressKey(key);
-        x.pressKey(XK_Return);
+        ASSERT_NO_FATAL_FAILURE(onscreen::chooseInFileMenu(x, *window, *map, keys));
     }
 
     // Opens "Arquivo" and in it "Arquivos recentes".
@@ -156,25 +151,6 @@ protected:
         for (int k = 0; k < slot; ++k)
             x.pressKey(XK_Down);
         x.pressKey(XK_Return);
-    }
-
-    // Waits for the window titled `title` to hold the keyboard focus.
-    std::optional<ScreenWindow> waitForFocused(const QString& title) {
-        std::optional<ScreenWindow> found = x.waitForWindowTitled(title, kDeadlineMs);
-        if (found && !eventually([&] { return x.hasFocus(*found); })) return std::nullopt;
-        return found;
-    }
-
-    void waitGone(const QString& title) {
-        ASSERT_TRUE(eventually([&] { return !x.findWindowTitled(title); }))
-            << title.toStdString() << " is still open";
-    }
-
-    // Answers the message box that must be showing (or about to) with Return.
-    void acknowledgeMessage() {
-        ASSERT_TRUE(waitForFocused(kMessageTitle)) << "no message box";
-        x.pressKey(XK_Return);
-        ASSERT_NO_FATAL_FAILURE(waitGone(kMessageTitle));
     }
 
     // Types `name` into the file dialog titled `title` and accepts it.
