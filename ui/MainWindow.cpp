@@ -171,7 +171,7 @@ void MainWindow::showCells(const std::vector<int>& cells) {
     controls_.mapView->setCellPictures(cells, session_.grid());
 }
 
-void MainWindow::redrawMap() { showCells(session_.grid().size().everyCell()); }
+void MainWindow::redrawMap() { controls_.mapView->setEveryCellPicture(session_.grid()); }
 
 int MainWindow::hoveredCell() const { return controls_.mapView->hoveredCell(); }
 

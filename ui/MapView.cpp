@@ -76,7 +76,7 @@ void MapView::setCellPictures(const std::vector<int>& cells, const kvo::MapGrid&
     if (grid.size() != size_) resizeMap(grid.size());
     cells_.hold(cells, grid, palette_);
     // As many cells as the map holds, or more, are taken for all of it: a repaint of more than
-    // changed is never wrong, and a level's redraw need not measure each of its cells.
+    // changed is never wrong, and a level's read need not measure each of its cells.
     QRect changed;
     if (cells.size() >= std::size_t(size_.cells()))
         changed = rect();
@@ -84,6 +84,12 @@ void MapView::setCellPictures(const std::vector<int>& cells, const kvo::MapGrid&
         for (int cell : cells)
             changed |= shownRect(cell);
     emit regionChanged(changed);
+}
+
+void MapView::setEveryCellPicture(const kvo::MapGrid& grid) {
+    if (grid.size() != size_) resizeMap(grid.size());
+    cells_.holdEvery(grid, palette_);
+    emit regionChanged(rect());
 }
 
 const kvo::TilePicture* MapView::cellPicture(int cell) const {

@@ -40,6 +40,8 @@ public:
     // and only that rectangle is repainted. A grid of another size than the one shown before
     // makes the view that size, every cell without a picture until it is given one.
     void setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid);
+    // The same for every cell of `grid`: the redraw of the whole map.
+    void setEveryCellPicture(const kvo::MapGrid& grid);
     // The picture a cell holds, or nullptr while it has none.
     const kvo::TilePicture* cellPicture(int cell) const;
     // The size of the map shown: a plain map's until a grid of another is given.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes docs/editor-screenshot.png: runs the built editor in a virtual X server (Xvfb),
-# paints a small scene with real clicks and saves the main window.
+# paints a small scene with real clicks and saves the main window; then, under openbox, opens
+# docs/whole-level.txt whole and makes docs/level-seam.png and docs/level-whole.png.
 #   tools/screenshot/make-screenshot.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$(readlink -f "$0")")/../.." && pwd)"
@@ -9,3 +10,18 @@ mkdir -p "$root/docs"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
   "$build/bin/kvo-xshot" "$build/bin/kvo-map-editor" "$root/docs/editor-screenshot.png"
 echo "wrote $root/docs/editor-screenshot.png"
+# The level's pictures show the window's frame and caption: openbox draws them. A copy of the
+# editor of its own keeps its settings out of the build folder.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+cp "$build/bin/kvo-map-editor" "$scratch/"
+cp "$root/docs/whole-level.txt" "$scratch/nivel.txt"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x700x24" bash -c '
+  openbox --sm-disable & wm=$!
+  sleep 1
+  "$1/bin/kvo-xshot" --level "$2/kvo-map-editor" "$2/nivel.txt" "$3/docs/level-seam.png" \
+    "$3/docs/level-whole.png"
+  status=$?
+  kill $wm
+  exit $status' _ "$build" "$scratch" "$root"
+echo "wrote $root/docs/level-seam.png and $root/docs/level-whole.png"
