@@ -2,10 +2,15 @@
 // median, ratio, goal. The in-process jobs come from bench_jobs (Google Benchmark, repetitions
 // interleaved at random); the whole-process figures are taken here from outside: wall clock
 // from start until the main window's first paint has ended, peak resident memory, and the CPU
-// time and wake-ups of the idle editor.
+// time and wake-ups of the idle editor; and the start-up as a user sees it, on an X screen with a
+// window manager, until the main window is first drawn, the splash's designed wait taken off.
+
+#include "Execute.h"
+#include "ScreenLaunch.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +39,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kStartupRuns = 101;
+constexpr int kScreenRuns = 21;
+constexpr double kSplashWaitMs = 1500; // the program's kSplashWaitMs
+const std::string kMainTitle = "KVO - Map Editor 1.0     Editor de mapas 2D";
+const std::string kSplashTitle = "Map Editor";
 constexpr int kRepetitions = 10;
 constexpr int kSessionRuns = 21;
 constexpr auto kIdleSettle = std::chrono::seconds(1);
@@ -65,12 +74,7 @@ pid_t spawn(const std::vector<std::string>& argv, int* out = nullptr) {
             ::close(fds[0]);
             ::close(fds[1]);
         }
-        std::vector<char*> args;
-        for (const std::string& arg : argv)
-            args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        ::execv(args[0], args.data());
-        ::_exit(127);
+        bench::execute(argv);
     }
     if (out) {
         ::close(fds[1]);
@@ -92,6 +96,18 @@ void awaitFirstPaint(int out) {
         said += c;
 }
 
+// Waits for the program `pid`, started as `name`, to end cleanly: its peak memory in MiB.
+double peakMemoryAtEnd(pid_t pid, const std::string& name) {
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not end cleanly\n", name.c_str());
+        std::exit(1);
+    }
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 // One start-up, timed until the program says its first paint has ended; its peak memory once
 // it is gone.
 ProcessRun startOnce(const std::vector<std::string>& argv) {
@@ -101,30 +117,8 @@ ProcessRun startOnce(const std::vector<std::string>& argv) {
     awaitFirstPaint(out);
     const auto end = Clock::now();
     ::close(out);
-    int status = 0;
-    struct rusage usage {};
-    ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end cleanly\n", argv[0].c_str());
-        std::exit(1);
-    }
     return {std::chrono::duration<double, std::milli>(end - start).count(),
-            double(usage.ru_maxrss) / 1024.0};
-}
-
-// A program that ends by itself, run to its end: its wall clock and peak memory.
-ProcessRun runOnce(const std::vector<std::string>& argv) {
-    const auto start = Clock::now();
-    const pid_t pid = spawn(argv);
-    int status = 0;
-    struct rusage usage {};
-    ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end cleanly\n", argv[0].c_str());
-        std::exit(1);
-    }
-    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-            double(usage.ru_maxrss) / 1024.0};
+            peakMemoryAtEnd(pid, argv[0])};
 }
 
 // A map file of `maps` maps side by side (a joined map for more than one) of empty cells.
@@ -145,8 +139,10 @@ std::pair<double, double> sessionMemory(int runs) {
     const std::string settings = folder.path().toStdString();
     std::vector<double> onLevel, onMap;
     for (int run = 0; run < runs; ++run) {
-        onLevel.push_back(runOnce({program("bench-level-session"), level, settings}).maxRssMiB);
-        onMap.push_back(runOnce({program("bench-level-session"), map, settings}).maxRssMiB);
+        for (auto [file, peaks] : {std::pair{&level, &onLevel}, std::pair{&map, &onMap}}) {
+            const std::vector<std::string> argv{program("bench-level-session"), *file, settings};
+            peaks->push_back(peakMemoryAtEnd(spawn(argv), argv[0]));
+        }
     }
     return {median(onLevel), median(onMap)};
 }
@@ -236,6 +232,48 @@ std::map<std::string, double> runJobs() {
     return medians;
 }
 
+struct ScreenFigures {
+    double editorMs = 0; // the main window's first picture, less the splash's wait
+    double splashMs = 0; // the splash's first picture
+    double bareMs = 0;
+    int failed = 0; // launches whose window was not drawn in time
+};
+
+// The editor as installed (a copy of the program in a folder of its own, which holds its
+// settings) and the bare window, started in turn on a virtual screen with openbox, each timed
+// until its main window is first drawn; the first start of each is not counted.
+std::optional<ScreenFigures> screenStartup(const QString& folder) {
+    const QString editorCopy = folder + QStringLiteral("/kvo-map-editor");
+    if (!QFile::copy(QString::fromStdString(program("kvo-map-editor")), editorCopy))
+        return std::nullopt;
+    const bench::VirtualScreen screen;
+    bench::ScreenLaunch launch(screen.display());
+    if (!launch.connected()) return std::nullopt;
+    const std::vector<std::string> editor = {editorCopy.toStdString()};
+    const std::vector<std::string> bare = {program("bench-bare-window")};
+    const std::string bareTitle = "bench-bare-window";
+    ScreenFigures figures;
+    std::vector<double> editorMs, splashMs, bareMs;
+    for (int run = -1; run < kScreenRuns; ++run) {
+        const auto e = launch.run(editor, kMainTitle);
+        const auto b = launch.run(bare, bareTitle);
+        if (!e || !b) {
+            ++figures.failed;
+            continue;
+        }
+        if (run < 0) continue;
+        editorMs.push_back(e->firstDrawnMs.at(kMainTitle) - kSplashWaitMs);
+        if (e->firstDrawnMs.count(kSplashTitle))
+            splashMs.push_back(e->firstDrawnMs.at(kSplashTitle));
+        bareMs.push_back(b->firstDrawnMs.at(bareTitle));
+    }
+    if (editorMs.empty()) return std::nullopt;
+    figures.editorMs = median(editorMs);
+    figures.splashMs = splashMs.empty() ? 0 : median(splashMs);
+    figures.bareMs = median(bareMs);
+    return figures;
+}
+
 struct Row {
     std::string job;
     std::string median;
@@ -303,12 +341,18 @@ void printTable(const std::vector<Row>& rows) {
 
 } // namespace
 
+// `--startup-only`: the start-up rows alone, for a quick look.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const bool startupOnly = argc > 1 && std::strcmp(argv[1], "--startup-only") == 0;
 
-    std::fprintf(stderr, "in-process jobs (bench_jobs, %d repetitions each)...\n", kRepetitions);
-    std::map<std::string, double> us = runJobs();
+    std::map<std::string, double> us;
+    if (!startupOnly) {
+        std::fprintf(stderr, "in-process jobs (bench_jobs, %d repetitions each)...\n",
+                     kRepetitions);
+        us = runJobs();
+    }
     using Pair = std::optional<std::pair<double, double>>;
     auto inProcess = [&](const std::string& name, const std::string& floorName) -> Pair {
         if (!us.count("job/" + name) || !us.count("floor/" + floorName)) return std::nullopt;
@@ -332,15 +376,34 @@ int main(int argc, char* argv[]) {
         bareMiB.push_back(b.maxRssMiB);
     }
 
+    std::fprintf(stderr, "start-up on a virtual screen with openbox (%d runs each)...\n",
+                 kScreenRuns);
+    QTemporaryDir installedDir;
+    const std::optional<ScreenFigures> screen = screenStartup(installedDir.path());
+
+    std::vector<Row> rows;
+    rows.push_back(pairRow("start-up until the first paint has ended", median(editorMs),
+                           median(bareMs), "ms", 1.1));
+    const char* screenJob = "start-up on screen until drawn, less 1.5 s";
+    if (screen) {
+        rows.push_back(pairRow(screenJob, screen->editorMs, screen->bareMs, "ms", 1.1));
+        rows.push_back(pairRow("start-up on screen until the splash is drawn", screen->splashMs,
+                               screen->bareMs, "ms", 0));
+    } else {
+        rows.push_back({screenJob, "failed", "-", "-", "<= " + ratioText(1.1), false});
+    }
+    if (screen && screen->failed)
+        std::fprintf(stderr, "%d launches on the screen were not drawn in time\n", screen->failed);
+    if (startupOnly) {
+        printTable(rows);
+        return 0;
+    }
+
     std::fprintf(stderr, "a session on a level and on one map (%d runs each)...\n", kSessionRuns);
     const auto [levelMiB, mapMiB] = sessionMemory(kSessionRuns);
 
     std::fprintf(stderr, "idle editor over %lld s...\n", (long long)kIdleSpan.count());
     const IdleFigures idle = idleOnce(editor);
-
-    std::vector<Row> rows;
-    rows.push_back(pairRow("start-up until the first paint has ended", median(editorMs),
-                           median(bareMs), "ms", 1.2));
     struct InProcessRow {
         const char* job;
         const char* name;
