@@ -167,6 +167,51 @@ TEST(MapSaving, ATiledMapKeepsAllButItsTiles) {
     EXPECT_EQ(readBytes(folder.file("mundo-tiles.tsx")), tileset);
 }
 
+// The tiles go where the reader takes them from, whatever else the file holds: past a layer in
+// an object group, which the reader passes over; into the first of the layer's data elements,
+// the others going; after a byte order mark.
+TEST(MapSaving, TheTilesGoIntoTheLayerTheReaderReads) {
+    TempFolder folder;
+    folder.write("mundo-tiles.tsx", tiled::tilesetText("mundo-tiles", "mundo-tiles.png"));
+    const JoinedMap map = countingMap(1);
+    const std::string written = tiled::tmxText(map.tiles, "mundo-tiles.tsx");
+    const std::size_t layer = written.find(" <layer"), data = written.find("  <data");
+    // The global ids of the first 250 cells and of the others, as CSV.
+    std::pair<std::string, std::string> halves;
+    for (int cell = 1; cell <= 500; ++cell) {
+        const int tile = map.tiles.tileAt(cell);
+        (cell <= 250 ? halves.first : halves.second) +=
+            std::to_string(tile == 0 ? 0 : tile + 1) + (cell % 250 ? "," : "");
+    }
+    const struct {
+        const char* what;
+        std::string tmx;
+    } cases[] = {
+        {"a layer in an object group first",
+         written.substr(0, layer) +
+             " <objectgroup id=\"3\">\n  <layer width=\"50\"><data encoding=\"csv\">1</data>"
+             "</layer>\n </objectgroup>\n" +
+             written.substr(layer)},
+        {"the cells in two data", written.substr(0, data) + "  <data encoding=\"csv\">" +
+                                      halves.first + "</data>\n  <data encoding=\"csv\">" +
+                                      halves.second + "</data>" +
+                                      written.substr(written.find("</data>") + 7)},
+        {"a byte order mark", "\xEF\xBB\xBF" + written},
+    };
+    JoinedMap other = countingMap(1);
+    for (int cell = 1; cell <= other.tiles.size().cells(); ++cell)
+        other.tiles.setTile(cell, (map.tiles.tileAt(cell) + 1) % 17);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(mapFileText(tiled::readTmxMap(folder.write("m.tmx", c.tmx)).tiles.tiles),
+                  mapFileText(map.tiles));
+        const std::string saved = tiled::tmxWithTiles(c.tmx, "m.tmx", other.tiles);
+        EXPECT_EQ(mapFileText(tiled::readTmxMap(folder.write("m.tmx", saved)).tiles.tiles),
+                  mapFileText(other.tiles));
+        EXPECT_EQ(saved.substr(0, 20), c.tmx.substr(0, 20));
+    }
+}
+
 // A map whose file holds no layer of its width, or is no UTF-8 text, is not written into.
 TEST(MapSaving, ATiledMapWithoutItsLayerIsNotWrittenInto) {
     const JoinedMap map = countingMap(1);
