@@ -46,6 +46,7 @@ struct EditorWithMaps : ShownEditor {
     kvo::ui::ClientArea& clientArea() {
         return *editor.mainWindow().findChild<kvo::ui::ClientArea*>(QStringLiteral("clientArea"));
     }
+    void redraw() { editor.session().commands().run(kvo::ui::Command::RedrawMap); }
     void trigger(const char* item) {
         editor.mainWindow().findChild<QAction*>(QString::fromLatin1(item))->trigger();
         QCoreApplication::processEvents();
@@ -57,53 +58,35 @@ struct EditorWithMaps : ShownEditor {
     }
 };
 
-void BM_LevelOpen(benchmark::State& state, int maps) {
-    EditorWithMaps shown(maps, paintedMap);
+// Times `step` again and again, each time until what it changed has been painted.
+template <typename Step>
+void timeShown(benchmark::State& state, EditorWithMaps& shown, const Step& step) {
     for (auto _ : state) {
         const int before = shown.painted.count;
-        shown.open();
+        step();
         settle(state, shown.painted, before);
     }
 }
-BENCHMARK_CAPTURE(BM_LevelOpen, level, kLevelMaps)
-    ->Name("job/level-open")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelOpen, map, 1)->Name("floor/level-open")->Unit(benchmark::kMicrosecond);
+
+void BM_LevelOpen(benchmark::State& state, int maps) {
+    EditorWithMaps shown(maps, paintedMap);
+    timeShown(state, shown, [&shown] { shown.open(); });
+}
 
 // atualizarmapa at 100 % with the middle of the level in sight (the seam of maps 5 and 6), or
 // the map's start.
 void BM_LevelRedraw(benchmark::State& state, int maps) {
     EditorWithMaps shown(maps, paintedMap);
     shown.scrollTo(maps == 1 ? 1 : 240);
-    for (auto _ : state) {
-        const int before = shown.painted.count;
-        shown.editor.session().commands().run(kvo::ui::Command::RedrawMap);
-        settle(state, shown.painted, before);
-    }
+    timeShown(state, shown, [&shown] { shown.redraw(); });
 }
-BENCHMARK_CAPTURE(BM_LevelRedraw, level, kLevelMaps)
-    ->Name("job/level-redraw")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelRedraw, map, 1)
-    ->Name("floor/level-redraw")
-    ->Unit(benchmark::kMicrosecond);
 
 // atualizarmapa with all of it in sight: "Nível inteiro", or "Mapa inteiro" for one map.
 void BM_LevelRedrawWhole(benchmark::State& state, int maps) {
     EditorWithMaps shown(maps, paintedMap);
     shown.trigger("Mapainteiro1");
-    for (auto _ : state) {
-        const int before = shown.painted.count;
-        shown.editor.session().commands().run(kvo::ui::Command::RedrawMap);
-        settle(state, shown.painted, before);
-    }
+    timeShown(state, shown, [&shown] { shown.redraw(); });
 }
-BENCHMARK_CAPTURE(BM_LevelRedrawWhole, level, kLevelMaps)
-    ->Name("job/level-redraw-whole")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelRedrawWhole, map, 1)
-    ->Name("floor/level-redraw-whole")
-    ->Unit(benchmark::kMicrosecond);
 
 // The fill tool with tile 1 on a level of tile 1: a press fills every cell anew.
 void BM_LevelFill(benchmark::State& state, int maps) {
@@ -111,16 +94,8 @@ void BM_LevelFill(benchmark::State& state, int maps) {
     shown.trigger("Preencher1");
     shown.editor.session().document().selectTile(1);
     const QPoint first = shown.mapView.shownRect(1).center();
-    for (auto _ : state) {
-        const int before = shown.painted.count;
-        QTest::mouseClick(&shown.mapView, Qt::LeftButton, {}, first);
-        settle(state, shown.painted, before);
-    }
+    timeShown(state, shown, [&] { QTest::mouseClick(&shown.mapView, Qt::LeftButton, {}, first); });
 }
-BENCHMARK_CAPTURE(BM_LevelFill, level, kLevelMaps)
-    ->Name("job/level-fill")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelFill, map, 1)->Name("floor/level-fill")->Unit(benchmark::kMicrosecond);
 
 // Fifty cells in sight from column `left` on, each beside the one before: along the top row to
 // the visible part's right edge, back along the second row, and on down.
@@ -133,29 +108,23 @@ std::vector<int> strokeCells(const kvo::MapSize& size, int left) {
     return cells;
 }
 
-// The pencil dragged over fifty cells in sight: across the seam of maps 1 and 2 on the level,
-// inside the map on one map.
+// The pencil dragged over fifty cells in sight, one mouse event a cell: across the seam of
+// maps 1 and 2 on the level, inside the map on one map.
 void BM_LevelStroke(benchmark::State& state, int maps) {
     EditorWithMaps shown(maps, paintedMap);
     const int left = maps == 1 ? 1 : 39; // columns 39 to 62 hold the seam at 50 | 51
     shown.scrollTo(left);
     const std::vector<int> cells = strokeCells(shown.editor.session().grid().size(), left);
-    const auto at = [&shown](int cell) { return shown.mapView.shownRect(cell).center(); };
-    for (auto _ : state) {
-        const int before = shown.painted.count;
-        QTest::mousePress(&shown.mapView, Qt::LeftButton, {}, at(cells.front()));
-        for (int cell : cells)
-            QTest::mouseMove(&shown.mapView, at(cell));
-        QTest::mouseRelease(&shown.mapView, Qt::LeftButton, {}, at(cells.back()));
-        settle(state, shown.painted, before);
-    }
+    std::vector<QPoint> points;
+    for (int cell : cells)
+        points.push_back(shown.mapView.shownRect(cell).center());
+    timeShown(state, shown, [&] {
+        QTest::mousePress(&shown.mapView, Qt::LeftButton, {}, points.front());
+        for (const QPoint& point : points)
+            QTest::mouseMove(&shown.mapView, point);
+        QTest::mouseRelease(&shown.mapView, Qt::LeftButton, {}, points.back());
+    });
 }
-BENCHMARK_CAPTURE(BM_LevelStroke, level, kLevelMaps)
-    ->Name("job/level-stroke")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelStroke, map, 1)
-    ->Name("floor/level-stroke")
-    ->Unit(benchmark::kMicrosecond);
 
 // Salvar of the level into every map's place, or of the map file.
 void BM_LevelSave(benchmark::State& state, int maps) {
@@ -163,9 +132,19 @@ void BM_LevelSave(benchmark::State& state, int maps) {
     for (auto _ : state)
         shown.editor.session().commands().run(kvo::ui::Command::SaveMap);
 }
-BENCHMARK_CAPTURE(BM_LevelSave, level, kLevelMaps)
-    ->Name("job/level-save")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelSave, map, 1)->Name("floor/level-save")->Unit(benchmark::kMicrosecond);
+
+// Registers `run` as "job/level-<row>" on ten maps and as "floor/level-<row>" on one.
+bool registerRow(const std::string& row, void (*run)(benchmark::State&, int)) {
+    for (const auto& [name, maps] :
+         {std::pair{"job/level-", kLevelMaps}, std::pair{"floor/level-", 1}})
+        benchmark::RegisterBenchmark((name + row).c_str(), run, maps)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}
+
+const bool kRegistered =
+    registerRow("open", BM_LevelOpen) && registerRow("redraw", BM_LevelRedraw) &&
+    registerRow("redraw-whole", BM_LevelRedrawWhole) && registerRow("fill", BM_LevelFill) &&
+    registerRow("stroke", BM_LevelStroke) && registerRow("save", BM_LevelSave);
 
 } // namespace

@@ -68,7 +68,6 @@ public:
                                               "nothing was written");
         return tiled::tmxWithTiles(*tmx, path, map.tiles);
     }
-
 };
 
 } // namespace
