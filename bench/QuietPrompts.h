@@ -11,8 +11,8 @@ public:
     void open(const QString&) override {}
 };
 
-// Boxes shown to nobody: a question which map to open answers the whole level; a file dialog
-// or a number question is cancelled.
+// Boxes shown to nobody: a question which map to open answers the whole level; a file dialog,
+// a number question or the game's numbers are cancelled.
 class QuietPrompts final : public kvo::ui::Prompts {
 public:
     void showMessage(const QString&) override {}
@@ -22,6 +22,9 @@ public:
         return kWholeLevel;
     }
     std::optional<int> askNumber(const kvo::ui::NumberQuestion&) override { return {}; }
+    std::optional<kvo::ReachModel> askGameParameters(const kvo::ReachModel&) override {
+        return {};
+    }
 
 protected:
     void showErrorText(const QString&) override {}

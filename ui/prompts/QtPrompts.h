@@ -12,6 +12,7 @@ public:
     bool runFileDialog(FileDialog& dialog) override;
     std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) override;
     std::optional<int> askNumber(const NumberQuestion& question) override;
+    std::optional<kvo::ReachModel> askGameParameters(const kvo::ReachModel& current) override;
 
 protected:
     void showErrorText(const QString& text) override;

@@ -41,7 +41,7 @@ bool ScriptedPrompts::runFileDialog(FileDialog& dialog) {
 
 std::optional<int> ScriptedPrompts::chooseJoinedMap(const JoinedMapChoice& choice) {
     shown_.push_back(
-        {ShownPrompt::Kind::JoinedMapChoice, choice.fileName, {}, choice.maps, choice.level});
+        {ShownPrompt::Kind::JoinedMapChoice, choice.fileName, {}, choice.maps, {}, choice.level});
     if (chosenMaps_.empty()) throw std::logic_error("no scripted answer to a joined map choice");
     const std::optional<int> answer = chosenMaps_.front();
     chosenMaps_.pop_front();
@@ -49,10 +49,19 @@ std::optional<int> ScriptedPrompts::chooseJoinedMap(const JoinedMapChoice& choic
 }
 
 std::optional<int> ScriptedPrompts::askNumber(const NumberQuestion& question) {
-    shown_.push_back({ShownPrompt::Kind::NumberQuestion, question.text, {}, {}, {}, question});
+    shown_.push_back(
+        {ShownPrompt::Kind::NumberQuestion, question.text, {}, {}, {}, {}, question});
     if (numbers_.empty()) throw std::logic_error("no scripted answer to a number question");
     const std::optional<int> answer = numbers_.front();
     numbers_.pop_front();
+    return answer;
+}
+
+std::optional<kvo::ReachModel> ScriptedPrompts::askGameParameters(const kvo::ReachModel& current) {
+    shown_.push_back({ShownPrompt::Kind::GameParameters, {}, {}, {}, current});
+    if (gameParameters_.empty()) throw std::logic_error("no scripted answer to the game's numbers");
+    std::optional<kvo::ReachModel> answer = gameParameters_.front();
+    gameParameters_.pop_front();
     return answer;
 }
 

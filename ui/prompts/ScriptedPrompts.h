@@ -11,13 +11,22 @@
 namespace kvo::ui {
 
 struct ShownPrompt {
-    enum class Kind { Message, Confirmation, Error, FileDialog, JoinedMapChoice, NumberQuestion };
+    enum class Kind {
+        Message,
+        Confirmation,
+        Error,
+        FileDialog,
+        JoinedMapChoice,
+        GameParameters,
+        NumberQuestion
+    };
     Kind kind;
     QString text;       // the box's text (the error box's after its full-stop rule); the file's
                         // name for Kind::JoinedMapChoice
     FileDialog dialog;  // for Kind::FileDialog: the dialog as it was when it was run
     QList<QImage> maps; // for Kind::JoinedMapChoice: the maps offered alone
-    QImage level = {};  // and the whole level
+    kvo::ReachModel parameters = {}; // for Kind::GameParameters: the numbers shown
+    QImage level = {};               // for Kind::JoinedMapChoice: the whole level offered
     std::optional<NumberQuestion> question = std::nullopt; // for Kind::NumberQuestion
 };
 
@@ -34,6 +43,10 @@ public:
     void answerJoinedMapChoice(std::optional<int> map) { chosenMaps_.push_back(map); }
     // The number the user gives, or std::nullopt for Cancel.
     void answerNumber(std::optional<int> number) { numbers_.push_back(number); }
+    // The game's numbers the user accepts, or std::nullopt for Cancel.
+    void answerGameParameters(std::optional<kvo::ReachModel> model) {
+        gameParameters_.push_back(std::move(model));
+    }
 
     const std::vector<ShownPrompt>& shown() const {
         inspected_ = true;
@@ -51,6 +64,7 @@ public:
     bool runFileDialog(FileDialog& dialog) override;
     std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) override;
     std::optional<int> askNumber(const NumberQuestion& question) override;
+    std::optional<kvo::ReachModel> askGameParameters(const kvo::ReachModel& current) override;
 
 protected:
     void showErrorText(const QString& text) override;
@@ -62,6 +76,7 @@ private:
     std::deque<std::pair<std::optional<QString>, int>> fileNames_;
     std::deque<std::optional<int>> chosenMaps_;
     std::deque<std::optional<int>> numbers_;
+    std::deque<std::optional<kvo::ReachModel>> gameParameters_;
 };
 
 } // namespace kvo::ui
