@@ -3,7 +3,6 @@
 #include "EditorSession.h"
 #include "prompts/Prompts.h"
 
-#include "kvo/FileSystem.h"
 #include "kvo/FilesTogether.h"
 #include "kvo/MapSaving.h"
 
