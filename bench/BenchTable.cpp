@@ -44,6 +44,7 @@ constexpr double kSplashWaitMs = 1500; // the program's kSplashWaitMs
 const std::string kMainTitle = "KVO - Map Editor 1.0     Editor de mapas 2D";
 const std::string kSplashTitle = "Map Editor";
 constexpr int kRepetitions = 10;
+constexpr int kSessionRuns = 21;
 constexpr auto kIdleSettle = std::chrono::seconds(1);
 constexpr auto kIdleSpan = std::chrono::seconds(5);
 
@@ -95,6 +96,18 @@ void awaitFirstPaint(int out) {
         said += c;
 }
 
+// Waits for the program `pid`, started as `name`, to end cleanly: its peak memory in MiB.
+double peakMemoryAtEnd(pid_t pid, const std::string& name) {
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not end cleanly\n", name.c_str());
+        std::exit(1);
+    }
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 // One start-up, timed until the program says its first paint has ended; its peak memory once
 // it is gone.
 ProcessRun startOnce(const std::vector<std::string>& argv) {
@@ -104,15 +117,34 @@ ProcessRun startOnce(const std::vector<std::string>& argv) {
     awaitFirstPaint(out);
     const auto end = Clock::now();
     ::close(out);
-    int status = 0;
-    struct rusage usage {};
-    ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end cleanly\n", argv[0].c_str());
-        std::exit(1);
-    }
     return {std::chrono::duration<double, std::milli>(end - start).count(),
-            double(usage.ru_maxrss) / 1024.0};
+            peakMemoryAtEnd(pid, argv[0])};
+}
+
+// A map file of `maps` maps side by side (a joined map for more than one) of empty cells.
+std::string emptyMapFile(const QTemporaryDir& folder, const char* name, int maps) {
+    const std::string path = folder.filePath(QString::fromLatin1(name)).toStdString();
+    std::ofstream file(path, std::ios::binary);
+    for (int row = 0; row < 10; ++row)
+        file << std::string(std::size_t(50 * maps), '0') << '*';
+    return path;
+}
+
+// The peak memory of a session on a level of ten maps and of the same session on one map
+// (bench-level-session), `runs` of each, alternating: their medians.
+std::pair<double, double> sessionMemory(int runs) {
+    QTemporaryDir folder;
+    const std::string level = emptyMapFile(folder, "nivel.txt", 10);
+    const std::string map = emptyMapFile(folder, "mapa.txt", 1);
+    const std::string settings = folder.path().toStdString();
+    std::vector<double> onLevel, onMap;
+    for (int run = 0; run < runs; ++run) {
+        for (auto [file, peaks] : {std::pair{&level, &onLevel}, std::pair{&map, &onMap}}) {
+            const std::vector<std::string> argv{program("bench-level-session"), *file, settings};
+            peaks->push_back(peakMemoryAtEnd(spawn(argv), argv[0]));
+        }
+    }
+    return {median(onLevel), median(onMap)};
 }
 
 struct IdleFigures {
@@ -375,6 +407,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    std::fprintf(stderr, "a session on a level and on one map (%d runs each)...\n", kSessionRuns);
+    const auto [levelMiB, mapMiB] = sessionMemory(kSessionRuns);
+
     std::fprintf(stderr, "idle editor over %lld s...\n", (long long)kIdleSpan.count());
     const IdleFigures idle = idleOnce(editor);
     struct InProcessRow {
@@ -400,6 +435,15 @@ int main(int argc, char* argv[]) {
         {"load a 32 x 33 picture: emf", "picture-emf", "picture", 0},
         {"load a 32 x 33 picture: wmf", "picture-wmf", "picture", 0},
         {"playability check of a 10-map level", "reach", "flood-fill", 60.0},
+        // A level of ten maps beside the same job on one map.
+        {"level of 10 maps: Abrir (chooser's pictures, read, redraw)", "level-open", "level-open",
+         10.0},
+        {"level of 10 maps: atualizarmapa at 100 %", "level-redraw", "level-redraw", 1.2},
+        {"level of 10 maps: atualizarmapa, the whole level in sight", "level-redraw-whole",
+         "level-redraw-whole", 10.0},
+        {"level of 10 maps: fill of all 5 000 cells", "level-fill", "level-fill", 10.0},
+        {"level of 10 maps: a 50-cell stroke across a seam", "level-stroke", "level-stroke", 1.2},
+        {"level of 10 maps: Salvar", "level-save", "level-save", 10.0},
     };
     for (const InProcessRow& r : jobRows) {
         if (const auto pair = inProcess(r.name, r.floor))
@@ -418,6 +462,8 @@ int main(int argc, char* argv[]) {
             {overlayJob, "failed", "-", "-", "<= " + figure(kFrameUs / 1000, "ms"), false});
     rows.push_back(pairRow("peak memory after start-up (ru_maxrss)", median(editorMiB),
                            median(bareMiB), "MiB", 1.15));
+    rows.push_back(pairRow("level of 10 maps: peak memory of a session (open, stroke, Salvar)",
+                           levelMiB, mapMiB, "MiB", 1.2));
     rows.push_back({"idle editor over 5 s: CPU time, wake-ups",
                     figure(idle.cpuMs, "ms") + ", " + std::to_string(idle.wakeUps) + " wake-ups",
                     "0 ms, 0 wake-ups", "-", "0 wake-ups", idle.wakeUps == 0});

@@ -4,6 +4,7 @@
 
 #include "PaintedMaps.h"
 #include "PictureFixtures.h"
+#include "ShownEditor.h"
 #include "TempFolder.h"
 
 #include "Application.h"
@@ -11,9 +12,7 @@
 #include "MainWindow.h"
 #include "MapView.h"
 #include "MapZoom.h"
-#include "UrlOpener.h"
 #include "commands/FileCommands.h"
-#include "prompts/ScriptedPrompts.h"
 
 #include "kvo/MapFile.h"
 #include "kvo/MapGrid.h"
@@ -37,46 +36,9 @@
 
 namespace {
 
-class NoUrlOpener final : public kvo::ui::UrlOpener {
-public:
-    void open(const QString&) override {}
-};
-
-// Counts the paint events a widget receives, so that every measured step is seen to repaint.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
-// Lets the event loop run every pending update; fails the benchmark when `counter` saw no paint.
-void settle(benchmark::State& state, const PaintCounter& counter, int before) {
-    QCoreApplication::processEvents();
-    if (counter.count == before) state.SkipWithError("the step painted nothing");
-}
-
-// The editor as the program builds it, shown, its map view painted once.
-struct ShownEditor {
-    TempFolder programDir;
-    kvo::ui::ScriptedPrompts prompts;
-    NoUrlOpener urlOpener;
-    kvo::ui::Editor editor{prompts, urlOpener, 0,
-                           QString::fromStdString(programDir.path().string() + "/")};
-    kvo::ui::MapView& mapView =
-        *editor.mainWindow().findChild<kvo::ui::MapView*>(QStringLiteral("grid"));
-    PaintCounter painted{mapView};
-
-    ShownEditor() {
-        editor.mainWindow().show();
-        QCoreApplication::processEvents();
-    }
-};
+using bench::PaintCounter;
+using bench::settle;
+using bench::ShownEditor;
 
 // Where a cell of a plain map lies at 100 %, as the editor's view shows it, for the floors'
 // view, which is no map view.

@@ -10,6 +10,7 @@
 #include "kvo/TileCatalogue.h"
 
 #include <iostream>
+#include <optional>
 
 namespace kvo::cli {
 
@@ -78,16 +79,34 @@ int normalizeVerb(const Invocation& invocation) {
     return kDone;
 }
 
-// Every block, water and lava cell gets the piece its neighbours call for; the other cells stay.
+namespace {
+
+// Every block, water and lava cell of `grid` gets the piece its neighbours call for; the other
+// cells stay.
+void retile(MapGrid& grid) {
+    const auto tileOf = [&](int cell) { return grid.cellCodes()[cell]; };
+    for (const CellChange& change : retileChanges(grid.size(), tileOf))
+        grid.storeReadTile(change.cell, tileCharacter(change.tile), change.tile);
+}
+
+} // namespace
+
+// A joined map is retiled as one level, across the seams of its maps, and keeps its row ends.
 int retileVerb(const Invocation& invocation) {
     const std::string& in = invocation.operands[0];
     const std::string& out = invocation.operands[1];
     try {
-        MapGrid grid = readSingleMap(in);
-        const auto tileOf = [&](int cell) { return grid.cellCodes()[cell]; };
-        for (const CellChange& change : retileChanges(grid.size(), tileOf))
-            grid.storeReadTile(change.cell, tileCharacter(change.tile), change.tile);
-        writeOutput(out, mapFileText(grid));
+        const MapFileBytes file = readMapFileBytes(in);
+        writeOutput(out, namingFile(in, [&] {
+                        if (std::optional<JoinedMap> level = recogniseJoinedMap(file.bytes)) {
+                            retile(level->tiles);
+                            return joinedMapText(*level);
+                        }
+                        MapGrid grid;
+                        readMapText(grid, file.bytes);
+                        retile(grid);
+                        return mapFileText(grid);
+                    }));
     } catch (const std::exception&) {
         return reportFailure();
     }

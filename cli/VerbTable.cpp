@@ -29,8 +29,8 @@ const std::vector<Verb>& verbs() {
         {"retile",
          "MAP OUT",
          "read MAP as the editor does, give every block, water and lava cell the edge piece its\n"
-         "      neighbours call for (no edge at the map's border), and write it to OUT as a map\n"
-         "      (a joined map is refused)",
+         "      neighbours call for (no edge at the map's border), and write it to OUT as a map;\n"
+         "      a joined map is retiled as one level, across its seams, and stays a joined map",
          2,
          2,
          {},

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <ranges>
 
 #include <QPainter>
 
@@ -48,16 +49,26 @@ QImage composedTile(const kvo::TilePicture& picture, int side) {
 CellPictures::CellPictures(int cells)
     : held_(1), cells_(std::size_t(cells), 0), side_(kDesignSide) {}
 
-// Each tile's picture is looked up once, however many cells take it.
 void CellPictures::hold(const std::vector<int>& cells, const kvo::MapGrid& grid,
                         const kvo::TilePalette& palette) {
+    holdEach(cells, grid, palette);
+}
+
+void CellPictures::holdEvery(const kvo::MapGrid& grid, const kvo::TilePalette& palette) {
+    holdEach(std::views::iota(1, grid.size().cells() + 1), grid, palette);
+}
+
+// Each tile's picture is looked up once, however many cells take it.
+template <typename Cells>
+void CellPictures::holdEach(const Cells& cells, const kvo::MapGrid& grid,
+                            const kvo::TilePalette& palette) {
     if (held_.size() + kvo::kTileKindCount > kMostHeld) dropUnheld();
     std::array<std::optional<Entry>, kvo::kTileKindCount> entries;
     for (int cell : cells) {
         const int tile = grid.tileAt(cell);
         std::optional<Entry>& entry = entries[std::size_t(tile)];
         if (!entry) entry = entryOf(palette.picture(tile), false);
-        cells_.at(std::size_t(cell - 1)) = *entry;
+        cells_[std::size_t(cell - 1)] = *entry; // the grid holds the cell, so the view does
     }
 }
 

@@ -26,6 +26,8 @@ public:
     // there.
     void hold(const std::vector<int>& cells, const kvo::MapGrid& grid,
               const kvo::TilePalette& palette);
+    // The same for every cell of `grid`.
+    void holdEvery(const kvo::MapGrid& grid, const kvo::TilePalette& palette);
     // What cell `at` holds: a null picture before it is given one.
     const kvo::TilePicture& picture(int at) const { return held_[cells_[at]].picture; }
 
@@ -42,6 +44,8 @@ private:
         QImage tile; // made on first use
     };
 
+    template <typename Cells>
+    void holdEach(const Cells& cells, const kvo::MapGrid& grid, const kvo::TilePalette& palette);
     // The entry of a copy of `picture`, made when there is none; `mayForget` lets it first
     // forget what no cell holds.
     Entry entryOf(const kvo::TilePicture& picture, bool mayForget = true);

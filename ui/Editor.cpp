@@ -11,6 +11,7 @@
 #include "commands/FileCommands.h"
 #include "commands/HelpCommands.h"
 #include "commands/JoinCommands.h"
+#include "commands/LevelCommands.h"
 #include "commands/MapCommands.h"
 #include "commands/PaintingCommands.h"
 #include "commands/PictureCommands.h"
@@ -76,6 +77,7 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
     installFileCommands(session_, *mainWindow_);
+    installLevelCommands(session_);
     installEditCommands(session_, *mainWindow_);
     installPaintingCommands(session_.commands(), session_.document());
     installZoomCommands(session_.commands(), mainWindow_->viewport());

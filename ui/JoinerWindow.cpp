@@ -70,8 +70,8 @@ JoinerWindow::JoinerWindow(EditorSession& session)
     setFixedSize(kClientSize);
     fillBackground(this, palette().color(QPalette::Button));
     buildControls();
-    // The map files the editor opens, named in the plural in both dialogs.
-    const QString mapFiles = QString::fromStdString(session_.mapFormats().openFilter());
+    // The map files it joins, named in the plural in both dialogs.
+    const QString mapFiles = QString::fromStdString(session_.mapFormats().textMapFilter());
     openDialog_ = mapFileDialog(FileDialog::Mode::Open, mapFiles);
     saveDialog_ = mapFileDialog(FileDialog::Mode::Save, mapFiles);
     centreAtEveryOpening(*this);

@@ -124,7 +124,7 @@ void MainWindow::create() {
 }
 
 // The start caption while the map has no file; then the file's path, and which map of how
-// many for a joined map file.
+// many, or the whole level, for a file of several maps.
 void MainWindow::showCaption() {
     const CurrentFile& file = session_.document().currentFile();
     if (file.path.empty()) {
@@ -133,7 +133,9 @@ void MainWindow::showCaption() {
         return;
     }
     QString caption = QString::fromUtf8("Map Editor   Arquivo atual: ") + shownPath(file.path);
-    if (file.joinedMap)
+    if (file.joinedMap && file.joinedMap->wholeLevel())
+        caption += QString::fromUtf8(" (nível inteiro, %1 mapas)").arg(file.joinedMap->maps);
+    else if (file.joinedMap)
         caption +=
             QStringLiteral(" (mapa %1 de %2)").arg(file.joinedMap->map).arg(file.joinedMap->maps);
     setWindowTitle(caption);
@@ -148,20 +150,26 @@ void MainWindow::showTileTexts(int index) {
     }
 }
 
+// On a level of several maps the cell is named inside its map, as the map counts it.
 void MainWindow::showCellPosition(int cell) {
     if (cell == 0) return controls_.cellPosition->clear();
+    const kvo::MapSize& size = session_.grid().size();
+    const kvo::MapSize::CellOfMap place = size.cellOfMap(cell);
+    const QString start =
+        size.columns() > kvo::MapSize::kMapColumns
+            ? QStringLiteral("Mapa ") % QString::number(place.map) % QStringLiteral(", linha ")
+            : QStringLiteral("Linha ");
     // Built piece by piece: the line changes with every cell the pointer crosses.
-    controls_.cellPosition->setText(
-        QStringLiteral("Linha ") % QString::number(session_.grid().size().rowOf(cell)) %
-        QStringLiteral(", coluna ") % QString::number(session_.grid().size().columnOf(cell)) %
-        QStringLiteral(", célula ") % QString::number(cell));
+    controls_.cellPosition->setText(start % QString::number(place.row) %
+                                    QStringLiteral(", coluna ") % QString::number(place.column) %
+                                    QStringLiteral(", célula ") % QString::number(place.cell));
 }
 
 void MainWindow::showCells(const std::vector<int>& cells) {
     controls_.mapView->setCellPictures(cells, session_.grid());
 }
 
-void MainWindow::redrawMap() { showCells(session_.grid().size().everyCell()); }
+void MainWindow::redrawMap() { controls_.mapView->setEveryCellPicture(session_.grid()); }
 
 void MainWindow::openAt(const QRect& outer) {
     size_.openAt(outer);

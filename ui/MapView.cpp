@@ -22,6 +22,9 @@ const QColor kOutlineOuter(0, 0, 128);
 const QColor kOutlineInner(255, 255, 255);
 // The selection's frame: black dashes over a white line.
 constexpr int kDash = 4;
+// The line between two maps of a level, over the grid line of the last column of the left one:
+// a violet that no tile's picture holds.
+const QColor kSeamColour(150, 0, 200);
 
 void drawOutline(QPainter& painter, const QRect& area) {
     painter.setPen(kOutlineOuter);
@@ -72,10 +75,21 @@ void MapView::setCellPictures(const std::vector<int>& cells, const kvo::MapGrid&
     if (cells.empty()) return;
     if (grid.size() != size_) resizeMap(grid.size());
     cells_.hold(cells, grid, palette_);
+    // As many cells as the map holds, or more, are taken for all of it: a repaint of more than
+    // changed is never wrong, and a level's read need not measure each of its cells.
     QRect changed;
-    for (int cell : cells)
-        changed |= shownRect(cell);
+    if (cells.size() >= std::size_t(size_.cells()))
+        changed = rect();
+    else
+        for (int cell : cells)
+            changed |= shownRect(cell);
     emit regionChanged(changed);
+}
+
+void MapView::setEveryCellPicture(const kvo::MapGrid& grid) {
+    if (grid.size() != size_) resizeMap(grid.size());
+    cells_.holdEvery(grid, palette_);
+    emit regionChanged(rect());
 }
 
 const kvo::TilePicture* MapView::cellPicture(int cell) const {
@@ -98,6 +112,7 @@ void MapView::resizeMap(const kvo::MapSize& size) {
     hoveredCell_ = 0;
     setGeometry(x(), y(), size_.columns() * cellSide_, size_.rows() * cellSide_ + 1);
     update();
+    emit mapResized();
 }
 
 QRect MapView::shownRect(int cell) const {
@@ -134,6 +149,7 @@ void MapView::paintEvent(QPaintEvent* event) {
         for (int column = area.left() / cellSide_; column <= area.right() / cellSide_; ++column)
             painter.drawImage(QPoint(cellSide_ * column, cellSide_ * row),
                               cells_.tile(size_.columns() * row + column));
+    drawSeams(painter, area);
     if (selection_ && exposed.intersects(shownRect(*selection_)))
         drawSelectionFrame(painter, shownRect(*selection_));
     if (overlayArea_ && drawOverlay_ && exposed.intersects(shownRect(*overlayArea_))) {
@@ -142,6 +158,19 @@ void MapView::paintEvent(QPaintEvent* event) {
     }
     if (hoveredCell_ != 0 && exposed.intersects(shownRect(hoveredCell_)))
         drawOutline(painter, shownRect(hoveredCell_));
+}
+
+QList<QRect> MapView::seams() const {
+    QList<QRect> lines;
+    const int width = kvo::MapSize::kMapColumns * cellSide_;
+    for (int right = width; right < size_.columns() * cellSide_; right += width)
+        lines << QRect(right - 1, 0, 1, size_.rows() * cellSide_);
+    return lines;
+}
+
+void MapView::drawSeams(QPainter& painter, const QRect& area) const {
+    for (const QRect& seam : seams())
+        if (seam.intersects(area)) painter.fillRect(seam.intersected(area), kSeamColour);
 }
 
 void MapView::showSelection(const std::optional<kvo::CellArea>& area) {

@@ -3,7 +3,9 @@
 // is given holds (500 for a plain map), and as wide. Each cell holds its own
 // copy of the picture it was last given; a cell without one lets the grid show through.
 // A paint copies the cells' tiles (see CellPictures); a zoom other than 100 % scales those
-// tiles by whole pixels of the picture, never smoothed. Over the cells show the selection's frame,
+// tiles by whole pixels of the picture, never smoothed. A level of several maps side by side
+// shows a seam line between each two, over the grid line of the left map's last column. Over
+// the cells and seams show the selection's frame,
 // what the working tool draws and the outline of the cell under the pointer, none of which leaves a
 // trace in a cell's picture.
 
@@ -18,6 +20,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace kvo {
 class TilePalette;
@@ -36,6 +40,8 @@ public:
     // and only that rectangle is repainted. A grid of another size than the one shown before
     // makes the view that size, every cell without a picture until it is given one.
     void setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid);
+    // The same for every cell of `grid`: the redraw of the whole map.
+    void setEveryCellPicture(const kvo::MapGrid& grid);
     // The picture a cell holds, or nullptr while it has none.
     const kvo::TilePicture* cellPicture(int cell) const;
     // The size of the map shown: a plain map's until a grid of another is given.
@@ -48,6 +54,9 @@ public:
     // Where a cell and a rectangle of cells lie in the view now.
     QRect shownRect(int cell) const;
     QRect shownRect(const kvo::CellArea& area) const;
+    // The seam lines between the maps of a level, where they lie in the view now: none for a
+    // map 50 columns wide.
+    QList<QRect> seams() const;
     // Which cell (0 for none) holds a point, and the place of the row and column that hold it,
     // on the map or beyond it.
     int cellAt(QPoint point) const;
@@ -75,6 +84,8 @@ signals:
     void picked(int cell);
     // The pointer has moved onto another cell, or off the map (0).
     void hoveredCellChanged(int cell);
+    // The view shows a map of another size now (mapSize()).
+    void mapResized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +98,7 @@ private:
     friend class ViewOverlayPainter;
 
     void hover(int cell);
+    void drawSeams(QPainter& painter, const QRect& area) const;
     // Shows a map of `size` from now on.
     void resizeMap(const kvo::MapSize& size);
     // Repaints `area` once the pointer's event has been handled: the outline's and the tool's

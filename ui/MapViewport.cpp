@@ -21,6 +21,10 @@ MapViewport::MapViewport(MainControls& controls, CommandGuard& guard, QObject* p
     });
     connectGuarded(guard, area, &ClientArea::zoomTurned, this,
                    [this](int notches, QPoint at) { zoomBy(notches, at); });
+    connect(view, &MapView::mapResized, this, [this] {
+        fitToMap();
+        emit mapWidthChanged();
+    });
     connect(area, &ClientArea::resized, this, [this] {
         if (zoom_ == ZoomStep::WholeMap &&
             controls_.mapView->cellSide() != cellSideAt(zoom_, mapRoom(), mapColumns()))
@@ -37,13 +41,19 @@ void MapViewport::zoomTo(ZoomStep step, std::optional<QPoint> anchor) {
     const double before = controls_.mapView->cellSide();
     const QPointF onMap((at.x() + columns->value()) / before, (at.y() + rows->value()) / before);
     zoom_ = step;
-    const int side = cellSideAt(step, mapRoom(), mapColumns());
-    fitControlsToMap(controls_, side);
-    area.setMapHeight(controls_.mapView->height(), side);
+    fitToMap();
+    const int side = controls_.mapView->cellSide();
     columns->setValue(qRound(onMap.x() * side) - at.x());
     rows->setValue(qRound(onMap.y() * side) - at.y());
     emit moved();
     emit zoomChanged(step);
+}
+
+void MapViewport::fitToMap() {
+    const int side = cellSideAt(zoom_, mapRoom(), mapColumns());
+    fitControlsToMap(controls_, side);
+    controls_.clientArea->setMapHeight(controls_.mapView->height(), side);
+    emit moved();
 }
 
 int MapViewport::mapColumns() const { return controls_.mapView->mapSize().columns(); }

@@ -34,15 +34,9 @@ std::string MapSize::cellName(int cell) const {
            " (cell " + std::to_string(at.cell) + ")";
 }
 
-template <typename T>
-std::size_t MapSlots<T>::checked(int slot) const {
-    if (slot < kFirst || slot > last())
-        throw std::out_of_range("map slot " + std::to_string(slot) + " does not exist");
-    return static_cast<std::size_t>(slot - kFirst);
+void refuseMapSlot(int slot) {
+    throw std::out_of_range("map slot " + std::to_string(slot) + " does not exist");
 }
-
-template class MapSlots<char>;
-template class MapSlots<std::int32_t>;
 
 MapGrid::MapGrid(MapSize size)
     : size_(size), cellChars_(size.cells() + kSpareSlots), cellCodes_(size.cells() + kSpareSlots) {

@@ -4,6 +4,8 @@
 #include "kvo/TextFile.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <sstream>
 
 namespace kvo {
 
@@ -44,6 +46,39 @@ const MapFormat& MapFormats::recognise(std::string_view bytes, bool editorOnly) 
     return *fallback_;
 }
 
+namespace {
+
+// Whether the dialog patterns "*.a;*.b" take the extension ".a".
+bool listsExtension(const std::string& patterns, const std::string& extension) {
+    std::istringstream list(patterns);
+    for (std::string pattern; std::getline(list, pattern, ';');)
+        if (!extension.empty() && pattern == "*" + extension) return true;
+    return false;
+}
+
+} // namespace
+
+const MapFormat& MapFormats::forSaving(std::string_view patterns, const std::string& path,
+                                       const MapSize& size) const {
+    std::string entry(patterns);
+    if (entry == "*.*") {
+        entry = fallback_->filter().patterns;
+        const std::string extension = std::filesystem::path(path).extension().string();
+        for (const MapFormat* format : all())
+            if (format->editorOpens() && listsExtension(format->filter().patterns, extension)) {
+                entry = format->filter().patterns;
+                break;
+            }
+    }
+    const MapFormat* first = nullptr;
+    for (const MapFormat* format : all()) {
+        if (!format->editorOpens() || format->filter().patterns != entry) continue;
+        if (format->holds(size)) return *format;
+        if (!first) first = format;
+    }
+    return first ? *first : *fallback_;
+}
+
 FileStart MapFormats::start(const std::string& path) {
     FileStart file{path, {}, false};
     readReportingInterruptedSave(path, [&] {
@@ -56,22 +91,27 @@ FileStart MapFormats::start(const std::string& path) {
     return file;
 }
 
-std::string MapFormats::dialogFilter(std::string FileFilter::*description) const {
-    std::vector<FileFilter> listed;
-    std::string filter;
-    for (const MapFormat* format : all()) {
+// The fallback's entry and every file, as designed, then each other entry once.
+std::string MapFormats::dialogFilter(std::string FileFilter::*description, bool withOthers) const {
+    const FileFilter designed = fallback_->filter();
+    std::string filter =
+        designed.*description + '|' + designed.patterns + "|Todos os arquivos (*.*)|*.*";
+    std::vector<FileFilter> listed{designed};
+    for (const auto& format : others_) {
         const FileFilter entry = format->filter();
-        if (!format->editorOpens() ||
+        if (!withOthers || !format->editorOpens() ||
             std::find(listed.begin(), listed.end(), entry) != listed.end())
             continue;
         listed.push_back(entry);
-        filter += entry.*description + '|' + entry.patterns + '|';
+        filter += '|' + entry.*description + '|' + entry.patterns;
     }
-    return filter + "Todos os arquivos (*.*)|*.*";
+    return filter;
 }
 
-std::string MapFormats::openFilter() const { return dialogFilter(&FileFilter::plural); }
+std::string MapFormats::openFilter() const { return dialogFilter(&FileFilter::plural, true); }
 
-std::string MapFormats::saveFilter() const { return dialogFilter(&FileFilter::singular); }
+std::string MapFormats::saveFilter() const { return dialogFilter(&FileFilter::singular, true); }
+
+std::string MapFormats::textMapFilter() const { return dialogFilter(&FileFilter::plural, false); }
 
 } // namespace kvo

@@ -1,5 +1,5 @@
 // The Tiled map editor's TMX map with its TSX tileset and the tileset's picture strip beside it
-// (TiledFiles.h). kvo-map imports and exports it; the editor's dialogs do not list it.
+// (TiledFiles.h). kvo-map imports and exports it; the editor opens it and writes it back.
 
 #include "kvo/FormatFiles.h"
 #include "kvo/TiledFiles.h"
@@ -34,7 +34,7 @@ public:
     FileFilter filter() const override {
         return {"Mapas do Tiled (*.tmx)", "Mapa do Tiled (*.tmx)", "*.tmx"};
     }
-    bool editorOpens() const override { return false; }
+    bool editorOpens() const override { return true; }
     bool recognises(std::string_view bytes) const override {
         const std::size_t first = bytes.find('<');
         return first != std::string_view::npos &&
@@ -42,7 +42,7 @@ public:
     }
     MapRead read(const FileStart& file) const override {
         tiled::TmxMap map = tiled::readTmxMap(file.path);
-        return {std::move(map.tiles), std::move(map.files)};
+        return {std::move(map.tiles), std::move(map.files), std::move(map.text)};
     }
     bool holds(const MapSize& size) const override { return isJoinedMapSize(size); }
     std::string refusal() const override {
@@ -57,6 +57,16 @@ public:
             tiled::tilesetFiles(beside.folder.string(), beside.stem, context.palette);
         files.push_back({path, tiled::tmxText(map.tiles, beside.name("-tiles.tsx"))});
         return files;
+    }
+    // Only the map's tiles change: its tileset stays the one it names, as it is.
+    std::string rewrite(const JoinedMap& map, const std::string& path,
+                        const EarlierFile& earlier) const override {
+        if (!holds(map.tiles.size())) throw FileRefusal(visible(path) + ": " + refusal());
+        const std::optional<std::string> tmx = earlier.content(tiled::kLargestFile);
+        if (!tmx)
+            throw FileRefusal(visible(path) + ": the file has grown far larger than any map; "
+                                              "nothing was written");
+        return tiled::tmxWithTiles(*tmx, path, map.tiles);
     }
 };
 

@@ -18,9 +18,6 @@ namespace kvo::tiled {
 
 namespace {
 
-// Even ten joined maps take about a hundred kilobytes in Tiled's widest form, XML; more is no
-// map of this editor.
-constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 constexpr std::uint32_t kFlipBits = 0xF0000000u;
 // Tiled's maps nest group layers a few deep; far more is no map of this editor.
 constexpr int kDeepestGroups = 100;
@@ -38,9 +35,12 @@ std::string quoted(QStringView text) {
 // One XML document (the map or its external tileset) read element by element.
 class TiledDocument {
 public:
-    TiledDocument(const std::string& path, NamedBy namedBy) : path_(path) {
-        xml_.addData(QByteArray::fromStdString(readBoundedFile(path, kLargestFile, namedBy)));
+    TiledDocument(const std::string& path, NamedBy namedBy)
+        : path_(path), bytes_(readBoundedFile(path, kLargestFile, namedBy)) {
+        xml_.addData(QByteArray::fromStdString(bytes_));
     }
+
+    const std::string& bytes() const { return bytes_; }
 
     [[noreturn]] void refuse(const std::string& why) const {
         throw FileRefusal(visible(path_ + ": " + why));
@@ -104,6 +104,7 @@ private:
     }
 
     std::string path_;
+    std::string bytes_;
     QXmlStreamReader xml_;
 };
 
@@ -394,6 +395,7 @@ TmxMap readTmxMap(const std::string& path) {
     MapContent content;
     content.maps = checkMapShape(document);
     content.map.files.push_back(path);
+    content.map.text = document.bytes();
     readMapChildren(document, content);
     if (content.tilesets == 0) document.refuse("the map uses no tileset");
     if (content.layers == 0) document.refuse("the map has no tile layer");

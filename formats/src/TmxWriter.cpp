@@ -1,5 +1,6 @@
 #include "kvo/TiledFiles.h"
 
+#include "kvo/FormatFiles.h"
 #include "kvo/MapScene.h"
 #include "kvo/TileCatalogue.h"
 
@@ -8,9 +9,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kvo::tiled {
 
@@ -143,7 +149,80 @@ void writeTerrainSets(QXmlStreamWriter& xml) {
     xml.writeEndElement();
 }
 
+// Where the tile layer's <data> elements stand in a TMX text, in characters, from the start of
+// each to its end, and how wide the layer is.
+struct TileLayer {
+    int width = -1;
+    std::vector<std::pair<qint64, qint64>> data;
+};
+
+// Whether an element named `name` inside the elements `open` is a tile layer as the reader takes
+// one: in the map, or in groups in it.
+bool isTileLayer(const QList<QString>& open, QStringView name) {
+    if (name != QLatin1String("layer") || open.isEmpty()) return false;
+    for (qsizetype k = 1; k < open.size(); ++k)
+        if (open[k] != QLatin1String("group")) return false;
+    return true;
+}
+
+// The first tile layer of `text` and its <data> children, as the reader finds them; none when
+// there is no such layer or the text is no well-formed XML. The reader's offset after a token
+// of text is past the '<' that ended it, so a tag's start is looked for back from the offset.
+std::optional<TileLayer> findTileLayer(const QString& text) {
+    QXmlStreamReader xml(text);
+    QList<QString> open; // the elements around the token, the map first
+    TileLayer layer;
+    qsizetype layerDepth = -1;
+    qint64 dataStart = -1;
+    while (!xml.atEnd()) {
+        const qint64 before = xml.characterOffset();
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (layerDepth < 0 && isTileLayer(open, xml.name())) {
+                layerDepth = open.size();
+                layer.width = xml.attributes().value(QLatin1String("width")).toInt();
+            } else if (open.size() == layerDepth + 1 && xml.name() == QLatin1String("data")) {
+                dataStart = text.lastIndexOf(QLatin1String("<data"), before);
+            }
+            open.push_back(xml.name().toString());
+        } else if (token == QXmlStreamReader::EndElement) {
+            open.pop_back();
+            if (open.size() == layerDepth + 1 && dataStart >= 0)
+                layer.data.emplace_back(std::exchange(dataStart, -1), xml.characterOffset());
+            if (open.size() == layerDepth) break;
+        }
+    }
+    if (layerDepth < 0 || xml.hasError()) return std::nullopt;
+    return layer;
+}
+
 } // namespace
+
+std::string tmxWithTiles(const std::string& tmx, const std::string& path, const MapGrid& tiles) {
+    const auto refuse = [&path](const std::string& why) {
+        return FileRefusal(visible(path) + ": " + why + "; nothing was written");
+    };
+    // A byte order mark, which Qt's decoder drops, is kept as it stands.
+    const std::string_view mark = "\xEF\xBB\xBF";
+    const std::size_t start = std::string_view(tmx).starts_with(mark) ? mark.size() : 0;
+    QString text = QString::fromUtf8(tmx.data() + start, qsizetype(tmx.size() - start));
+    if (text.toUtf8().toStdString() != tmx.substr(start))
+        throw refuse("the map is no UTF-8 text, so its tiles cannot be written into it");
+    const std::optional<TileLayer> layer = findTileLayer(text);
+    if (!layer || layer->data.empty())
+        throw refuse("the file holds no tile layer to write the tiles into");
+    if (layer->width != tiles.size().columns())
+        throw refuse("the file's tile layer is " + std::to_string(layer->width) +
+                     " tiles wide, the map " + std::to_string(tiles.size().columns()));
+    // The first <data> gets the tiles as CSV, any other goes; last first, so that the earlier
+    // places stay where they are.
+    for (auto it = layer->data.rbegin(); it != layer->data.rend(); ++it)
+        text.replace(it->first, it->second - it->first,
+                     it + 1 == layer->data.rend() ? QStringLiteral("<data encoding=\"csv\">") +
+                                                        csvRows(tiles) + QStringLiteral("</data>")
+                                                  : QString());
+    return tmx.substr(0, start) + text.toUtf8().toStdString();
+}
 
 std::string tmxText(const MapGrid& tiles, const std::string& tilesetSource) {
     const int width = tiles.size().columns();

@@ -483,7 +483,6 @@ TEST(KvoMapJoinedMaps, EachVerbTakesThemForWhatTheyAre) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"normalize", joined, folder.file("out.txt")},
           {"normalize", "--repair", joined, folder.file("out.txt")},
-          {"retile", joined, folder.file("out.txt")},
           {"export-world", folder.file("out.world"), single, joined}}) {
         const RunOutcome o = runTool(args);
         EXPECT_EQ(o.status, 1) << args[0];
@@ -545,6 +544,10 @@ TEST(KvoMapLines, PrintsTheMapAsTheEditorHoldsIt) {
     const RunOutcome bad = runTool({"lines", folder.write("bad.txt", "12a")});
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "");
+    // A Tiled map is told by its content, as the editor's Abrir tells it.
+    ASSERT_EQ(runTool({"export-tmx", folder.file("m.txt"), folder.file("m.tmx")}).status, 0);
+    EXPECT_EQ(runTool({"lines", folder.file("m.tmx")}).out, linesOf(map));
+    EXPECT_EQ(runTool({"diff", folder.file("m.tmx"), folder.file("m.txt")}).status, 0);
 }
 
 TEST(KvoMapDiff, ListsTheDifferingCellsAndAnswersLikeDiff) {

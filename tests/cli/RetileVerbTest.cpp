@@ -48,6 +48,25 @@ TEST(KvoMapRetile, LeavesOtherTilesAndASecondRunChangesNothing) {
     EXPECT_EQ(runTool({"retile", map, "-"}).out, expected);
 }
 
+// A joined map is one level: a platform across a seam gets its end pieces at its two ends only,
+// and the file keeps its row ends.
+TEST(KvoMapRetile, RetilesAJoinedMapAsOneLevelAcrossItsSeams) {
+    TempFolder folder;
+    for (const std::string end : {"*", "\r\n"}) {
+        SCOPED_TRACE(end == "*" ? "'*'" : "line breaks");
+        std::string drawn, pieces;
+        const std::string sky(45, '0');
+        for (int row = 1; row <= 10; ++row) {
+            drawn += (row == 5 ? sky + "1111111111" + sky : std::string(100, '0')) + end;
+            pieces += (row == 5 ? sky + "2333333334" + sky : std::string(100, '0')) + end;
+        }
+        const std::string level = folder.write("nivel.txt", drawn);
+        const RunOutcome o = runTool({"retile", level, level});
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(readBytes(level), pieces);
+    }
+}
+
 TEST(KvoMapRetile, AMapThatCannotBeReadWritesNothing) {
     TempFolder folder;
     const std::string out = folder.file("out.txt");

@@ -52,21 +52,6 @@ bool tiledInstalled() {
     return !std::string(KVO_TILED).empty() && !std::string(KVO_TMXRASTERIZER).empty();
 }
 
-// Runs a program of Tiled headless; its settings and caches go into `folder`, not the user's.
-RunOutcome runTiled(const std::string& program, const std::vector<std::string>& args,
-                    const TempFolder& folder) {
-    const std::string home = folder.file("tiled-home"), run = folder.file("tiled-run");
-    std::filesystem::create_directories(home);
-    std::filesystem::create_directories(run);
-    ::chmod(run.c_str(), 0700);
-    return runProgram(
-        program, args,
-        {"",
-         {"QT_QPA_PLATFORM=offscreen", "HOME=" + home, "XDG_CONFIG_HOME=" + home,
-          "XDG_CACHE_HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + run},
-         {"DISPLAY", "WAYLAND_DISPLAY"}});
-}
-
 class TiledInterop : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -14,8 +14,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 
@@ -38,6 +41,7 @@ constexpr int kDeadlineMs = 30000;
 constexpr int kPollMs = 20;
 constexpr int kPolls = kDeadlineMs / kPollMs;
 inline const QString kMainTitle = QStringLiteral("KVO - Map Editor 1.0     Editor de mapas 2D");
+inline const QString kMessageTitle = QStringLiteral("KVO - Map Editor 1.0");
 inline const QSize kOuterSize(788, 590);
 inline const QRgb kSkyBlue = qRgb(166, 202, 240);
 
@@ -106,6 +110,25 @@ protected:
         return window;
     }
 
+    // Waits for the window titled `title` to hold the keyboard focus.
+    std::optional<ScreenWindow> waitForFocused(const QString& title) {
+        std::optional<ScreenWindow> found = x.waitForWindowTitled(title, kDeadlineMs);
+        if (found && !eventually([&] { return x.hasFocus(*found); })) return std::nullopt;
+        return found;
+    }
+
+    void waitGone(const QString& title) {
+        ASSERT_TRUE(eventually([&] { return !x.findWindowTitled(title); }))
+            << title.toStdString() << " is still open";
+    }
+
+    // Answers the message box that must be showing (or about to) with Return.
+    void acknowledgeMessage() {
+        ASSERT_TRUE(waitForFocused(kMessageTitle)) << "no message box";
+        x.pressKey(XK_Return);
+        ASSERT_NO_FATAL_FAILURE(waitGone(kMessageTitle));
+    }
+
     kvo::xdriver::XDriver x;
     QProcess windowManager;
     QProcess editor;
@@ -119,6 +142,15 @@ inline std::optional<QRect> openFileMenu(kvo::xdriver::XDriver& x, const ScreenW
     std::optional<QRect> menu;
     eventually([&] { return bool(menu = x.findPopup()); });
     return menu;
+}
+
+// Opens "Arquivo", presses `keys` in it, then Return.
+inline void chooseInFileMenu(kvo::xdriver::XDriver& x, const ScreenWindow& window, QPoint map,
+                             std::initializer_list<unsigned long> keys) {
+    ASSERT_TRUE(openFileMenu(x, window, map)) << "the menu did not open";
+    for (unsigned long key : keys)
+        x.pressKey(key);
+    x.pressKey(XK_Return);
 }
 
 } // namespace onscreen

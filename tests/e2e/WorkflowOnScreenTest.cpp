@@ -27,7 +27,6 @@ using kvo::xdriver::cellArea;
 using kvo::xdriver::cellCentre;
 using kvo::xdriver::paletteEntryCentre;
 
-const QString kMessageTitle = QStringLiteral("KVO - Map Editor 1.0");
 const QString kConfirmTitle = QStringLiteral("Confirm");
 // Qt's file dialogs speak the editor's Portuguese.
 const QString kOpenTitle = QStringLiteral("Abrir");
@@ -132,12 +131,8 @@ protected:
         ASSERT_TRUE(map) << "no map on the screen";
     }
 
-    // Opens "Arquivo", presses `keys` in it, then Return.
     void chooseInFileMenu(std::initializer_list<unsigned long> keys) {
-        ASSERT_TRUE(openFileMenu(x, *window, *map)) << "the menu did not open";
-        for (unsigned long key : keys)
-            x.pressKey(key);
-        x.pressKey(XK_Return);
+        ASSERT_NO_FATAL_FAILURE(onscreen::chooseInFileMenu(x, *window, *map, keys));
     }
 
     // Opens "Arquivo" and in it "Arquivos recentes".
@@ -156,25 +151,6 @@ protected:
         for (int k = 0; k < slot; ++k)
             x.pressKey(XK_Down);
         x.pressKey(XK_Return);
-    }
-
-    // Waits for the window titled `title` to hold the keyboard focus.
-    std::optional<ScreenWindow> waitForFocused(const QString& title) {
-        std::optional<ScreenWindow> found = x.waitForWindowTitled(title, kDeadlineMs);
-        if (found && !eventually([&] { return x.hasFocus(*found); })) return std::nullopt;
-        return found;
-    }
-
-    void waitGone(const QString& title) {
-        ASSERT_TRUE(eventually([&] { return !x.findWindowTitled(title); }))
-            << title.toStdString() << " is still open";
-    }
-
-    // Answers the message box that must be showing (or about to) with Return.
-    void acknowledgeMessage() {
-        ASSERT_TRUE(waitForFocused(kMessageTitle)) << "no message box";
-        x.pressKey(XK_Return);
-        ASSERT_NO_FATAL_FAILURE(waitGone(kMessageTitle));
     }
 
     // Types `name` into the file dialog titled `title` and accepts it.
@@ -264,14 +240,16 @@ TEST_F(WorkflowOnScreenTest, FilesOpenSaveSaveAsReopenAndQuit) {
     const std::set<int> watched{53, 54, 55, 56};
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
     EXPECT_TRUE(mapShowsWater(watched, {53})) << "the opened map is not on the screen";
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar", enabled
-    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                          // written
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down, XK_Down})); // "Salvar", enabled
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());               // written
     EXPECT_EQ(readBytes(first), mapText({53, 54}));
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 55));
@@ -329,7 +307,8 @@ TEST_F(WorkflowOnScreenTest, RecentFilesLookedIntoWhileEmptyOpenLater) {
     ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "a menu is still open";
 
     for (const char* name : {"mapa1.txt", "mapa2.txt"}) {
-        ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+        ASSERT_NO_FATAL_FAILURE(
+            chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
         ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QString::fromLatin1(name)));
         ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(folder.file(name))));
     }
@@ -365,7 +344,8 @@ TEST_F(WorkflowOnScreenTest, AUserWhoCannotWriteTheProgramFolderFindsTheSettings
     fs::permissions(folder.path(), fs::perms(0555));
 
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(first)));
     EXPECT_TRUE(mapShowsWater({53, 54}, {53})) << "the opened map is not on the screen";
@@ -394,18 +374,20 @@ TEST_F(WorkflowOnScreenTest, AJoinedMapOpensOneChosenMapAndSalvarPutsItBack) {
     const std::set<int> watched{53, 54, 55, 56, 57};
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("unido.txt")));
     ASSERT_TRUE(waitForFocused(chooserTitle)) << "no question which map to open";
-    x.pressKey(XK_Down); // from map 1 to map 2
+    x.pressKey(XK_Down); // from the whole level to map 1
+    x.pressKey(XK_Down); // map 2
     x.pressKey(XK_Return);
     ASSERT_NO_FATAL_FAILURE(waitGone(chooserTitle));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(secondMapTitle));
     EXPECT_TRUE(mapShowsWater(watched, {54, 57})) << "the second map is not on the screen";
 
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 56));
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar"
-    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                          // written
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down, XK_Down})); // "Salvar"
+    ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                                   // written
     EXPECT_EQ(readBytes(path), joined({54, 56, 57}));
 
     ASSERT_NO_FATAL_FAILURE(chooseRecentFile(0));
@@ -536,14 +518,15 @@ TEST_F(WorkflowOnScreenTest, SalvarOfAHeldMapWaitsPaintedButTakingNoInputThenFai
     const std::string path = folder.write("mapa1.txt", mapText({53}));
     const std::set<int> watched{53, 54, 55};
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down})); // "Abrir", after "Novo"
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Abrir", after "Novo nível…"
     ASSERT_NO_FATAL_FAILURE(answerFileDialog(kOpenTitle, QStringLiteral("mapa1.txt")));
     ASSERT_NO_FATAL_FAILURE(waitForMainTitle(mainTitleFor(path)));
     ASSERT_NO_FATAL_FAILURE(paint(kWater, 54));
 
     std::optional<ReadersLock> reader(std::in_place, path);
     ASSERT_TRUE(reader->held());
-    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down})); // "Salvar"
+    ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Down, XK_Down, XK_Down, XK_Down})); // "Salvar"
     ASSERT_TRUE(eventually([&] { return x.findPopups().empty(); })) << "the menu stays open";
     // Cells 53 and 54 lay under the menu.
     EXPECT_TRUE(mapShowsWater(watched, {53, 54})) << "the map was not painted again";
@@ -612,8 +595,7 @@ TEST_F(WorkflowOnScreenTest, DialogsOpenWithTheirFramesCentredAndThePictureDialo
 
     ASSERT_NO_FATAL_FAILURE(chooseInFileMenu({XK_Up, XK_Up, XK_Up})); // "Unir arquivos"
     ASSERT_NO_FATAL_FAILURE(acknowledgeMessage());                    // the reminder
-    EXPECT_TRUE(expectCentred(QStringLiteral("Unir arquivos"), "at its opening"))
-        << "no joiner";
+    EXPECT_TRUE(expectCentred(QStringLiteral("Unir arquivos"), "at its opening")) << "no joiner";
 }
 
 } // namespace

@@ -154,7 +154,8 @@ TEST_F(MapDocumentTest, ModifiedFollowsTheCleanPointAndAFailedSaveLeavesNone) {
 TEST_F(MapDocumentTest, TheCurrentFileIsSignalledWhenItChanges) {
     int changes = 0;
     QObject::connect(&document, &MapDocument::currentFileChanged, [&changes] { ++changes; });
-    const kvo::ui::CurrentFile joined{"/m/unido.txt", kvo::ui::JoinedMapPlace{2, 3}};
+    const kvo::ui::CurrentFile joined{.path = "/m/unido.txt",
+                                      .joinedMap = kvo::ui::JoinedMapPlace{2, 3}};
     document.setCurrentFile(joined);
     document.setCurrentFile(joined);
     EXPECT_EQ(document.currentFile(), joined);

@@ -44,11 +44,26 @@ TEST_P(DocumentWidth, EditsReachTheLastCellAndNoFurther) {
     EXPECT_EQ(document.tileAt(lastCell()), 0);
 }
 
-TEST_P(DocumentWidth, AReadFillsTheCellsOfItsSizeAndReportsThemAll) {
+// A map file is read over a map of its own size: one of another width becomes an empty map
+// file's first. A whole level takes the width of its maps side by side.
+TEST_P(DocumentWidth, AReadTakesTheSizeOfWhatItReadsAndReportsEveryCell) {
     TempFolder folder;
+    document.edit(QStringLiteral("Lápis"), {{lastCell(), 9}});
     document.read(folder.write("short.txt", "12*3"));
-    EXPECT_EQ(paintedCells(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(document.grid().size(), kvo::kPlainMapSize);
+    // Over a map of its own size, not reset first: the last cell keeps its tile.
+    EXPECT_EQ(document.tileAt(kvo::kPlainMapSize.cells()),
+              GetParam() == kvo::kPlainMapSize ? 9 : 0);
+    EXPECT_EQ(document.tileAt(1), 1);
+    EXPECT_EQ(document.tileAt(3), 3);
+    EXPECT_EQ(reported.back(), kvo::kPlainMapSize.everyCell());
+    kvo::JoinedMap level{kvo::MapGrid(GetParam()), {}};
+    level.tiles.setTile(lastCell(), 5);
+    document.readWhole(level);
+    EXPECT_EQ(document.grid().size(), GetParam());
+    EXPECT_EQ(paintedCells(), std::vector<int>{lastCell()});
     EXPECT_EQ(reported.back(), GetParam().everyCell());
+    EXPECT_EQ(document.history().count(), 0);
     document.clear();
     EXPECT_EQ(document.grid().size(), kvo::kPlainMapSize);
 }

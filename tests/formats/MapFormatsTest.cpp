@@ -16,11 +16,16 @@ namespace {
 
 using namespace kvo;
 
-// The designed texts, in their designed order: plural for Abrir, singular for Salvar como.
-TEST(MapFormats, TheDialogFiltersAreTheDesignedOnes) {
+// The designed texts, in their designed order, then the Tiled maps: plural for Abrir, singular
+// for Salvar como; the joiner's list is the designed one alone.
+TEST(MapFormats, TheDialogFiltersAreTheDesignedOnesThenTiledMaps) {
     const MapFormats formats = standardMapFormats();
-    EXPECT_EQ(formats.openFilter(), "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*");
-    EXPECT_EQ(formats.saveFilter(), "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*");
+    EXPECT_EQ(formats.openFilter(), "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+                                    "Mapas do Tiled (*.tmx)|*.tmx");
+    EXPECT_EQ(formats.saveFilter(), "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+                                    "Mapa do Tiled (*.tmx)|*.tmx");
+    EXPECT_EQ(formats.textMapFilter(),
+              "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*");
 }
 
 TEST(MapFormats, AFileIsToldByItsContent) {
@@ -35,12 +40,36 @@ TEST(MapFormats, AFileIsToldByItsContent) {
         {"a short file", "12*3", "map", "map"},
         {"a joined map", joinedSeededText({1, 2}, "*"), "joined", "joined"},
         {"a joined map of one", joinedSeededText({1}, "\r\n"), "map", "map"},
-        {"a Tiled map", "<?xml version=\"1.0\"?>\n<map version=\"1.8\">", "map", "tmx"},
+        {"a Tiled map", "<?xml version=\"1.0\"?>\n<map version=\"1.8\">", "tmx", "tmx"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formats.recognise(c.bytes).name(), c.editor) << c.name;
         EXPECT_EQ(formats.recognise(c.bytes, false).name(), c.any) << c.name;
     }
+}
+
+// Salvar como: the entry chosen and the map's size tell the format; with every file, the name's
+// extension.
+TEST(MapFormats, SalvarComoWritesTheFormatOfTheEntryChosen) {
+    const MapFormats formats = standardMapFormats();
+    const struct {
+        const char* patterns;
+        const char* path;
+        MapSize size;
+        const char* format;
+    } cases[] = {
+        {"*.txt", "m.txt", kPlainMapSize, "map"},
+        {"*.txt", "m.tmx", MapSize::ofMaps(3), "joined"},
+        {"*.tmx", "m", kPlainMapSize, "tmx"},
+        {"*.tmx", "m.txt", MapSize::ofMaps(10), "tmx"},
+        {"*.*", "m.tmx", MapSize::ofMaps(2), "tmx"},
+        {"*.*", "m.TMX", kPlainMapSize, "map"},
+        {"*.*", "m", MapSize::ofMaps(2), "joined"},
+        {"*.txt", "m.txt", MapSize(60), "map"}, // which then refuses it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formats.forSaving(c.patterns, c.path, c.size).name(), c.format)
+            << c.patterns << " " << c.path << " " << c.size.columns();
 }
 
 class FormatWidth : public MapWidthTest {};
@@ -87,19 +116,29 @@ public:
     bool holds(const MapSize& size) const override { return size == kPlainMapSize; }
     std::string refusal() const override { return "one map"; }
     std::vector<FileContent> write(const JoinedMap& map, const std::string& path,
-                                  const WriteContext&) const override {
+                                   const WriteContext&) const override {
+        return {{path, text(map)}};
+    }
+    std::string rewrite(const JoinedMap& map, const std::string&,
+                        const EarlierFile&) const override {
+        return text(map);
+    }
+
+private:
+    static std::string text(const JoinedMap& map) {
         const std::string text = mapFileText(map.tiles);
-        return {{path, "PAM" + std::string(text.rbegin(), text.rend())}};
+        return "PAM" + std::string(text.rbegin(), text.rend());
     }
 };
 
 TEST(MapFormats, AnAddedFormatIsListedAndRecognised) {
     MapFormats formats = standardMapFormats();
     formats.add(std::make_unique<ReversedMapFormat>());
-    EXPECT_EQ(formats.openFilter(), "Arquivos de texto (*.txt)|*.txt|Mapas ao contrário (*.pam)|"
-                                    "*.pam|Todos os arquivos (*.*)|*.*");
-    EXPECT_EQ(formats.saveFilter(), "Arquivo de texto (*.txt)|*.txt|Mapa ao contrário (*.pam)|"
-                                    "*.pam|Todos os arquivos (*.*)|*.*");
+    EXPECT_EQ(formats.openFilter(),
+              "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+              "Mapas do Tiled (*.tmx)|*.tmx|Mapas ao contrário (*.pam)|*.pam");
+    EXPECT_EQ(formats.saveFilter(), "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+                                    "Mapa do Tiled (*.tmx)|*.tmx|Mapa ao contrário (*.pam)|*.pam");
     const std::string map = seededMapText(4);
     const std::string file = "PAM" + std::string(map.rbegin(), map.rend());
     ASSERT_EQ(formats.recognise(file).name(), "reversed");

@@ -81,7 +81,7 @@ done
   fail "the editor found is $(command -v kvo-map-editor)"
 start_editor && ok "the editor started: \"$main_title\""
 
-in_file_menu Down Down # "Abrir", after "Novo"
+in_file_menu Down Down Down # "Abrir", after "Novo" and "Novo nível…"
 answer Abrir mapa1.txt
 window "$(file_title "$HOME/mapa1.txt")" >/dev/null && ok "Abrir opened ~/mapa1.txt" ||
   fail "Abrir did not open ~/mapa1.txt"

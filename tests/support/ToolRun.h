@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,21 @@ inline RunOutcome runProgram(const std::string& program, const std::vector<std::
     wait4(pid, &status, 0, &usage);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(out), readBytes(err),
             usage.ru_maxrss};
+}
+
+// Runs a program of Tiled headless; its settings and caches go into `folder`, not the user's.
+inline RunOutcome runTiled(const std::string& program, const std::vector<std::string>& args,
+                           const TempFolder& folder) {
+    const std::string home = folder.file("tiled-home"), run = folder.file("tiled-run");
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(run);
+    ::chmod(run.c_str(), 0700);
+    return runProgram(
+        program, args,
+        {"",
+         {"QT_QPA_PLATFORM=offscreen", "HOME=" + home, "XDG_CONFIG_HOME=" + home,
+          "XDG_CACHE_HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + run},
+         {"DISPLAY", "WAYLAND_DISPLAY"}});
 }
 
 #ifdef KVO_MAP_TOOL

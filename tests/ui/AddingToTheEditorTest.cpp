@@ -57,10 +57,19 @@ public:
     std::string refusal() const override { return "a test map holds one map of 50 x 10 tiles"; }
     std::vector<kvo::FileContent> write(const kvo::JoinedMap& map, const std::string& path,
                                         const kvo::WriteContext&) const override {
+        return {{path, text(map)}};
+    }
+    std::string rewrite(const kvo::JoinedMap& map, const std::string&,
+                        const kvo::EarlierFile&) const override {
+        return text(map);
+    }
+
+private:
+    static std::string text(const kvo::JoinedMap& map) {
         std::string text(kMark);
         for (int cell = 1; cell <= map.tiles.size().cells(); ++cell)
             text += map.tiles.cellChars()[cell];
-        return {{path, text}};
+        return text;
     }
 };
 
@@ -131,8 +140,8 @@ TEST_F(AddingToTheEditorTest, ARegisteredMapFormatOpensThroughAbrir) {
     prompts.answerFileDialog(QString::fromStdString(path));
     trigger("Abrir1");
     EXPECT_EQ(prompts.shown().at(0).dialog.filter,
-              "Arquivos de texto (*.txt)|*.txt|Mapas de teste (*.teste)|*.teste|"
-              "Todos os arquivos (*.*)|*.*");
+              "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+              "Mapas do Tiled (*.tmx)|*.tmx|Mapas de teste (*.teste)|*.teste");
     EXPECT_EQ(gridCells(), tiles);
     EXPECT_EQ(cellPicture(1), picture(paletteName(11)).picture());
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(path)));
@@ -141,8 +150,8 @@ TEST_F(AddingToTheEditorTest, ARegisteredMapFormatOpensThroughAbrir) {
     prompts.answerFileDialog({});
     trigger("Salvarcomo1");
     EXPECT_EQ(prompts.shown().at(2).dialog.filter,
-              "Arquivo de texto (*.txt)|*.txt|Mapa de teste (*.teste)|*.teste|"
-              "Todos os arquivos (*.*)|*.*");
+              "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+              "Mapa do Tiled (*.tmx)|*.tmx|Mapa de teste (*.teste)|*.teste");
 }
 
 } // namespace

@@ -34,7 +34,9 @@ TEST_F(FileCommandsTest, AbrirReadsTheFilePushesItAndNamesItInTheCaption) {
     trigger("Abrir1");
     EXPECT_EQ(shownLog(), QStringList{"open"});
     const kvo::ui::FileDialog& dialog = prompts.shown()[0].dialog;
-    EXPECT_EQ(dialog.filter, "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*");
+    // The designed list, then the Tiled maps.
+    EXPECT_EQ(dialog.filter, "Arquivos de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+                             "Mapas do Tiled (*.tmx)|*.tmx");
     EXPECT_EQ(dialog.defaultExtension, "");
     EXPECT_EQ(dialog.initialDir, QString::fromStdString(programDir.path().string() + "/"));
     EXPECT_EQ(caption(), captionFor(QString::fromStdString(path)));
@@ -204,7 +206,8 @@ TEST_F(FileCommandsTest, SalvarComoWarnsFirstWritesNamesAndPushesTheFile) {
     trigger("Salvarcomo1");
     EXPECT_EQ(shownLog(), QStringList({kImportant, "save", kSaved}));
     const kvo::ui::FileDialog& dialog = prompts.shown()[1].dialog;
-    EXPECT_EQ(dialog.filter, "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*");
+    EXPECT_EQ(dialog.filter, "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+                             "Mapa do Tiled (*.tmx)|*.tmx");
     EXPECT_EQ(dialog.defaultExtension, "txt");
     EXPECT_EQ(readBytes(existing), kvo::mapFileText(grid()));
     EXPECT_EQ(readBytes(existing)[0], '7');

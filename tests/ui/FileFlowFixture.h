@@ -28,9 +28,9 @@ protected:
         return QString::fromUtf8("Map Editor   Arquivo atual: ") + path;
     }
 
-    // Every prompt in order: "message: text", "confirm: text", "error: text", "open", "save" or
-    // "choose 1 of n: file" (the question which map of a joined map file to open) or "game
-    // parameters".
+    // Every prompt in order: "message: text", "confirm: text", "error: text", "open", "save",
+    // "choose 1 of n: file" (the question which map of a joined map file to open), "game
+    // parameters" or "number: text".
     QStringList shownLog() {
         QStringList log;
         for (const kvo::ui::ShownPrompt& p : prompts.shown()) {
@@ -52,6 +52,9 @@ protected:
                 break;
             case Kind::GameParameters:
                 log << "game parameters";
+                break;
+            case Kind::NumberQuestion:
+                log << "number: " + p.text;
                 break;
             }
         }

@@ -1,6 +1,7 @@
 // The question which map of a joined map file to open, answered as a user would: the keys, the
 // buttons, a double click, and closing the window.
 
+#include "JoinedMapChooser.h"
 #include "WhenModalAppears.h"
 #include "prompts/QtPrompts.h"
 
@@ -31,11 +32,12 @@ TEST(JoinedMapChooserTest, OpensTheChosenMapOrNoneWhenCancelled) {
         chooser->findChild<QPushButton*>(name)->click();
     };
     const Case cases[] = {
-        {"Return", [](QWidget*, QListWidget* maps) { QTest::keyClick(maps, Qt::Key_Return); }, 1},
-        {"Down, Down, Return",
+        {"Return", [](QWidget*, QListWidget* maps) { QTest::keyClick(maps, Qt::Key_Return); },
+         kvo::ui::Prompts::kWholeLevel},
+        {"Down three times, Return",
          [](QWidget*, QListWidget* maps) {
-             QTest::keyClick(maps, Qt::Key_Down);
-             QTest::keyClick(maps, Qt::Key_Down);
+             for (int k = 0; k < 3; ++k)
+                 QTest::keyClick(maps, Qt::Key_Down);
              QTest::keyClick(maps, Qt::Key_Return);
          },
          3},
@@ -44,10 +46,10 @@ TEST(JoinedMapChooserTest, OpensTheChosenMapOrNoneWhenCancelled) {
              QTest::keyClick(maps, Qt::Key_Down);
              press(chooser, "openButton");
          },
-         2},
+         1},
         {"double click",
          [](QWidget*, QListWidget* maps) {
-             const QPoint middle = maps->visualItemRect(maps->item(1)).center();
+             const QPoint middle = maps->visualItemRect(maps->item(2)).center();
              QTest::mouseClick(maps->viewport(), Qt::LeftButton, {}, middle);
              QTest::mouseDClick(maps->viewport(), Qt::LeftButton, {}, middle);
          },
@@ -62,9 +64,10 @@ TEST(JoinedMapChooserTest, OpensTheChosenMapOrNoneWhenCancelled) {
          std::nullopt},
         {"closed", [](QWidget* chooser, QListWidget*) { chooser->close(); }, std::nullopt},
     };
-    const kvo::ui::JoinedMapChoice choice{
-        "/mapas/unido.txt",
-        {filled(qRgb(200, 0, 0)), filled(qRgb(0, 200, 0)), filled(qRgb(0, 0, 200))}};
+    const QList<QImage> maps{filled(qRgb(200, 0, 0)), filled(qRgb(0, 200, 0)),
+                             filled(qRgb(0, 0, 200))};
+    const kvo::ui::JoinedMapChoice choice{"/mapas/unido.txt", maps,
+                                          kvo::ui::smallLevelPicture(maps)};
     kvo::ui::QtPrompts prompts;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,12 +86,22 @@ TEST(JoinedMapChooserTest, OpensTheChosenMapOrNoneWhenCancelled) {
         });
         EXPECT_EQ(prompts.chooseJoinedMap(choice), c.expected);
         EXPECT_EQ(title, QString("Abrir mapa unido"));
-        EXPECT_EQ(question,
-                  QString::fromUtf8(
-                      "Este arquivo une 3 mapas lado a lado. Qual deles você deseja abrir?"));
+        EXPECT_EQ(question, QString::fromUtf8("Este arquivo une 3 mapas lado a lado. Deseja abrir "
+                                              "o nível inteiro ou um dos mapas?"));
         EXPECT_EQ(file, QString("/mapas/unido.txt"));
-        EXPECT_EQ(names, QStringList({"Mapa 1", "Mapa 2", "Mapa 3"}));
+        EXPECT_EQ(names, QString::fromUtf8("Nível inteiro (3 mapas)|Mapa 1|Mapa 2|Mapa 3")
+                             .split(QLatin1Char('|')));
     }
+}
+
+// The whole level is its maps side by side, each made as many times smaller as there are maps.
+TEST(JoinedMapChooserTest, TheWholeLevelShowsItsMapsSideBySide) {
+    const QImage level = kvo::ui::smallLevelPicture(
+        {filled(qRgb(200, 0, 0)), filled(qRgb(0, 200, 0)), filled(qRgb(0, 0, 200))});
+    ASSERT_EQ(level.size(), QSize(399, 26)); // three maps of 133 x 26
+    EXPECT_EQ(level.pixel(60, 13), qRgb(200, 0, 0));
+    EXPECT_EQ(level.pixel(200, 13), qRgb(0, 200, 0));
+    EXPECT_EQ(level.pixel(340, 13), qRgb(0, 0, 200));
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(MapComfortTest, MovingOverCellsPaintsNothingAndAClickStillPaintsTheHovere
 // its longest text and touches no designed control, whatever tile texts show.
 TEST_F(MapComfortTest, TheBottomRowKeepsClearOfTheDesignedControls) {
     const std::pair<const char*, const char*> lines[] = {
-        {"cellPosition", "Linha 10, coluna 50, célula 500"},
+        {"cellPosition", "Mapa 10, linha 10, coluna 50, célula 500"},
         {"statusRow", "Nada colado: o dono da área de transferência não respondeu."}};
     std::vector<QString> designed = {"Bevel8", "featual", "Label5"};
     for (int i = 0; i < kvo::kTileKindCount; ++i)

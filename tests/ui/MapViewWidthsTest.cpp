@@ -40,12 +40,28 @@ TEST_P(MapViewWidth, TheViewShowsAMapOfItsSize) {
     view.setCellSide(16);
     EXPECT_EQ(view.size(), QSize(16 * columns, 161));
     EXPECT_EQ(view.cellAt(QPoint(16 * columns - 1, 159)), lastCell);
-    // Painted, the cells show the scene a map of this size is drawn as.
+    // Painted, the cells show the scene a map of this size is drawn as, with a seam line
+    // between each two maps over the grid line of the left one's last column.
     view.setCellSide(32);
-    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected =
+    QImage expected =
         kvo::renderMapScene(GetParam(), [&view](int cell) { return view.cellPicture(cell); });
+    QList<QRect> seams;
+    for (int x = 1599; x < 32 * columns - 1; x += 1600)
+        seams << QRect(x, 0, 1, 320);
+    EXPECT_EQ(view.seams(), seams);
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QRect& seam : seams) {
+        EXPECT_EQ(shown.pixel(seam.topLeft()), qRgb(150, 0, 200));
+        EXPECT_EQ(shown.pixel(seam.bottomLeft()), qRgb(150, 0, 200));
+        for (int y = 0; y < 320; ++y)
+            expected.setPixel(seam.x(), y, shown.pixel(seam.x(), y));
+    }
     EXPECT_EQ(shown.copy(expected.rect()), expected);
+    view.setCellSide(4);
+    EXPECT_EQ(view.seams().size(), seams.size());
+    if (!seams.empty()) {
+        EXPECT_EQ(view.seams().front(), QRect(199, 0, 1, 40));
+    }
 }
 
 KVO_AT_EVERY_MAP_WIDTH(MapViewWidth);

@@ -12,11 +12,13 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -209,6 +211,75 @@ TEST(QtPromptsTest, SaveDialogAddsTheExtensionAndOffersTheLastNameAgain) {
     EXPECT_FALSE(prompts.runFileDialog(save));
     EXPECT_EQ(save.fileName, dir.filePath("mapa.txt"));
     EXPECT_EQ(offered, QStringList({"", "mapa.txt"}));
+}
+
+// The extension added to a name typed without one follows the file type chosen, and the type
+// chosen last is chosen again at the next run.
+TEST(QtPromptsTest, SaveDialogAddsTheExtensionOfTheFileTypeChosen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    kvo::ui::QtPrompts prompts;
+    kvo::ui::FileDialog save{kvo::ui::FileDialog::Mode::Save,
+                             "Arquivo de texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*|"
+                             "Mapa do Tiled (*.tmx)|*.tmx",
+                             "txt",
+                             dir.path(),
+                             {},
+                             0};
+    const struct {
+        const char* name;
+        int downs; // the type list moved down so often from the type shown at first
+        int chosen;
+        const char* file;
+        int shownFirst;
+    } cases[] = {{"nivel", 2, 2, "nivel.tmx", 0},
+                 {"outro", 0, 2, "outro.tmx", 2},
+                 {"todos", -1, 1, "todos.txt", 2},
+                 {"mundo.tmx", -1, 0, "mundo.tmx", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int shownFirst = -1;
+        whenModalAppears([&](QWidget* modal) {
+            auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
+            auto* edit = modal->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(types && edit);
+            shownFirst = types->currentIndex();
+            types->setFocus();
+            for (int k = 0; k < std::abs(c.downs); ++k)
+                QTest::keyClick(types, c.downs > 0 ? Qt::Key_Down : Qt::Key_Up);
+            edit->setText(QString::fromUtf8(c.name));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        ASSERT_TRUE(prompts.runFileDialog(save));
+        EXPECT_EQ(shownFirst, c.shownFirst);
+        EXPECT_EQ(save.chosenFilter, c.chosen);
+        EXPECT_EQ(save.fileName, dir.filePath(QString::fromUtf8(c.file)));
+    }
+}
+
+// The number box: its bounds and the number offered, OK and Cancelar.
+TEST(QtPromptsTest, TheNumberBoxGivesANumberInItsBoundsOrNone) {
+    kvo::ui::QtPrompts prompts;
+    const kvo::ui::NumberQuestion question{"Novo nível", "Quantos mapas?", 2, 10, 2};
+    QString title;
+    QStringList buttons;
+    whenModalAppears([&](QWidget* modal) {
+        title = modal->windowTitle();
+        for (auto* button : modal->findChildren<QPushButton*>())
+            buttons << button->text();
+        auto* number = modal->findChild<QSpinBox*>();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(std::pair(number->minimum(), number->maximum()), std::pair(2, 10));
+        EXPECT_EQ(number->value(), 2);
+        number->setValue(12); // beyond the bounds: the largest
+        QTest::keyClick(number, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompts.askNumber(question), 10);
+    buttons.sort();
+    EXPECT_EQ(title, "Novo nível");
+    EXPECT_EQ(buttons, QStringList({"Cancelar", "OK"}));
+    whenModalAppears([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.askNumber(question), std::nullopt);
 }
 
 } // namespace

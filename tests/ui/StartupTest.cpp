@@ -41,6 +41,7 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
         bool icon = true;
     };
     const Item file[] = {{"Novo1", "Novo", true, true, "Ctrl+N"},
+                         {"Novonivel1", "Novo nível…", true, true, "Ctrl+Shift+N", false},
                          {"Abrir1", "Abrir", true, true},
                          {"menusave", "Salvar", false, true},
                          {"Salvarcomo1", "Salvar como", true, true},

@@ -4,6 +4,9 @@
 // kvo-xshot --check EDITOR MAP OUTPUT.png: starts the editor with MAP, widens its window to
 // show the whole map, turns "Verificar jogabilidade" on with Ctrl+J, saves a picture of the
 // window and ends it.
+// kvo-xshot --level EDITOR LEVEL SEAM.png WHOLE.png: opens the joined map LEVEL whole in a wide
+// window, drags a platform with Bordas automáticas (E) across the seam of maps 1 and 2, saves a
+// picture of the window at 100 % around that seam and one at "Nível inteiro", and ends it.
 
 #include "EditorScreen.h"
 #include "XDriver.h"
@@ -73,6 +76,55 @@ int shootCheck(kvo::xdriver::XDriver& x, const QString& program, const QString& 
     return saved ? 0 : fail("the picture could not be saved");
 }
 
+// The whole level's window: wide enough for a level of three maps at 10 pixels a cell.
+const QSize kLevelWindow(1560, 560);
+constexpr int kSeamScroll = 38; // arrow key steps of a column: columns 39 on are in sight
+constexpr int kCell = 32;
+
+int shootLevel(kvo::xdriver::XDriver& x, const QString& program, const QString& level,
+               const QString& seamShot, const QString& wholeShot) {
+    QProcess editor;
+    editor.start(program, {level});
+    if (!editor.waitForStarted()) return fail("the editor did not start");
+    if (!x.waitForWindowTitled(QStringLiteral("Abrir mapa unido"), kStartDeadlineMs))
+        return fail("no question which map to open");
+    QThread::msleep(300);
+    x.pressKey(XK_Return); // "Nível inteiro", the first entry
+    auto window = x.waitForWindow(QString::fromUtf8("(nível inteiro, 3 mapas)"), kStartDeadlineMs);
+    if (!window) return fail("the level did not open");
+    x.requestSize(*window, kLevelWindow);
+    QThread::msleep(800);
+    window = x.findWindow(QString::fromUtf8("(nível inteiro"));
+    const auto origin = kvo::xdriver::findMapOrigin(x.grab(window->area));
+    if (!origin) return fail("the level is not on the screen");
+    const QPoint map = window->area.topLeft() + *origin;
+    for (int k = 0; k < kSeamScroll; ++k)
+        x.pressKey(XK_Right);
+    QThread::msleep(500); // the palette panel follows the scrolled map
+    const auto cellAt = [&](int row, int column) {
+        return map + QPoint(kCell * (column - 1 - kSeamScroll) + kCell / 2,
+                            kCell * (row - 1) + kCell / 2);
+    };
+    x.click(map + kvo::xdriver::paletteEntryCentre(1));
+    QThread::msleep(300);
+    x.pressKey(XK_e);
+    x.pressButton(cellAt(5, 44));
+    QThread::msleep(100); // the press reaches the editor before the pointer moves on
+    x.movePointer(cellAt(5, 57));
+    x.releaseButton();
+    x.movePointer(cellAt(7, 54)); // the position line names map 2's cell
+    QThread::msleep(500);
+    if (!x.grab(window->outer).save(seamShot)) return fail("the picture could not be saved");
+    x.pressKeys({XK_Control_L, XK_9}); // "Nível inteiro"
+    QThread::msleep(500);
+    x.movePointer(map + QPoint(1250, 60)); // over map 3
+    QThread::msleep(500);
+    const bool saved = x.grab(window->outer).save(wholeShot);
+    editor.terminate();
+    editor.waitForFinished();
+    return saved ? 0 : fail("the picture could not be saved");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,9 +133,12 @@ int main(int argc, char* argv[]) {
     if (argc == 5 && QLatin1String(argv[1]) == QLatin1String("--check"))
         return shootCheck(x, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                           QString::fromLocal8Bit(argv[4]));
+    if (argc == 6 && QLatin1String(argv[1]) == QLatin1String("--level"))
+        return shootLevel(x, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
     if (argc != 3)
-        return fail(
-            "usage: kvo-xshot EDITOR OUTPUT.png, or kvo-xshot --check EDITOR MAP OUTPUT.png");
+        return fail("usage: kvo-xshot EDITOR OUTPUT.png, kvo-xshot --check EDITOR MAP "
+                    "OUTPUT.png, or kvo-xshot --level EDITOR LEVEL SEAM.png WHOLE.png");
     QProcess editor;
     editor.start(QString::fromLocal8Bit(argv[1]), {});
     if (!editor.waitForStarted()) return fail("the editor did not start");

@@ -42,7 +42,7 @@ void addHiddenButtons(CommandRegistry& commands) {
         commands.add(std::move(entry));
 }
 
-// "Arquivo": the designed items, with no keys, and "Novo" first.
+// "Arquivo": the designed items, with no keys, and "Novo" and "Novo nível…" first.
 void addFileItems(CommandRegistry& commands) {
     commands.add({.objectName = text("Novo1"),
                   .caption = text("Novo"),
@@ -50,6 +50,11 @@ void addFileItems(CommandRegistry& commands) {
                   .place = FileMenu,
                   .keys = text("Ctrl+N"),
                   .icon = kvo::pictures::editIcon(kvo::pictures::EditIcon::NewMap)});
+    commands.add({.objectName = text("Novonivel1"),
+                  .caption = text("Novo nível…"),
+                  .command = NewLevel,
+                  .place = FileMenu,
+                  .keys = text("Ctrl+Shift+N")});
     const struct {
         const char* name;
         const char* caption;

@@ -4,29 +4,27 @@
 #include "FilePaths.h"
 #include "JoinedMapChooser.h"
 #include "MainWindow.h"
+#include "commands/MapFileWriting.h"
 #include "commands/UnsavedChangesGuard.h"
 #include "prompts/Prompts.h"
 
 #include "kvo/FileSystem.h"
-#include "kvo/MapFile.h"
+#include "kvo/MapFormats.h"
+
+#include <functional>
 
 namespace kvo::ui {
 namespace {
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Writes the map to the current file, into its place when that is a joined map file, and says
-// so; the map then counts as saved. A failed write marks the map modified: the edits are not
-// on disk, so leaving must still ask before they are lost.
-void writeMap(EditorSession& session) {
+// Writes the map to the current file with `write` and says so; the map then counts as saved. A
+// failed write marks the map modified: the edits are not on disk, so leaving must still ask
+// before they are lost.
+void writeMap(EditorSession& session, const std::function<void()>& write) {
     MapDocument& document = session.document();
-    const CurrentFile& file = document.currentFile();
     try {
-        if (file.joinedMap)
-            kvo::writeMapIntoJoinedFile(session.grid(), file.path, file.joinedMap->map,
-                                        file.joinedMap->maps, session.lockWait());
-        else
-            kvo::writeMapFile(session.grid(), file.path, session.lockWait());
+        write();
     } catch (...) {
         document.markUnsaved();
         throw;
@@ -51,8 +49,7 @@ void saveMapAs(EditorSession& session, MainWindow& mainWindow) {
         return;
     }
     const std::string path = fileSystemPath(dialog.fileName);
-    session.document().setCurrentFile({.path = path});
-    writeMap(session);
+    writeMap(session, [&] { writeToNewFile(session, path, dialog); });
     session.commands().run(Command::PushRecentFile, path);
 }
 
@@ -75,7 +72,7 @@ void saveMap(EditorSession& session) {
         document.setCurrentFile(file);
         return;
     }
-    writeMap(session);
+    writeMap(session, [&] { writeIntoCurrentFile(session); });
 }
 
 // With unsaved changes the close asks first and, on Yes, stores the recent files list; No, a
@@ -87,11 +84,18 @@ bool mayClose(EditorSession& session) {
     return true;
 }
 
-// Only a file of more than one map has a place for the map in it: a format read as one map is
-// the map itself.
-std::optional<JoinedMapPlace> placeOf(const MapToOpen& source) {
-    if (!source.joined || source.joined->maps() == 1) return std::nullopt;
-    return JoinedMapPlace{source.map, source.joined->maps()};
+// The file `path` as the current file of what `source` reads from it.
+CurrentFile currentFileOf(const std::string& path, const MapToOpen& source) {
+    CurrentFile file{.path = path};
+    if (!source.read) return file;
+    const kvo::JoinedMap& map = source.read->map;
+    file.format = source.format;
+    file.rowEnds = map.rowEnds;
+    // Only a file of more than one map has a place for the map in it: a format read as one map
+    // is the map itself.
+    if (map.maps() > 1) file.joinedMap = JoinedMapPlace{source.map, map.maps()};
+    if (source.map == JoinedMapPlace::kWholeLevel) file.text = source.read->text;
+    return file;
 }
 
 } // namespace
@@ -110,30 +114,37 @@ void openNamedMap(EditorSession& session, const std::string& path) {
 
 std::optional<MapToOpen> chooseMapToOpen(EditorSession& session, const std::string& path) {
     const kvo::MapFormats& formats = session.mapFormats();
-    std::optional<kvo::JoinedMap> joined;
+    MapToOpen source;
+    const kvo::MapFormat* format = nullptr;
     try {
         const kvo::FileStart start = kvo::MapFormats::start(path);
-        const kvo::MapFormat& format = formats.recognise(start.bytes);
-        if (&format != &formats.fallback()) joined = format.read(start).map;
+        format = &formats.recognise(start.bytes);
+        if (format == &formats.fallback()) return source;
+        source.read = format->read(start);
     } catch (const kvo::EditorError&) {
         // Not told apart: the map file's own reading reports why at its step.
+        return MapToOpen{};
     }
-    if (!joined) return MapToOpen{};
-    if (joined->maps() == 1) return MapToOpen{std::move(joined), 1};
+    source.format = format->name();
+    if (source.read->map.maps() == 1 || !format->offersMapsAlone()) return source;
     const std::optional<int> map = session.prompts().chooseJoinedMap(
-        joinedMapChoice(path, *joined, session.palette().palette()));
+        joinedMapChoice(path, source.read->map, session.palette().palette()));
     if (!map) return std::nullopt;
-    return MapToOpen{std::move(joined), *map};
+    static_assert(Prompts::kWholeLevel == JoinedMapPlace::kWholeLevel);
+    source.map = *map;
+    return source;
 }
 
 void openMapFile(EditorSession& session, const std::string& path, const MapToOpen& source) {
     MapDocument& document = session.document();
-    document.setCurrentFile({.path = path, .joinedMap = placeOf(source)});
+    document.setCurrentFile(currentFileOf(path, source));
     try {
-        if (source.joined)
-            document.readMapOf(*source.joined, source.map);
-        else
+        if (!source.read)
             document.read(path);
+        else if (source.map == JoinedMapPlace::kWholeLevel)
+            document.readWhole(source.read->map);
+        else
+            document.readMapOf(source.read->map, source.map);
     } catch (...) {
         session.commands().run(Command::RedrawMap);
         throw;

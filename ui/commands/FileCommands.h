@@ -4,7 +4,9 @@
 // recent file and with a map named on the command line. Paths are kept as the file system names
 // them; Qt sees them only through the conversions of FilePaths.h.
 
-#include "kvo/JoinedMap.h"
+#include "document/CurrentFile.h"
+
+#include "kvo/MapFormat.h"
 
 #include <optional>
 #include <string>
@@ -16,17 +18,21 @@ class MainWindow;
 
 void installFileCommands(EditorSession& session, MainWindow& mainWindow);
 
-// What opening a file reads into the map: the whole file as a map file, or map `map` of the
-// joined map `joined` that the file holds.
+// What opening a file reads into the map: the whole file as a map file, or what a format other
+// than the map file's read from it (MapFormats), named `format`: map `map` of its maps alone,
+// or all of them side by side (JoinedMapPlace::kWholeLevel).
 struct MapToOpen {
-    std::optional<kvo::JoinedMap> joined;
-    int map = 1;
+    std::optional<kvo::MapRead> read;
+    std::string format;
+    int map = JoinedMapPlace::kWholeLevel;
 };
 
 // What opening the regular file `path` reads, in the map format its content tells (the editor's
-// MapFormats). A joined map of 2 ... 10 maps first asks which of its maps to open, and gives
-// nothing when the user cancels; a plain map file (any file no other format recognises), one
-// that cannot be read too, is read whole, so that its reading fails at its usual step.
+// MapFormats). A joined map of 2 ... 10 maps first asks whether to open the whole level or
+// which of its maps, and gives nothing when the user cancels; a wider Tiled map opens as a
+// whole level. A plain map file (any file no other format recognises), one that cannot be read
+// too, is read whole, so that its reading fails at its usual step. A file that a format
+// recognises but refuses throws its refusal, before anything changes.
 std::optional<MapToOpen> chooseMapToOpen(EditorSession& session, const std::string& path);
 
 // Abrir's steps after its dialog: a path that names no regular file (a missing file, a folder,
@@ -37,9 +43,10 @@ std::optional<MapToOpen> chooseMapToOpen(EditorSession& session, const std::stri
 void openNamedMap(EditorSession& session, const std::string& path);
 
 // Makes `path` the current file and reads `source` from it into the map, which is not reset
-// first: the map counted as saved, the current file (and the map of a joined map file) set, so
-// that Salvar writes there and the caption names it; then the map view is redrawn. A read error
-// redraws the view too, so the screen shows what Salvar would write, and passes on.
+// first: the map counted as saved, the current file (its format, the maps of a file of several,
+// its row ends and, where Salvar writes it whole, its text) set, so that Salvar writes there and
+// the caption names it; then the map view is redrawn. A read error redraws the view too, so the
+// screen shows what Salvar would write, and passes on.
 void openMapFile(EditorSession& session, const std::string& path, const MapToOpen& source = {});
 
 } // namespace kvo::ui

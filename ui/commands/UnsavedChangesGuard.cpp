@@ -16,6 +16,8 @@ const char* wording(DiscardAction action) {
         return "prosseguir";
     case DiscardAction::NewMap:
         return "criar um novo mapa";
+    case DiscardAction::NewLevel:
+        return "criar um novo nível";
     }
     return "";
 }

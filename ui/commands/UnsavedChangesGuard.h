@@ -11,6 +11,7 @@ enum class DiscardAction {
     CloseProgram,   // "fechar o programa": the close request
     EnterJoiner,    // "prosseguir": entering the map joiner
     NewMap,         // "criar um novo mapa": Novo
+    NewLevel,       // "criar um novo nível": Novo nível…
 };
 
 // True when the action may go on: the map is unmodified, or the user answered Yes. A box closed

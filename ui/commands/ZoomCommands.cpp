@@ -3,6 +3,8 @@
 #include "MapViewport.h"
 #include "machinery/CommandRegistry.h"
 
+#include "kvo/MapGrid.h"
+
 namespace kvo::ui {
 
 void installZoomCommands(CommandRegistry& commands, MapViewport& viewport) {
@@ -25,8 +27,18 @@ void installZoomCommands(CommandRegistry& commands, MapViewport& viewport) {
                          if (const auto* step = std::get_if<ZoomStep>(&change))
                              return viewport.zoom() == *step;
                          return std::nullopt;
-                     }});
+                     },
+                     // The whole map of a level of several maps is the whole level.
+                     .caption =
+                         [&viewport](const QString& caption, const CommandArgument& change) {
+                             const auto* step = std::get_if<ZoomStep>(&change);
+                             if (step && *step == ZoomStep::WholeMap &&
+                                 viewport.mapColumns() > kvo::MapSize::kMapColumns)
+                                 return QString::fromUtf8("Nível inteiro");
+                             return caption;
+                         }});
     commands.refreshWhen(&viewport, &MapViewport::zoomChanged, {Command::Zoom});
+    commands.refreshWhen(&viewport, &MapViewport::mapWidthChanged, {Command::Zoom});
 }
 
 } // namespace kvo::ui

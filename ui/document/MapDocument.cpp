@@ -87,8 +87,15 @@ void MapDocument::readMapOf(const kvo::JoinedMap& joined, int map) {
     readWith([&](kvo::MapGrid& grid) { kvo::readMapOfJoinedMap(grid, joined, map); });
 }
 
+void MapDocument::readWhole(const kvo::JoinedMap& map) {
+    startAfresh();
+    grid_ = map.tiles;
+    reportEveryCellChanged();
+}
+
 void MapDocument::readWith(const std::function<void(kvo::MapGrid&)>& reader) {
     startAfresh();
+    if (grid_.size() != kvo::kPlainMapSize) grid_ = kvo::MapGrid();
     try {
         reader(grid_);
     } catch (...) {

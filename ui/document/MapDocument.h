@@ -74,12 +74,16 @@ public:
     // A number for the edits of one stroke, never given before.
     int newStroke() { return ++lastStroke_; }
 
-    // Reads the map file `path` over the cells, which are not reset first; the history is
-    // cleared and the selection dropped before. A read error passes on once the cells read so far
-    // are reported changed.
+    // Reads the map file `path` over the cells, which are not reset first (a map of another
+    // size than a map file's becomes an empty one of that size first); the history is cleared
+    // and the selection dropped before. A read error passes on once the cells read so far are
+    // reported changed.
     void read(const std::string& path);
     // The same with map `map` (1 ... n) of the joined map `joined` in place of a file.
     void readMapOf(const kvo::JoinedMap& joined, int map);
+    // The cells become those of `map`, as wide as it is: a whole level of n maps side by side
+    // is 50n columns. The history is cleared and the selection dropped.
+    void readWhole(const kvo::JoinedMap& map);
     // Every slot holds tile 0 again, on a map of `size`; the history is cleared and the
     // selection dropped.
     void clear(const kvo::MapSize& size = kvo::kPlainMapSize);
@@ -104,8 +108,8 @@ private:
     // its change, and reports them changed.
     void setTiles(const std::vector<CellChange>& changes, std::vector<CellChange>* before);
     void reportEveryCellChanged();
-    // Starts afresh and lets `reader` store a map over the cells, reporting them changed
-    // whether it finishes or throws.
+    // Starts afresh on a map of a map file's size and lets `reader` store a map over the cells,
+    // reporting them changed whether it finishes or throws.
     void readWith(const std::function<void(kvo::MapGrid&)>& reader);
     // The cells change without a step: no history before, no selection.
     void startAfresh();

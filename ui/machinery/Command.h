@@ -38,6 +38,7 @@ enum class Command {
     OpenTutorial,     // Tutorial on-line
     ShowAbout,        // Sobre
     NewMap,
+    NewLevel, // Novo nível…: how many maps, then an empty level of them
     Undo,
     Redo,
     Cut,

@@ -17,11 +17,20 @@ QString screenText(const QString& text) {
 }
 
 FileDialog mapFileDialog(FileDialog::Mode mode, const QString& filter, const QString& initialDir) {
-    return {mode,
-            filter,
-            mode == FileDialog::Mode::Save ? QStringLiteral("txt") : QString(),
-            initialDir,
-            {}};
+    return {mode,       filter, mode == FileDialog::Mode::Save ? QStringLiteral("txt") : QString(),
+            initialDir, {},     0};
+}
+
+QString filterPatterns(const QString& pipeFilter, int entry) {
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    const qsizetype at = 2 * qsizetype(entry) + 1;
+    return entry >= 0 && at < parts.size() ? parts[at] : QString();
+}
+
+QString extensionFor(const FileDialog& dialog, int entry) {
+    static const QRegularExpression oneExtension(QStringLiteral("^\\*\\.([^.*;?]+)$"));
+    const QRegularExpressionMatch match = oneExtension.match(filterPatterns(dialog.filter, entry));
+    return match.hasMatch() ? match.captured(1) : dialog.defaultExtension;
 }
 
 QList<NameFilter> nameFilters(const QString& pipeFilter) {

@@ -25,6 +25,10 @@ struct FileDialog {
     QString defaultExtension; // without the dot; empty for none
     QString initialDir;
     QString fileName; // the name last chosen
+    // The entry of the filter's list chosen last, 0 the first. A save dialog adds its extension
+    // to a name typed without one where the entry lists one alone ("*.tmx"), else
+    // defaultExtension.
+    int chosenFilter = 0;
 };
 
 // A file dialog of map files that lists `filter` (the map formats' list); a save dialog adds
@@ -32,10 +36,20 @@ struct FileDialog {
 FileDialog mapFileDialog(FileDialog::Mode mode, const QString& filter,
                          const QString& initialDir = {});
 
-// The question which map of a joined map file to open.
+// The question which map of a joined map file to open, or all of them side by side.
 struct JoinedMapChoice {
     QString fileName;   // the file, as shown
     QList<QImage> maps; // map 1 ... n, each drawn small
+    QImage level;       // the whole level, drawn as wide as a map is drawn small
+};
+
+// A question for a whole number from `minimum` to `maximum`, asked in a small box.
+struct NumberQuestion {
+    QString title;
+    QString text;
+    int minimum;
+    int maximum;
+    int value; // offered at first
 };
 
 class Prompts {
@@ -50,9 +64,12 @@ public:
     void showError(const QString& message) { showErrorText(errorBoxText(message)); }
     // Runs `dialog`; true when the user accepted a name, which is then in dialog.fileName.
     virtual bool runFileDialog(FileDialog& dialog) = 0;
-    // Asks which of the maps of `choice` to open: its number 1 ... n, or nothing when the user
-    // cancels.
+    // Asks which of the maps of `choice` to open: its number 1 ... n, kWholeLevel for all of them
+    // side by side, or nothing when the user cancels.
+    static constexpr int kWholeLevel = 0;
     virtual std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) = 0;
+    // Asks `question`: the number given, or nothing when the user cancels.
+    virtual std::optional<int> askNumber(const NumberQuestion& question) = 0;
     // "Parâmetros do jogo": the game's numbers that the playability check assumes, shown as
     // `current`; the numbers the user accepted, or nothing when the user cancels.
     virtual std::optional<kvo::ReachModel> askGameParameters(const kvo::ReachModel& current) = 0;
@@ -80,5 +97,12 @@ struct NameFilter {
 // as written, with its own patterns matched. "*.*" means every file, as it does on the system
 // the filters were written for (a name without a dot too), so it is matched as "*".
 QList<NameFilter> nameFilters(const QString& pipeFilter);
+
+// The patterns of entry `entry` (0 the first) of such a filter, "*.txt"; empty when it has none.
+QString filterPatterns(const QString& pipeFilter, int entry);
+
+// The extension a save dialog adds to a name typed without one when entry `entry` of its filter
+// is chosen: the entry's own where it lists one alone, else the dialog's default extension.
+QString extensionFor(const FileDialog& dialog, int entry);
 
 } // namespace kvo::ui

@@ -12,11 +12,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kvo::ui {
 namespace {
@@ -110,6 +113,14 @@ void setNameFilters(QFileDialog& box, const QList<NameFilter>& filters) {
         types->setItemText(i, filters[i].shown);
 }
 
+// The place of the entry whose name filter or shown text is `filter` (the dialog's list shows
+// the texts, and names the chosen entry by its text), -1 for none.
+int indexOf(const QList<NameFilter>& filters, const QString& filter) {
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (filters[i].matched == filter || filters[i].shown == filter) return int(i);
+    return -1;
+}
+
 // The boxes' captions and buttons are the editor's own texts, set here so that Qt's
 // translations, which speak Portuguese in the file dialogs, leave them as they are.
 void showOkBox(QMessageBox::Icon icon, const QString& text) {
@@ -149,8 +160,16 @@ bool QtPrompts::runFileDialog(FileDialog& dialog) {
     // existing file is replaced without the dialog asking.
     box.setFileMode(QFileDialog::AnyFile);
     box.setOption(QFileDialog::DontConfirmOverwrite);
-    setNameFilters(box, nameFilters(dialog.filter));
-    box.setDefaultSuffix(dialog.defaultExtension);
+    const QList<NameFilter> filters = nameFilters(dialog.filter);
+    setNameFilters(box, filters);
+    // Qt's dialog picks the entry by the text its list shows.
+    if (dialog.chosenFilter > 0 && dialog.chosenFilter < filters.size())
+        box.selectNameFilter(filters[dialog.chosenFilter].shown);
+    box.setDefaultSuffix(extensionFor(dialog, dialog.chosenFilter));
+    // The extension added to a name typed without one follows the file type chosen.
+    QObject::connect(&box, &QFileDialog::filterSelected, &box, [&](const QString& matched) {
+        box.setDefaultSuffix(extensionFor(dialog, indexOf(filters, matched)));
+    });
     box.setDirectory(dialog.initialDir);
     if (!dialog.fileName.isEmpty()) box.selectFile(dialog.fileName);
     if (dialog.mode == FileDialog::Mode::OpenPicture) {
@@ -159,7 +178,23 @@ bool QtPrompts::runFileDialog(FileDialog& dialog) {
     }
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
     dialog.fileName = box.selectedFiles().constFirst();
+    dialog.chosenFilter = std::max(0, indexOf(filters, box.selectedNameFilter()));
     return true;
+}
+
+// Qt's box for a number, with the editor's own texts on its buttons.
+std::optional<int> QtPrompts::askNumber(const NumberQuestion& question) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("numberQuestion"));
+    box.setWindowTitle(question.title);
+    box.setLabelText(screenText(question.text));
+    box.setInputMode(QInputDialog::IntInput);
+    box.setIntRange(question.minimum, question.maximum);
+    box.setIntValue(question.value);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.intValue();
 }
 
 std::optional<int> QtPrompts::chooseJoinedMap(const JoinedMapChoice& choice) {

@@ -31,18 +31,29 @@ Confirmation ScriptedPrompts::confirm(const QString& question) {
 bool ScriptedPrompts::runFileDialog(FileDialog& dialog) {
     shown_.push_back({ShownPrompt::Kind::FileDialog, dialog.filter, dialog, {}});
     if (fileNames_.empty()) throw std::logic_error("no scripted answer to a file dialog");
-    const std::optional<QString> answer = fileNames_.front();
+    const auto [answer, filter] = fileNames_.front();
     fileNames_.pop_front();
     if (!answer) return false;
     dialog.fileName = *answer;
+    dialog.chosenFilter = filter;
     return true;
 }
 
 std::optional<int> ScriptedPrompts::chooseJoinedMap(const JoinedMapChoice& choice) {
-    shown_.push_back({ShownPrompt::Kind::JoinedMapChoice, choice.fileName, {}, choice.maps});
+    shown_.push_back(
+        {ShownPrompt::Kind::JoinedMapChoice, choice.fileName, {}, choice.maps, {}, choice.level});
     if (chosenMaps_.empty()) throw std::logic_error("no scripted answer to a joined map choice");
     const std::optional<int> answer = chosenMaps_.front();
     chosenMaps_.pop_front();
+    return answer;
+}
+
+std::optional<int> ScriptedPrompts::askNumber(const NumberQuestion& question) {
+    shown_.push_back(
+        {ShownPrompt::Kind::NumberQuestion, question.text, {}, {}, {}, {}, question});
+    if (numbers_.empty()) throw std::logic_error("no scripted answer to a number question");
+    const std::optional<int> answer = numbers_.front();
+    numbers_.pop_front();
     return answer;
 }
 

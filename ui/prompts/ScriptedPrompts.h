@@ -11,22 +11,38 @@
 namespace kvo::ui {
 
 struct ShownPrompt {
-    enum class Kind { Message, Confirmation, Error, FileDialog, JoinedMapChoice, GameParameters };
+    enum class Kind {
+        Message,
+        Confirmation,
+        Error,
+        FileDialog,
+        JoinedMapChoice,
+        GameParameters,
+        NumberQuestion
+    };
     Kind kind;
     QString text;       // the box's text (the error box's after its full-stop rule); the file's
                         // name for Kind::JoinedMapChoice
     FileDialog dialog;  // for Kind::FileDialog: the dialog as it was when it was run
-    QList<QImage> maps; // for Kind::JoinedMapChoice: the maps offered
+    QList<QImage> maps; // for Kind::JoinedMapChoice: the maps offered alone
     kvo::ReachModel parameters = {}; // for Kind::GameParameters: the numbers shown
+    QImage level = {};               // for Kind::JoinedMapChoice: the whole level offered
+    std::optional<NumberQuestion> question = std::nullopt; // for Kind::NumberQuestion
 };
 
 class ScriptedPrompts : public Prompts {
 public:
     void answerConfirmation(Confirmation answer) { confirmations_.push_back(answer); }
-    // A file name the user accepts, or std::nullopt for Cancel.
-    void answerFileDialog(std::optional<QString> fileName) { fileNames_.push_back(fileName); }
-    // The number of the map the user chooses, or std::nullopt for Cancel.
+    // A file name the user accepts, or std::nullopt for Cancel; with entry `filter` (0 the
+    // first) of the dialog's list of file types chosen.
+    void answerFileDialog(std::optional<QString> fileName, int filter = 0) {
+        fileNames_.push_back({fileName, filter});
+    }
+    // The number of the map the user chooses (Prompts::kWholeLevel for all of them), or
+    // std::nullopt for Cancel.
     void answerJoinedMapChoice(std::optional<int> map) { chosenMaps_.push_back(map); }
+    // The number the user gives, or std::nullopt for Cancel.
+    void answerNumber(std::optional<int> number) { numbers_.push_back(number); }
     // The game's numbers the user accepts, or std::nullopt for Cancel.
     void answerGameParameters(std::optional<kvo::ReachModel> model) {
         gameParameters_.push_back(std::move(model));
@@ -47,6 +63,7 @@ public:
     Confirmation confirm(const QString& question) override;
     bool runFileDialog(FileDialog& dialog) override;
     std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) override;
+    std::optional<int> askNumber(const NumberQuestion& question) override;
     std::optional<kvo::ReachModel> askGameParameters(const kvo::ReachModel& current) override;
 
 protected:
@@ -56,8 +73,9 @@ private:
     std::vector<ShownPrompt> shown_;
     mutable bool inspected_ = false;
     std::deque<Confirmation> confirmations_;
-    std::deque<std::optional<QString>> fileNames_;
+    std::deque<std::pair<std::optional<QString>, int>> fileNames_;
     std::deque<std::optional<int>> chosenMaps_;
+    std::deque<std::optional<int>> numbers_;
     std::deque<std::optional<kvo::ReachModel>> gameParameters_;
 };
 

@@ -57,6 +57,9 @@ private:
 // The size of a plain map, a map file's 50 x 10: the only size Novo and Abrir make.
 inline constexpr MapSize kPlainMapSize{};
 
+// Throws the std::out_of_range of a slot number that a map does not have.
+[[noreturn]] void refuseMapSlot(int slot);
+
 // A store of slots numbered 1 ... last(): the map's cells first, then slots that belong to no
 // cell. A slot number outside those throws std::out_of_range.
 template <typename T>
@@ -71,7 +74,12 @@ public:
     T& operator[](int slot) { return values_[checked(slot)]; }
 
 private:
-    std::size_t checked(int slot) const;
+    // Asked for every cell of every redraw, so it stays inline.
+    std::size_t checked(int slot) const {
+        if (slot < kFirst || slot > last()) [[unlikely]]
+            refuseMapSlot(slot);
+        return static_cast<std::size_t>(slot - kFirst);
+    }
     std::vector<T> values_;
 };
 

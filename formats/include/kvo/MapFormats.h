@@ -35,14 +35,24 @@ public:
     // The first bytes of the file `path` as recognise() and the formats' read() take them.
     static FileStart start(const std::string& path);
 
-    // The file dialogs' lists, "Description|patterns|..." with each entry of the formats the
-    // editor opens once, in the order added, then "Todos os arquivos (*.*)|*.*": the plural
-    // descriptions for Abrir, the singular for Salvar como.
+    // The format Salvar como writes a map of `size` to `path` in when the dialog's entry of
+    // `patterns` is chosen: the first the editor opens of those the entry lists that holds the
+    // size (the first of them when none does: its write refuses the map). For every file, "*.*",
+    // the name's extension tells the entry, the designed one when no entry lists it.
+    const MapFormat& forSaving(std::string_view patterns, const std::string& path,
+                               const MapSize& size) const;
+
+    // The file dialogs' lists, "Description|patterns|...": the fallback's entry and "Todos os
+    // arquivos (*.*)|*.*" as designed, then each other entry of the formats the editor opens
+    // once, in the order added: the plural descriptions for Abrir, the singular for Salvar
+    // como.
     std::string openFilter() const;
     std::string saveFilter() const;
+    // The designed list alone, in the plural, for the map joiner's dialogs: it joins map files.
+    std::string textMapFilter() const;
 
 private:
-    std::string dialogFilter(std::string FileFilter::*description) const;
+    std::string dialogFilter(std::string FileFilter::*description, bool withOthers) const;
 
     std::unique_ptr<MapFormat> fallback_;
     std::vector<std::unique_ptr<MapFormat>> others_;

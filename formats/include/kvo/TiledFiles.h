@@ -16,6 +16,10 @@
 
 namespace kvo::tiled {
 
+// Even ten joined maps take about a hundred kilobytes in Tiled's widest form, XML; a file of a
+// map or a tileset larger than this is no map of this editor, and is not read.
+inline constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+
 // The TMX text of the map `tiles`, of any width (50n x 10 tiles for n maps side by side),
 // written as Tiled writes it: UTF-8, LF line ends, a line of the CSV data per row.
 std::string tmxText(const MapGrid& tiles, const std::string& tilesetSource);
@@ -38,6 +42,12 @@ std::vector<FileContent> tilesetFiles(const std::string& folder, const std::stri
 // `picture` as the bytes of a PNG file.
 std::string pngBytes(const QImage& picture);
 
+// The TMX text `tmx` of the file `path` with the tiles of its one tile layer replaced by
+// `tiles`, CSV as tmxText() writes them; every other byte stays as it is, the tileset reference
+// and the other layers too. A text that is no UTF-8, or holds no tile layer of the width of
+// `tiles`, throws FileRefusal naming the file: nothing can be written into it.
+std::string tmxWithTiles(const std::string& tmx, const std::string& path, const MapGrid& tiles);
+
 // The Tiled world file placing the maps `tmxFiles` (as the world names them) from left to
 // right, 1600 pixels apart, as the map joiner lays them out.
 std::string worldText(const std::vector<std::string>& tmxFiles);
@@ -46,6 +56,7 @@ std::string worldText(const std::vector<std::string>& tmxFiles);
 struct TmxMap {
     JoinedMap tiles;                // n maps for a map 50n tiles wide, rows ended by "*"
     std::vector<std::string> files; // the map, its tileset and the tileset's pictures
+    std::string text;               // the map's file as it was read
 };
 
 // The TMX map at `path`, read as Tiled means it: 10 tiles high and 50n wide (n = 1 ... 10), as
