@@ -123,6 +123,7 @@ int MapView::cellAt(QPoint point) const {
 }
 
 void MapView::paintEvent(QPaintEvent* event) {
+    asked_ = QRect();
     const QRect exposed = event->rect();
     const QRect map(0, 0, size_.columns() * cellSide_, size_.rows() * cellSide_);
     QPainter painter(this);
@@ -160,24 +161,23 @@ void MapView::showOverlay(const std::optional<kvo::CellArea>& area) {
 
 void MapView::repaintAreas(const std::optional<kvo::CellArea>& before,
                            const std::optional<kvo::CellArea>& after) {
-    if (before) update(shownRect(*before));
-    if (after) update(shownRect(*after));
+    if (before) repaintSoon(shownRect(*before));
+    if (after) repaintSoon(shownRect(*after));
 }
 
+// Qt repaints the union of what it is asked, a clip of many rectangles through which every tile
+// is copied span by span; asked as one rectangle, it copies each tile row by row. And the move
+// that paints the cell under the outline asks nothing more.
 void MapView::repaintSoon(const QRect& area) {
-    if (handlingPointer_)
-        pendingRepaint_ |= area;
-    else
-        update(area);
+    if (area.isEmpty() || asked_.contains(area)) return;
+    asked_ |= area;
+    update(asked_);
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    handlingPointer_ = true;
     hover(cellAt(at));
     emit moved(placeAt(at), event->buttons() & Qt::LeftButton);
-    handlingPointer_ = false;
-    update(std::exchange(pendingRepaint_, QRect()));
 }
 
 void MapView::leaveEvent(QEvent*) { hover(0); }

@@ -89,8 +89,8 @@ private:
     void hover(int cell);
     // Shows a map of `size` from now on.
     void resizeMap(const kvo::MapSize& size);
-    // Repaints `area` once the pointer's event has been handled: the outline's and the tool's
-    // repaints of one move are asked for together.
+    // Repaints `area` with the next paint, which covers one rectangle around everything asked
+    // since the last.
     void repaintSoon(const QRect& area);
     // Repaints what `before` and `after` cover.
     void repaintAreas(const std::optional<kvo::CellArea>& before,
@@ -100,8 +100,7 @@ private:
     CellPictures cells_;
     int cellSide_;
     int hoveredCell_ = 0;
-    bool handlingPointer_ = false;
-    QRect pendingRepaint_;
+    QRect asked_; // what the next paint covers, of what this view asked for itself
     std::optional<kvo::CellArea> selection_;
     std::optional<kvo::CellArea> overlayArea_;
     std::function<void(OverlayPainter&)> drawOverlay_;
