@@ -23,11 +23,17 @@ const QColor kOutlineInner(255, 255, 255);
 // The selection's frame: black dashes over a white line.
 constexpr int kDash = 4;
 
+// The pixels along the edge of `area`, filled: a pen's rectangle is drawn pixel by pixel.
+void drawEdge(QPainter& painter, const QRect& area, const QColor& colour) {
+    painter.fillRect(area.left(), area.top(), area.width(), 1, colour);
+    painter.fillRect(area.left(), area.bottom(), area.width(), 1, colour);
+    painter.fillRect(area.left(), area.top() + 1, 1, area.height() - 2, colour);
+    painter.fillRect(area.right(), area.top() + 1, 1, area.height() - 2, colour);
+}
+
 void drawOutline(QPainter& painter, const QRect& area) {
-    painter.setPen(kOutlineOuter);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.setPen(kOutlineInner);
-    painter.drawRect(area.adjusted(1, 1, -2, -2));
+    drawEdge(painter, area, kOutlineOuter);
+    drawEdge(painter, area.adjusted(1, 1, -1, -1), kOutlineInner);
 }
 
 void drawSelectionFrame(QPainter& painter, const QRect& area) {
