@@ -16,8 +16,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QStringBuilder>
 #include <QToolTip>
+
+#include <array>
 
 namespace kvo::ui {
 namespace {
@@ -25,6 +26,31 @@ namespace {
 const QColor kHintColour(192, 192, 192);
 constexpr int kHelpFromRight = 72;
 constexpr int kHelpFromBottom = 120;
+
+void appendNumber(QString& text, int number) {
+    std::array<char16_t, 10> digits;
+    std::size_t count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (count > 0)
+        text.append(QChar(digits[--count]));
+}
+
+// "Linha r, coluna c, célula n", written into one string: the line changes with every cell the
+// pointer crosses, and QString::number would make a string of each number first.
+QString cellPositionText(const kvo::MapSize& size, int cell) {
+    QString text;
+    text.reserve(48);
+    text.append(u"Linha ");
+    appendNumber(text, size.rowOf(cell));
+    text.append(u", coluna ");
+    appendNumber(text, size.columnOf(cell));
+    text.append(u", célula ");
+    appendNumber(text, cell);
+    return text;
+}
 
 } // namespace
 
@@ -152,11 +178,7 @@ void MainWindow::showTileTexts(int index) {
 
 void MainWindow::showCellPosition(int cell) {
     if (cell == 0) return controls_.cellPosition->clear();
-    // Built piece by piece: the line changes with every cell the pointer crosses.
-    controls_.cellPosition->setText(
-        QStringLiteral("Linha ") % QString::number(session_.grid().size().rowOf(cell)) %
-        QStringLiteral(", coluna ") % QString::number(session_.grid().size().columnOf(cell)) %
-        QStringLiteral(", célula ") % QString::number(cell));
+    controls_.cellPosition->setText(cellPositionText(session_.grid().size(), cell));
 }
 
 void MainWindow::showCells(const std::vector<int>& cells) {
