@@ -21,7 +21,7 @@ void EdgeBrushTool::paint(const std::vector<int>& cells, int stroke) {
     MapDocument& map = document();
     const kvo::CellTileLookup tileOf = [&map](int cell) { return map.tileAt(cell); };
     for (int cell : cells)
-        map.edit(QString::fromUtf8(description().caption),
+        map.edit(stepName(),
                  kvo::edgeBrushChanges(map.grid().size(), tileOf, cell, map.currentTile()), stroke);
 }
 

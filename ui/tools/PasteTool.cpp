@@ -17,7 +17,7 @@ void PasteTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
     if (!place.onMap(size())) return;
     const kvo::TileBlock laid = std::move(block_);
     finish();
-    document().edit(QString::fromUtf8(description().caption), laid.laidAt(place, size()));
+    document().edit(stepName(), laid.laidAt(place, size()));
 }
 
 void PasteTool::move(kvo::CellPlace place, bool) {

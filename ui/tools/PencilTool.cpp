@@ -48,7 +48,7 @@ void PencilTool::stroke(const std::vector<int>& cells) {
 }
 
 void PencilTool::paint(const std::vector<int>& cells, int stroke) {
-    document().paint(QString::fromUtf8(description().caption), cells, stroke);
+    document().paint(stepName(), cells, stroke);
 }
 
 } // namespace kvo::ui
