@@ -70,7 +70,6 @@ MapView::MapView(QWidget* parent, const kvo::TilePalette& palette)
     setObjectName(QStringLiteral("grid"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    connect(this, &MapView::regionChanged, this, &MapView::repaintSoon);
     setCellSide(kDesignSide);
 }
 
@@ -81,6 +80,7 @@ void MapView::setCellPictures(const std::vector<int>& cells, const kvo::MapGrid&
     QRect changed;
     for (int cell : cells)
         changed |= shownRect(cell);
+    repaintSoon(changed);
     emit regionChanged(changed);
 }
 
