@@ -18,7 +18,9 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace kvo::ui {
 namespace {
@@ -27,29 +29,32 @@ const QColor kHintColour(192, 192, 192);
 constexpr int kHelpFromRight = 72;
 constexpr int kHelpFromBottom = 120;
 
-void appendNumber(QString& text, int number) {
-    std::array<char16_t, 10> digits;
-    std::size_t count = 0;
+// Writes the decimal digits of `number` at `out`; returns where they end.
+char16_t* writeNumber(char16_t* out, int number) {
+    char16_t* start = out;
     do {
-        digits[count++] = char16_t(u'0' + number % 10);
+        *out++ = char16_t(u'0' + number % 10);
         number /= 10;
     } while (number > 0);
-    while (count > 0)
-        text.append(QChar(digits[--count]));
+    std::reverse(start, out);
+    return out;
 }
 
-// "Linha r, coluna c, célula n", written into one string: the line changes with every cell the
-// pointer crosses, and QString::number would make a string of each number first.
+char16_t* writeText(char16_t* out, std::u16string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// "Linha r, coluna c, célula n", written into a buffer and made a string once: the line changes
+// with every cell the pointer crosses.
 QString cellPositionText(const kvo::MapSize& size, int cell) {
-    QString text;
-    text.reserve(48);
-    text.append(u"Linha ");
-    appendNumber(text, size.rowOf(cell));
-    text.append(u", coluna ");
-    appendNumber(text, size.columnOf(cell));
-    text.append(u", célula ");
-    appendNumber(text, cell);
-    return text;
+    std::array<char16_t, 64> line;
+    char16_t* end = writeText(line.data(), u"Linha ");
+    end = writeNumber(end, size.rowOf(cell));
+    end = writeText(end, u", coluna ");
+    end = writeNumber(end, size.columnOf(cell));
+    end = writeText(end, u", célula ");
+    end = writeNumber(end, cell);
+    return QStringView(line.data(), end - line.data()).toString();
 }
 
 } // namespace
