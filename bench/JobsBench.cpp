@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -123,14 +124,15 @@ private:
 
 struct ShownBareWindow {
     QMainWindow window;
+    QWidget* surface;
     PixmapView* view;
     std::unique_ptr<PaintCounter> painted;
 
     explicit ShownBareWindow(int shrunkBy = 1) {
         window.menuBar()->addMenu(QStringLiteral("Arquivo"))->addAction(QStringLiteral("Abrir"));
         auto* area = new QScrollArea(&window);
-        auto* surface = new QWidget;
-        surface->resize(1642, 321);
+        surface = new QWidget;
+        surface->resize(1642, 491);
         view = new PixmapView(surface, shrunkBy);
         area->setWidget(surface);
         window.setCentralWidget(area);
@@ -226,13 +228,26 @@ void BM_StrokeJob(benchmark::State& state) {
 }
 BENCHMARK(BM_StrokeJob)->Name("job/stroke")->Unit(benchmark::kMicrosecond);
 
-// The same mouse events, each asking a repaint of its cell's rectangle.
+// The same mouse events, each asking a repaint of its cell's rectangle, and a repaint of the
+// line that names the cell under the pointer, in the editor's place and font.
 void BM_StrokeFloor(benchmark::State& state) {
     ShownBareWindow shown;
     const std::vector<int> cells = strokeCells();
+    const kvo::CellPlace last = kvo::CellPlace::of(cells.back(), kvo::kPlainMapSize);
+    QLabel line(QStringLiteral("Linha %1, coluna %2, célula %3")
+                    .arg(last.row)
+                    .arg(last.column)
+                    .arg(cells.back()),
+                shown.surface);
+    line.setGeometry(449, 472, 240, 14);
+    line.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line.setAutoFillBackground(true);
+    line.show();
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         const int before = shown.painted->count;
         drag(*shown.view, cells, cellBox);
+        line.update();
         settle(state, *shown.painted, before);
     }
 }
