@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     const bool stay = bench::stayAfterFirstPaint(argc, argv);
     QApplication app(argc, argv);
     QMainWindow window;
+    window.setWindowTitle(QStringLiteral("bench-bare-window")); // how the screen's watch knows it
     window.menuBar()->addMenu(QStringLiteral("Arquivo"))->addAction(QStringLiteral("Abrir"));
     auto* area = new QScrollArea(&window);
     auto* surface = new QWidget;

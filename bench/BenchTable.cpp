@@ -2,10 +2,15 @@
 // median, ratio, goal. The in-process jobs come from bench_jobs (Google Benchmark, repetitions
 // interleaved at random); the whole-process figures are taken here from outside: wall clock
 // from start until the main window's first paint has ended, peak resident memory, and the CPU
-// time and wake-ups of the idle editor.
+// time and wake-ups of the idle editor; and the start-up as a user sees it, on an X screen with a
+// window manager, until the main window is first drawn, the splash's designed wait taken off.
+
+#include "Execute.h"
+#include "ScreenLaunch.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +39,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kStartupRuns = 101;
+constexpr int kScreenRuns = 21;
+constexpr double kSplashWaitMs = 1500; // the program's kSplashWaitMs
+const std::string kMainTitle = "KVO - Map Editor 1.0     Editor de mapas 2D";
+const std::string kSplashTitle = "Map Editor";
 constexpr int kRepetitions = 10;
 constexpr auto kIdleSettle = std::chrono::seconds(1);
 constexpr auto kIdleSpan = std::chrono::seconds(5);
@@ -64,12 +73,7 @@ pid_t spawn(const std::vector<std::string>& argv, int* out = nullptr) {
             ::close(fds[0]);
             ::close(fds[1]);
         }
-        std::vector<char*> args;
-        for (const std::string& arg : argv)
-            args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        ::execv(args[0], args.data());
-        ::_exit(127);
+        bench::execute(argv);
     }
     if (out) {
         ::close(fds[1]);
@@ -196,6 +200,48 @@ std::map<std::string, double> runJobs() {
     return medians;
 }
 
+struct ScreenFigures {
+    double editorMs = 0; // the main window's first picture, less the splash's wait
+    double splashMs = 0; // the splash's first picture
+    double bareMs = 0;
+    int failed = 0; // launches whose window was not drawn in time
+};
+
+// The editor as installed (a copy of the program in a folder of its own, which holds its
+// settings) and the bare window, started in turn on a virtual screen with openbox, each timed
+// until its main window is first drawn; the first start of each is not counted.
+std::optional<ScreenFigures> screenStartup(const QString& folder) {
+    const QString editorCopy = folder + QStringLiteral("/kvo-map-editor");
+    if (!QFile::copy(QString::fromStdString(program("kvo-map-editor")), editorCopy))
+        return std::nullopt;
+    const bench::VirtualScreen screen;
+    bench::ScreenLaunch launch(screen.display());
+    if (!launch.connected()) return std::nullopt;
+    const std::vector<std::string> editor = {editorCopy.toStdString()};
+    const std::vector<std::string> bare = {program("bench-bare-window")};
+    const std::string bareTitle = "bench-bare-window";
+    ScreenFigures figures;
+    std::vector<double> editorMs, splashMs, bareMs;
+    for (int run = -1; run < kScreenRuns; ++run) {
+        const auto e = launch.run(editor, kMainTitle);
+        const auto b = launch.run(bare, bareTitle);
+        if (!e || !b) {
+            ++figures.failed;
+            continue;
+        }
+        if (run < 0) continue;
+        editorMs.push_back(e->firstDrawnMs.at(kMainTitle) - kSplashWaitMs);
+        if (e->firstDrawnMs.count(kSplashTitle))
+            splashMs.push_back(e->firstDrawnMs.at(kSplashTitle));
+        bareMs.push_back(b->firstDrawnMs.at(bareTitle));
+    }
+    if (editorMs.empty()) return std::nullopt;
+    figures.editorMs = median(editorMs);
+    figures.splashMs = splashMs.empty() ? 0 : median(splashMs);
+    figures.bareMs = median(bareMs);
+    return figures;
+}
+
 struct Row {
     std::string job;
     std::string median;
@@ -263,12 +309,18 @@ void printTable(const std::vector<Row>& rows) {
 
 } // namespace
 
+// `--startup-only`: the start-up rows alone, for a quick look.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const bool startupOnly = argc > 1 && std::strcmp(argv[1], "--startup-only") == 0;
 
-    std::fprintf(stderr, "in-process jobs (bench_jobs, %d repetitions each)...\n", kRepetitions);
-    std::map<std::string, double> us = runJobs();
+    std::map<std::string, double> us;
+    if (!startupOnly) {
+        std::fprintf(stderr, "in-process jobs (bench_jobs, %d repetitions each)...\n",
+                     kRepetitions);
+        us = runJobs();
+    }
     using Pair = std::optional<std::pair<double, double>>;
     auto inProcess = [&](const std::string& name, const std::string& floorName) -> Pair {
         if (!us.count("job/" + name) || !us.count("floor/" + floorName)) return std::nullopt;
@@ -292,12 +344,31 @@ int main(int argc, char* argv[]) {
         bareMiB.push_back(b.maxRssMiB);
     }
 
-    std::fprintf(stderr, "idle editor over %lld s...\n", (long long)kIdleSpan.count());
-    const IdleFigures idle = idleOnce(editor);
+    std::fprintf(stderr, "start-up on a virtual screen with openbox (%d runs each)...\n",
+                 kScreenRuns);
+    QTemporaryDir installedDir;
+    const std::optional<ScreenFigures> screen = screenStartup(installedDir.path());
 
     std::vector<Row> rows;
     rows.push_back(pairRow("start-up until the first paint has ended", median(editorMs),
-                           median(bareMs), "ms", 1.2));
+                           median(bareMs), "ms", 1.1));
+    const char* screenJob = "start-up on screen until drawn, less 1.5 s";
+    if (screen) {
+        rows.push_back(pairRow(screenJob, screen->editorMs, screen->bareMs, "ms", 1.1));
+        rows.push_back(pairRow("start-up on screen until the splash is drawn", screen->splashMs,
+                               screen->bareMs, "ms", 0));
+    } else {
+        rows.push_back({screenJob, "failed", "-", "-", "<= " + ratioText(1.1), false});
+    }
+    if (screen && screen->failed)
+        std::fprintf(stderr, "%d launches on the screen were not drawn in time\n", screen->failed);
+    if (startupOnly) {
+        printTable(rows);
+        return 0;
+    }
+
+    std::fprintf(stderr, "idle editor over %lld s...\n", (long long)kIdleSpan.count());
+    const IdleFigures idle = idleOnce(editor);
     struct InProcessRow {
         const char* job;
         const char* name;

@@ -1,9 +1,12 @@
 #pragma once
-// The whole editor of one run: its editing state and its five windows, created hidden in
-// order (main window, tile picture dialog, joiner, about box, splash), the first being the
-// main window. The program and every test build their editor here.
+// The whole editor of one run: its editing state and its five windows, created hidden (main
+// window, tile picture dialog, joiner, about box, splash), the first being the main window,
+// while the start-up splash is on screen, but for the joiner, which waits for the main
+// window's first paint. The program and every test build their
+// editor here.
 
 #include "EditorSession.h"
+#include "SplashWindow.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +19,6 @@ class MainWindow;
 class TilePictureDialog;
 class JoinerWindow;
 class AboutBox;
-class SplashWindow;
 class UrlOpener;
 
 // What is added to the session before the windows are made: tools and map formats, whose items,
@@ -38,7 +40,8 @@ public:
     EditorSession& session() { return session_; }
     MainWindow& mainWindow() { return *mainWindow_; }
     TilePictureDialog& tilePictureDialog() { return *tilePictureDialog_; }
-    JoinerWindow& joinerWindow() { return *joinerWindow_; }
+    // Built once the main window has first been painted, or sooner where it is asked for.
+    JoinerWindow& joinerWindow();
     AboutBox& aboutBox() { return *aboutBox_; }
     SplashWindow& splashWindow() { return *splashWindow_; }
 
@@ -50,12 +53,14 @@ public:
     static QString executableDir();
 
 private:
+    StartupSplash startupSplash_; // first: shown before anything else is built
     EditorSession session_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<TilePictureDialog> tilePictureDialog_;
     std::unique_ptr<JoinerWindow> joinerWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<SplashWindow> splashWindow_;
+    std::unique_ptr<QObject> buildJoiner_; // waits for the main window's first paint
 };
 
 } // namespace kvo::ui

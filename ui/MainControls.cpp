@@ -137,12 +137,12 @@ MainControls buildMainControls(QWidget* window, const kvo::TilePalette& palette)
     // than the map.
     c.helpPicture =
         new PictureBox(c.clientArea->viewport(), QStringLiteral("mais"), QRect(704, 408, 32, 32));
-    c.helpPicture->setPicture(kvo::TilePicture(kvo::pictures::helpHintPicture()));
+    c.helpPicture->setPicture(kvo::pictures::helpHintTile());
     c.helpPicture->setCursor(Qt::WhatsThisCursor);
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         c.defaultPictures[i] = new PictureBox(c.surface, QLatin1String("pad") + tileSuffix(i),
                                               QRect(8 + 32 * i, 400, 32, 32));
-        c.defaultPictures[i]->setPicture(kvo::TilePicture(kvo::pictures::defaultTilePicture(i)));
+        c.defaultPictures[i]->setPicture(kvo::pictures::defaultTile(i));
         c.defaultPictures[i]->hide();
     }
     c.endBlock = addFrame(

@@ -7,7 +7,6 @@
 #include "MainMenu.h"
 #include "MapView.h"
 #include "PictureBox.h"
-#include "SplashWindow.h"
 #include "StatusRowView.h"
 #include "ToolStrip.h"
 #include "WidgetStyle.h"
@@ -135,8 +134,7 @@ void MainWindow::showSession() {
     connect(viewport_, &MapViewport::moved, this, &MainWindow::keepPinnedControls);
 }
 
-void MainWindow::create(int splashWaitMs) {
-    showSplash(splashWaitMs);
+void MainWindow::create() {
     showCaption();
     openDialog_.initialDir = session_.programDir();
     saveDialog_.initialDir = session_.programDir();

@@ -28,9 +28,9 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(EditorSession& session);
 
-    // The creation steps, run once by the editor inside the command guard: the splash for
-    // `splashWaitMs`, the caption, the dialogs' folder, tile 0 chosen, the hints.
-    void create(int splashWaitMs);
+    // The creation steps, run once by the editor inside the command guard while the start-up
+    // splash is on screen: the caption, the dialogs' folder, tile 0 chosen, the hints.
+    void create();
 
     // Every cell takes a copy of the palette picture of its tile index.
     void redrawMap();

@@ -39,17 +39,25 @@ void SplashWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void showSplash(int waitMs) {
-    SplashWindow splash;
-    splash.show();
+StartupSplash::StartupSplash(int waitMs) : window_(std::make_unique<SplashWindow>()) {
+    window_->show();
     // The window system must have mapped the window before it can be painted; until then
     // only that system's own events are taken, never the user's.
     const QDeadlineTimer deadline(kExposeDeadlineMs);
-    while (!splash.windowHandle()->isExposed() && !deadline.hasExpired())
+    while (!window_->windowHandle()->isExposed() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    splash.repaint();
+    // Exposed, it has been painted: its time on screen counts from now.
+    shownUntil_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+}
+
+StartupSplash::~StartupSplash() { close(); }
+
+void StartupSplash::close() {
+    if (!window_) return;
+    std::this_thread::sleep_until(shownUntil_);
+    window_.reset();
 }
 
 } // namespace kvo::ui

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <chrono>
+#include <memory>
+
 class QLabel;
 
 namespace kvo::ui {
@@ -19,8 +22,21 @@ private:
     QLabel* picture_;
 };
 
-// Shows a splash, paints it at once, then blocks for `waitMs` without processing any event
-// and destroys it.
-void showSplash(int waitMs);
+// The start-up splash: shown and painted at once when made. It stays on screen, no event
+// processed, until close() once `waitMs` have passed since it was painted, however long what
+// runs in between takes; then it is destroyed.
+class StartupSplash {
+public:
+    explicit StartupSplash(int waitMs);
+    ~StartupSplash();
+    StartupSplash(const StartupSplash&) = delete;
+    StartupSplash& operator=(const StartupSplash&) = delete;
+
+    void close();
+
+private:
+    std::unique_ptr<SplashWindow> window_;
+    std::chrono::steady_clock::time_point shownUntil_;
+};
 
 } // namespace kvo::ui

@@ -2,6 +2,8 @@
 
 #include "SaveBeside.h"
 
+#include "kvo/LibraryOnDemand.h"
+
 #include <acl/libacl.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
@@ -34,10 +36,26 @@ bool takeOwnerAndMode(int fd, const struct stat& earlier) {
 
 bool unsupported(int err) { return err == ENOTSUP || err == EOPNOTSUPP; }
 
+// libacl's functions, loaded with the first file saved over another.
+struct Libacl {
+    LibraryOnDemand library{KVO_LIBACL_SONAME};
+    decltype(&acl_get_fd) getFd = KVO_ON_DEMAND(library, acl_get_fd);
+    decltype(&acl_free) free = KVO_ON_DEMAND(library, acl_free);
+    decltype(&acl_equiv_mode) equivalentMode = KVO_ON_DEMAND(library, acl_equiv_mode);
+    decltype(&acl_extended_fd) extendedFd = KVO_ON_DEMAND(library, acl_extended_fd);
+    decltype(&acl_from_mode) fromMode = KVO_ON_DEMAND(library, acl_from_mode);
+    decltype(&acl_set_fd) setFd = KVO_ON_DEMAND(library, acl_set_fd);
+};
+
+const Libacl& libacl() {
+    static const Libacl functions;
+    return functions;
+}
+
 using AccessList = std::unique_ptr<std::remove_pointer_t<acl_t>, int (*)(void*)>;
 
 AccessList accessListOf(const LockedTarget& earlier) {
-    return {acl_get_fd(earlier.fd()), acl_free};
+    return {libacl().getFd(earlier.fd()), libacl().free};
 }
 
 // The list of the earlier file, or one that says no more than the new file's permission bits
@@ -45,16 +63,16 @@ AccessList accessListOf(const LockedTarget& earlier) {
 bool copyAccessList(const LockedTarget& earlier, int fd, bool groupKept) {
     AccessList list = accessListOf(earlier);
     if (!list) return unsupported(errno); // a file system without access control lists
-    if (acl_equiv_mode(list.get(), nullptr) != 0) {
+    if (libacl().equivalentMode(list.get(), nullptr) != 0) {
         if (!groupKept) return false;
     } else {
-        if (acl_extended_fd(fd) == 0) return true;
+        if (libacl().extendedFd(fd) == 0) return true;
         struct stat st {};
         if (::fstat(fd, &st) != 0) return false;
-        list = AccessList(acl_from_mode(st.st_mode), acl_free);
+        list = AccessList(libacl().fromMode(st.st_mode), libacl().free);
         if (!list) return false;
     }
-    return acl_set_fd(fd, list.get()) == 0 || unsupported(errno);
+    return libacl().setFd(fd, list.get()) == 0 || unsupported(errno);
 }
 
 // Attributes the kernel (system.*, which holds the access control lists) or the security policy

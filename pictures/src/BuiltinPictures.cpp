@@ -3,12 +3,13 @@
 #include "kvo/TileCatalogue.h"
 #include "kvo/TilePicture.h"
 
+#include "DecodedPicture.h"
 #include "PictureDecoders.h"
 
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -20,18 +21,24 @@ namespace {
 
 constexpr int kMenuImages = 10;
 
-// Every built-in picture read through asset() is a bitmap.
-QImage asset(const QString& fileName) {
-    QFile file(QStringLiteral(":/kvo/assets/") + fileName);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return detail::readBitmap(file.readAll());
+// A committed picture's bytes, read where the program holds them (the resources are stored
+// uncompressed: no copy is made, and no file is opened).
+QByteArray assetBytes(const QString& fileName) {
+    return QResource(QStringLiteral(":/kvo/assets/") + fileName).uncompressedData();
 }
+
+// Every built-in picture read through asset() is a bitmap.
+QImage asset(const QString& fileName) { return detail::readBitmap(assetBytes(fileName)); }
 
 // The JPEG pictures go through the project's own libjpeg decoder, as user pictures do.
 QImage jpegAsset(const QString& fileName) {
-    QFile file(QStringLiteral(":/kvo/assets/") + fileName);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return detail::decodeJpeg(file.readAll());
+    const QByteArray bytes = assetBytes(fileName);
+    return bytes.isEmpty() ? QImage() : detail::decodeJpeg(bytes);
+}
+
+// A picture the build decoded (the resource lives as long as the program: no copy is made).
+QByteArray decodedAsset(const QString& fileName) {
+    return QResource(QStringLiteral(":/kvo/decoded/") + fileName).uncompressedData();
 }
 
 // The program icon's shipped sizes, decoded only when a size is asked for: a platform that
@@ -76,10 +83,26 @@ private:
     std::map<int, QPixmap> decoded_;
 };
 
+QString tileName(const char* prefix, int index) {
+    return QString::fromLatin1(prefix) + QChar::fromLatin1(tileCharacter(index));
+}
+
 QImage tileAsset(const char* prefix, int index) {
     if (index < 0 || index >= kTileKindCount) return {};
-    return asset(QString::fromLatin1(prefix) + QChar::fromLatin1(tileCharacter(index)) +
-                 QStringLiteral(".bmp"));
+    return asset(tileName(prefix, index) + QStringLiteral(".bmp"));
+}
+
+// What a tile keeps of a built-in bitmap, as the build made it: its cell and its stretch.
+TilePicture decodedTile(const QString& name) {
+    const std::vector<QImage> parts =
+        detail::decodedPictures(decodedAsset(name + QStringLiteral(".tile")));
+    if (parts.size() != 2) return {};
+    return TilePicture(parts[0], parts[1], std::nullopt);
+}
+
+TilePicture decodedTile(const char* prefix, int index) {
+    if (index < 0 || index >= kTileKindCount) return {};
+    return decodedTile(tileName(prefix, index));
 }
 
 QIcon keyedIcon(const QImage& picture) {
@@ -112,10 +135,14 @@ QIcon editIcon(EditIcon which) {
 QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
 QSize splashPictureSize() {
-    QFile file(QStringLiteral(":/kvo/assets/splash.jpg"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return detail::jpegSize(file.readAll());
+    return detail::decodedPictureSize(decodedAsset(QStringLiteral("splash.pixels")));
 }
+
+TilePicture defaultTile(int index) { return decodedTile("pad", index); }
+
+TilePicture paletteTile(int index) { return decodedTile("fe", index); }
+
+TilePicture helpHintTile() { return decodedTile(QStringLiteral("mais")); }
 
 QImage glyph(Glyph which) {
     switch (which) {
@@ -135,7 +162,11 @@ QImage glyph(Glyph which) {
 
 QIcon glyphIcon(Glyph which) { return keyedIcon(glyph(which)); }
 
-QImage splashPicture() { return jpegAsset(QStringLiteral("splash.jpg")); }
+QImage splashPicture() {
+    const std::vector<QImage> decoded =
+        detail::decodedPictures(decodedAsset(QStringLiteral("splash.pixels")));
+    return decoded.empty() ? QImage() : decoded.front();
+}
 
 QImage aboutPicture() { return jpegAsset(QStringLiteral("about.jpg")); }
 

@@ -7,6 +7,7 @@
 #include "PictureDecoders.h"
 
 #include "kvo/Errors.h"
+#include "kvo/LibraryOnDemand.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -97,6 +98,13 @@ struct FreeMemory {
     void operator()(char* text) const { std::free(text); }
 };
 
+// libemf2svg's one function, loaded with the first enhanced metafile.
+decltype(&emf2svg) converter() {
+    static LibraryOnDemand library(KVO_LIBEMF2SVG_SONAME);
+    static const decltype(&emf2svg) convert = KVO_ON_DEMAND(library, emf2svg);
+    return convert;
+}
+
 QByteArray toSvg(const QByteArray& bytes) {
     QByteArray input =
         bytes + QByteArray(kReadPadding, '\0'); // a mutable buffer, as libemf2svg takes
@@ -108,7 +116,7 @@ QByteArray toSvg(const QByteArray& bytes) {
     char* out = nullptr;
     std::size_t length = 0;
     const int converted =
-        emf2svg(input.data(), static_cast<std::size_t>(bytes.size()), &out, &length, &options);
+        converter()(input.data(), static_cast<std::size_t>(bytes.size()), &out, &length, &options);
     const std::unique_ptr<char, FreeMemory> owned(
         out); // freed on failure too: it may hold a partial SVG
     if (!converted || !out) return {};

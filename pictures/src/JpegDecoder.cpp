@@ -4,6 +4,7 @@
 #include "PictureDecoders.h"
 
 #include "kvo/Errors.h"
+#include "kvo/LibraryOnDemand.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -16,6 +17,32 @@
 namespace kvo::pictures::detail {
 
 namespace {
+
+// libjpeg's functions, loaded with the first JPEG.
+struct Libjpeg {
+    LibraryOnDemand library{KVO_LIBJPEG_SONAME};
+    decltype(&jpeg_std_error) stdError = KVO_ON_DEMAND(library, jpeg_std_error);
+    decltype(&jpeg_CreateDecompress) createDecompress =
+        KVO_ON_DEMAND(library, jpeg_CreateDecompress);
+    decltype(&jpeg_destroy_decompress) destroyDecompress =
+        KVO_ON_DEMAND(library, jpeg_destroy_decompress);
+    decltype(&jpeg_mem_src) memorySource = KVO_ON_DEMAND(library, jpeg_mem_src);
+    decltype(&jpeg_read_header) readHeader = KVO_ON_DEMAND(library, jpeg_read_header);
+    decltype(&jpeg_start_decompress) startDecompress =
+        KVO_ON_DEMAND(library, jpeg_start_decompress);
+    decltype(&jpeg_crop_scanline) cropScanline = KVO_ON_DEMAND(library, jpeg_crop_scanline);
+    decltype(&jpeg_read_scanlines) readScanlines = KVO_ON_DEMAND(library, jpeg_read_scanlines);
+    decltype(&jpeg_skip_scanlines) skipScanlines = KVO_ON_DEMAND(library, jpeg_skip_scanlines);
+};
+
+const Libjpeg& libjpeg() {
+    static const Libjpeg functions;
+    return functions;
+}
+
+void createDecompress(jpeg_decompress_struct& info) {
+    libjpeg().createDecompress(&info, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
+}
 
 // A real progressive picture has about ten scans; a crafted one can hold thousands, each of
 // which walks the whole picture again.
@@ -88,7 +115,7 @@ QImage rowsFor(Decoding& d, JDIMENSION width, JDIMENSION height) {
 void readRows(Decoding& d, QImage& image, int rows) {
     for (int y = 0; y < rows; ++y) {
         JSAMPROW row = image.scanLine(y);
-        jpeg_read_scanlines(&d.info, &row, 1);
+        libjpeg().readScanlines(&d.info, &row, 1);
     }
 }
 
@@ -97,16 +124,16 @@ void readRows(Decoding& d, QImage& image, int rows) {
 // before setjmp.
 int decodeInto(Decoding& d, const QByteArray& bytes, const Pass& pass) {
     if (setjmp(d.fatal)) {
-        jpeg_destroy_decompress(&d.info);
+        libjpeg().destroyDecompress(&d.info);
         return d.errors.msg_code;
     }
-    jpeg_create_decompress(&d.info);
+    createDecompress(d.info);
     d.info.mem->max_memory_to_use = kMaxWorkingMemory;
     d.progress.progress_monitor = stopEndlessScans;
     d.info.progress = &d.progress;
-    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&d.info, TRUE);
+    libjpeg().memorySource(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                           static_cast<unsigned long>(bytes.size()));
+    libjpeg().readHeader(&d.info, TRUE);
     if (!withinPictureLimit(d.info.image_width, d.info.image_height)) fail(d, JERR_IMAGE_TOO_BIG);
     const bool cmyk = isCmyk(d.info.jpeg_color_space);
     // Colour pictures decode straight into the rows of an RGB32 image (libjpeg-turbo's
@@ -114,17 +141,17 @@ int decodeInto(Decoding& d, const QByteArray& bytes, const Pass& pass) {
     d.info.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
     d.info.scale_num = 1;
     d.info.scale_denom = static_cast<unsigned int>(pass.scaleDenominator);
-    jpeg_start_decompress(&d.info);
+    libjpeg().startDecompress(&d.info);
     if (pass.columns > 0) {
         JDIMENSION left = 0, width = std::min<JDIMENSION>(pass.columns, d.info.output_width);
-        jpeg_crop_scanline(&d.info, &left, &width); // widened to whole blocks
+        libjpeg().cropScanline(&d.info, &left, &width); // widened to whole blocks
     }
     const JDIMENSION rows = pass.rows > 0 ? std::min<JDIMENSION>(pass.rows, d.info.output_height)
                                           : d.info.output_height;
     d.image = rowsFor(d, d.info.output_width, rows);
     readRows(d, d.image, static_cast<int>(rows));
     if (pass.lastRow && rows < d.info.output_height) {
-        jpeg_skip_scanlines(&d.info, d.info.output_height - 1 - rows);
+        libjpeg().skipScanlines(&d.info, d.info.output_height - 1 - rows);
         d.lastRow = rowsFor(d, d.info.output_width, 1);
         readRows(d, d.lastRow, 1);
     }
@@ -132,7 +159,7 @@ int decodeInto(Decoding& d, const QByteArray& bytes, const Pass& pass) {
         convertCmykRows(d.image, d.info.saw_Adobe_marker);
         convertCmykRows(d.lastRow, d.info.saw_Adobe_marker);
     }
-    jpeg_destroy_decompress(&d.info);
+    libjpeg().destroyDecompress(&d.info);
     return 0;
 }
 
@@ -148,7 +175,7 @@ std::string errorTextOf(const Decoding& d, int code) {
 // A decoding whose fatal errors jump back to its setjmp and whose warnings print nothing.
 std::unique_ptr<Decoding> newDecoding() {
     auto d = std::make_unique<Decoding>();
-    d->info.err = jpeg_std_error(&d->errors);
+    d->info.err = libjpeg().stdError(&d->errors);
     d->errors.error_exit = jumpOnFatalError;
     d->errors.output_message = printNothing;
     d->info.client_data = d.get();
@@ -158,15 +185,15 @@ std::unique_ptr<Decoding> newDecoding() {
 // Reads the header alone into `size`; returns 0 or libjpeg's fatal message code.
 int readSize(Decoding& d, const QByteArray& bytes, QSize& size) {
     if (setjmp(d.fatal)) {
-        jpeg_destroy_decompress(&d.info);
+        libjpeg().destroyDecompress(&d.info);
         return d.errors.msg_code;
     }
-    jpeg_create_decompress(&d.info);
-    jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&d.info, TRUE);
+    createDecompress(d.info);
+    libjpeg().memorySource(&d.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                           static_cast<unsigned long>(bytes.size()));
+    libjpeg().readHeader(&d.info, TRUE);
     size = QSize(static_cast<int>(d.info.image_width), static_cast<int>(d.info.image_height));
-    jpeg_destroy_decompress(&d.info);
+    libjpeg().destroyDecompress(&d.info);
     return 0;
 }
 

@@ -7,7 +7,7 @@ namespace kvo {
 TilePalette TilePalette::startingPictures() {
     TilePalette palette;
     for (int i = 0; i < kTileKindCount; ++i)
-        palette.setPicture(i, TilePicture(pictures::paletteTilePicture(i)));
+        palette.setPicture(i, pictures::paletteTile(i));
     return palette;
 }
 

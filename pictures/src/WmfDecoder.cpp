@@ -2,6 +2,7 @@
 // output devices), our QPainter layer draws them on a transparent picture. Only placeable
 // metafiles are pictures: their header gives the frame and so the size, at 96 pixels an inch.
 #include "ByteFields.h"
+#include "Libwmf.h"
 #include "MetafilePicture.h"
 #include "PaintCost.h"
 #include "PictureDecoders.h"
@@ -13,6 +14,11 @@
 #include <memory>
 
 namespace kvo::pictures::detail {
+
+const Libwmf& libwmf() {
+    static const Libwmf functions;
+    return functions;
+}
 
 namespace {
 
@@ -61,7 +67,7 @@ bool readPlaceable(const QByteArray& bytes, Placeable& placeable) {
 }
 
 struct DestroyApi {
-    void operator()(wmfAPI* api) const { wmf_lite_destroy(api); }
+    void operator()(wmfAPI* api) const { libwmf().liteDestroy(api); }
 };
 
 // Plays the metafile onto `target` under `view`; false on any error libwmf reports.
@@ -74,14 +80,14 @@ bool play(QByteArray bytes, QPaintDevice& target, const QTransform& view,
     const unsigned long flags =
         WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG | WMF_OPT_NO_ERROR;
     wmfAPI* created = nullptr;
-    if (wmf_lite_create(&created, flags, &options) != wmf_E_None || !created) return false;
+    if (libwmf().liteCreate(&created, flags, &options) != wmf_E_None || !created) return false;
     const std::unique_ptr<wmfAPI, DestroyApi> api(created);
     device.attach(api.get());
     wmfD_Rect bounds{};
-    return wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(bytes.data()),
-                        long(bytes.size())) == wmf_E_None &&
-           wmf_scan(api.get(), 0, &bounds) == wmf_E_None &&
-           wmf_play(api.get(), 0, &bounds) == wmf_E_None;
+    return libwmf().memoryOpen(api.get(), reinterpret_cast<unsigned char*>(bytes.data()),
+                               long(bytes.size())) == wmf_E_None &&
+           libwmf().scan(api.get(), 0, &bounds) == wmf_E_None &&
+           libwmf().play(api.get(), 0, &bounds) == wmf_E_None;
 }
 
 [[noreturn]] void refuse() { throw PictureError(kMetafileText); }

@@ -1,5 +1,6 @@
 #include "WmfPainterDevice.h"
 
+#include "Libwmf.h"
 #include "PictureDecoders.h"
 
 #include <QGuiApplication>
@@ -315,7 +316,7 @@ void WmfPainterDevice::install(wmfAPI* api) {
     functions->draw_text = drawText;
     functions->region_paint = fillRegion;
     functions->region_clip = clipToRegion;
-    auto* fonts = static_cast<wmfFontData*>(wmf_malloc(api, sizeof(wmfFontData)));
+    auto* fonts = static_cast<wmfFontData*>(libwmf().allocate(api, sizeof(wmfFontData)));
     if (!fonts) return; // libwmf has set its out-of-memory state
     fonts->map = mapNoFont;
     fonts->stringwidth = estimatedStringWidth;
@@ -326,7 +327,7 @@ void WmfPainterDevice::install(wmfAPI* api) {
 void WmfPainterDevice::attach(wmfAPI* api) {
     api_ = api;
     api->device_data = this;
-    wmf_status_function(api, this, recordPlayed);
+    libwmf().statusFunction(api, this, recordPlayed);
 }
 
 // Called after every record the player has played (not while it scans). A record that does

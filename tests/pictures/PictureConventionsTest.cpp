@@ -1,6 +1,7 @@
 // Every built-in picture file keeps the conventions the views rely on: its size, 24 bits a
 // pixel, and magenta as the bottom-left (transparency) colour.
 #include "kvo/BuiltinPictures.h"
+#include "kvo/PictureFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -140,6 +141,27 @@ std::vector<int> samplingFactors(const QString& path) {
     for (int c = 0; c < components && frame + 11 + 3 * c < data.size(); ++c)
         factors.push_back(static_cast<unsigned char>(data[frame + 11 + 3 * c]));
     return factors;
+}
+
+// The build embeds the splash decoded: the pixels the JPEG gives, as a preview with room for
+// the whole picture decodes them.
+TEST(PictureConventions, SplashPictureIsItsJpegDecoded) {
+    const kvo::PicturePreview decoded =
+        kvo::loadPicturePreview(KVO_ASSETS_DIR "/splash.jpg", QSize(1000, 1000));
+    EXPECT_EQ(kvo::pictures::splashPicture(), decoded.picture);
+    EXPECT_EQ(kvo::pictures::splashPictureSize(), decoded.size);
+}
+
+// The tiles the build made of the built-in bitmaps are those a tile makes of them at run time.
+TEST(PictureConventions, BuiltInTilesAreTheirBitmapsAsATileKeepsThem) {
+    using namespace kvo::pictures;
+    for (int i = 0; i < 17; ++i) {
+        EXPECT_EQ(defaultTile(i), kvo::TilePicture(defaultTilePicture(i))) << "tile " << i;
+        EXPECT_EQ(paletteTile(i), kvo::TilePicture(paletteTilePicture(i))) << "tile " << i;
+    }
+    EXPECT_EQ(helpHintTile(), kvo::TilePicture(helpHintPicture()));
+    EXPECT_TRUE(defaultTile(17).isNull());
+    EXPECT_TRUE(paletteTile(-1).isNull());
 }
 
 TEST(PictureConventions, TitlePicturesKeepColourAtFullResolution) {

@@ -24,19 +24,23 @@ const char kReminder[] =
 
 } // namespace
 
-void installJoinCommands(EditorSession& session, MainWindow& mainWindow, JoinerWindow& joiner) {
+void installJoinCommands(EditorSession& session, MainWindow& mainWindow,
+                         std::function<JoinerWindow&()> joiner) {
     CommandRegistry& commands = session.commands();
     commands.define(Command::AskThenJoin, [&session] {
         if (mayDiscardChanges(session, DiscardAction::EnterJoiner))
             session.commands().run(Command::ShowJoiner);
     });
     // The main window is not shown again: leaving the joiner closes it, and the program ends.
-    commands.define(Command::ShowJoiner, [&session, &mainWindow, &joiner] {
+    commands.define(Command::ShowJoiner, [&session, &mainWindow, joiner = std::move(joiner)] {
         session.prompts().showMessage(QString::fromUtf8(kReminder));
         session.document().markSaved();
         mainWindow.hide();
-        joiner.show();
+        joiner().show();
     });
+}
+
+void closeMainWindowOnLeaving(JoinerWindow& joiner, MainWindow& mainWindow) {
     QObject::connect(&joiner, &JoinerWindow::leaveRequested, &mainWindow, &QWidget::close);
 }
 

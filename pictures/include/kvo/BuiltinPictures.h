@@ -1,6 +1,8 @@
 #pragma once
 // The editor's built-in pictures, embedded with Qt's resource system.
 
+#include "kvo/TilePicture.h"
+
 #include <QIcon>
 #include <QImage>
 
@@ -15,6 +17,11 @@ QImage defaultTilePicture(int index);
 QImage paletteTilePicture(int index);
 // 32 x 32 help hint picture (mais), on magenta.
 QImage helpHintPicture();
+// What a tile keeps of those pictures (TilePicture(defaultTilePicture(index)) and so on), made
+// by the build: nothing is decoded at start-up. A null tile for an index out of range.
+TilePicture defaultTile(int index);
+TilePicture paletteTile(int index);
+TilePicture helpHintTile();
 // Image k (0 ... 9) of the main menu's image list, 16 x 16 on magenta.
 QImage menuImage(int k);
 // Menu image k with its bottom-left colour made transparent, ready for a menu item.
@@ -39,8 +46,8 @@ QImage glyph(Glyph which);
 // The glyph with its bottom-left colour made transparent, ready for a button.
 QIcon glyphIcon(Glyph which);
 
-QImage splashPicture();    // 339 x 189 JPEG
-QSize splashPictureSize(); // read from the JPEG's header, no pixels decoded
+QImage splashPicture();    // 339 x 189 JPEG, as the build decoded it
+QSize splashPictureSize(); // without touching its pixels
 QImage aboutPicture();     // 176 x 180 JPEG
 
 } // namespace kvo::pictures
