@@ -22,8 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMainWindow>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -33,8 +33,8 @@ public:
 
     // The one painter of cells: each of `cells` keeps a copy of the palette's picture of the
     // tile `grid` holds there; emits regionChanged once, with the rectangle around those cells,
-    // and only that rectangle is repainted. A grid of another size than the one shown before
-    // makes the view that size, every cell without a picture until it is given one.
+    // and that rectangle is repainted with the next paint. A grid of another size than the one
+    // shown before makes the view that size, every cell without a picture until it is given one.
     void setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid);
     // The picture a cell holds, or nullptr while it has none.
     const kvo::TilePicture* cellPicture(int cell) const;
