@@ -278,6 +278,14 @@ Row pairRow(const std::string& job, double value, double floor, const char* unit
             goal <= 0 || ratio <= goal};
 }
 
+// A row of a job beside its floor whose goal is a time, `limitUs`, not a ratio.
+Row limitRow(const std::string& job, double value, double floor, double limitUs) {
+    Row row = pairRow(job, value, floor, "us", 0);
+    row.goal = "<= " + figure(limitUs / 1000.0, "ms");
+    row.met = value <= limitUs;
+    return row;
+}
+
 void printTable(const std::vector<Row>& rows) {
     const char* heads[] = {"job", "median", "floor median", "ratio", "goal", "met"};
     std::vector<std::vector<std::string>> cells;
@@ -400,6 +408,14 @@ int main(int argc, char* argv[]) {
             rows.push_back({r.job, "failed", "-", "-",
                             r.goal > 0 ? "<= " + ratioText(r.goal) : "reported", false});
     }
+    // The overlay's goal is a frame at 60 Hz, whatever the floor took.
+    constexpr double kFrameUs = 16000.0;
+    const char* overlayJob = "overlay update after one painted cell";
+    if (const auto pair = inProcess("overlay-update", "flood-fill"))
+        rows.push_back(limitRow(overlayJob, pair->first, pair->second, kFrameUs));
+    else
+        rows.push_back(
+            {overlayJob, "failed", "-", "-", "<= " + figure(kFrameUs / 1000, "ms"), false});
     rows.push_back(pairRow("peak memory after start-up (ru_maxrss)", median(editorMiB),
                            median(bareMiB), "MiB", 1.15));
     rows.push_back({"idle editor over 5 s: CPU time, wake-ups",

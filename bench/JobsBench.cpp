@@ -239,7 +239,7 @@ void BM_StrokeFloor(benchmark::State& state) {
                     .arg(last.column)
                     .arg(cells.back()),
                 shown.surface);
-    line.setGeometry(449, 472, 240, 14);
+    line.setGeometry(489, 472, 200, 14);
     line.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line.setAutoFillBackground(true);
     line.show();

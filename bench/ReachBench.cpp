@@ -2,6 +2,8 @@
 // flood fill of the level's open cells from the same start, the least walk over the level a
 // check can do.
 
+#include "PlayableLevel.h"
+
 #include "kvo/Reachability.h"
 
 #include <benchmark/benchmark.h>
@@ -10,34 +12,10 @@
 
 namespace {
 
-constexpr int kWidth = 500; // ten maps
-constexpr int kHeight = 10;
-
-// A level as a designer draws one: ground that climbs and drops, gaps a jump clears, pools,
-// lava pits under platforms, walls, floating ledges and bonuses, the same in every run.
-kvo::LevelTiles playableLevel() {
-    kvo::LevelTiles level{kWidth, kHeight, std::vector<int>(kWidth * kHeight, 0)};
-    const auto set = [&](int row, int column, int tile) {
-        level.tiles[static_cast<std::size_t>(row * kWidth + column)] = tile;
-    };
-    for (int column = 0; column < kWidth; ++column) {
-        const int part = column % 50;
-        const int top = kHeight - 2 - column / 50 % 3; // the ground's top row, map by map
-        if (part >= 20 && part < 23) continue;         // a gap
-        const bool pool = part >= 30 && part < 36;
-        const bool lava = part >= 40 && part < 46;
-        for (int row = top; row < kHeight; ++row)
-            set(row, column, lava && row == top ? 13 : pool && row < top + 2 ? 11 : 1);
-        if (part == 42 || part == 43) set(top - 3, column, 1); // the platform over the lava
-        if (part == 10 || part == 11) set(top - 1, column, 1); // a step
-        if (part == 15) set(top - 4, column, 16);              // a bonus up high
-        if (part == 26) set(1, column, 1);                     // a ledge overhead
-    }
-    return level;
-}
+constexpr int kWidth = bench::kLevelWidth;
 
 const kvo::LevelTiles& level() {
-    static const kvo::LevelTiles tiles = playableLevel();
+    static const kvo::LevelTiles tiles = bench::playableLevel();
     return tiles;
 }
 

@@ -21,16 +21,6 @@ namespace {
 
 constexpr int kMapColumns = MapSize::kMapColumns;
 
-// A whole number within `range`, or nothing.
-std::optional<int> wholeNumber(const std::string& text, ReachModel::Range range) {
-    if (text.empty() || text.size() > 3 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int value = std::stoi(text);
-    if (!range.holds(value)) return std::nullopt;
-    return value;
-}
-
 // The model the options ask for, with --start from 1 still unchecked against any width; false
 // after saying on stderr which option is out of range.
 bool modelOf(const Invocation& invocation, ReachModel& model) {
@@ -46,7 +36,7 @@ bool modelOf(const Invocation& invocation, ReachModel& model) {
     for (const auto& n : numbers) {
         const std::string* text = invocation.value(n.name);
         if (!text) continue;
-        const std::optional<int> value = wholeNumber(*text, n.range);
+        const std::optional<int> value = n.range.read(*text);
         if (!value) {
             std::cerr << "kvo-map reach: " << n.name << " takes a whole number from "
                       << n.range.least << " to " << n.range.most << '\n';
@@ -56,7 +46,7 @@ bool modelOf(const Invocation& invocation, ReachModel& model) {
     }
     if (const std::string* text = invocation.value("--start")) {
         const std::optional<int> column =
-            wholeNumber(*text, {1, JoinedMap::kMostMaps * kMapColumns});
+            ReachModel::Range{1, JoinedMap::kMostMaps * kMapColumns}.read(*text);
         if (!column) {
             std::cerr << "kvo-map reach: --start takes a whole number from 1 to the level's "
                          "width\n";

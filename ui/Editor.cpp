@@ -12,8 +12,10 @@
 #include "commands/JoinCommands.h"
 #include "commands/MapCommands.h"
 #include "commands/PictureCommands.h"
+#include "commands/PlayabilityCommands.h"
 #include "commands/RecentFileCommands.h"
 #include "commands/ZoomCommands.h"
+#include "status/UnsavedPart.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -67,12 +69,14 @@ Editor::Editor(Prompts& prompts, UrlOpener& urlOpener, int splashWaitMs, const Q
                const EditorAdditions& additions)
     : startupSplash_(splashWaitMs), session_(prompts, programDir) {
     if (additions) additions(session_);
+    showUnsavedChanges(session_.document(), session_.statusRow());
     addCommandEntries(session_.commands(), session_.tools());
     mainWindow_ = std::make_unique<MainWindow>(session_);
     installMapCommands(session_.commands(), *mainWindow_);
     installFileCommands(session_, *mainWindow_);
     installEditCommands(session_, *mainWindow_);
     installZoomCommands(session_.commands(), mainWindow_->viewport());
+    installPlayabilityCommands(session_, *mainWindow_);
     installRecentFileCommands(session_);
     session_.guard().run([&] { mainWindow_->create(); });
     tilePictureDialog_ = std::make_unique<TilePictureDialog>(session_, *mainWindow_);

@@ -3,8 +3,9 @@
 // document, the palette's pictures, the editing tools, the prompts, the command guard and the
 // command registry, the program's folder, how saves wait for a file another program holds, the
 // folder of the settings files (beside the program where it may be written, else the user's),
-// the settings file `config` (which touches no file until it is read or written), the recent
-// files list, the status row's message, the clipboard's text and the map formats.
+// the settings file `config` and the editor's own `editor.ini` (neither touches a file until it
+// is read or written), the recent files list, the status row, the playability check, the
+// clipboard's text and the map formats.
 
 #include "FilePaths.h"
 #include "PaintedWait.h"
@@ -13,6 +14,7 @@
 #include "document/PalettePictures.h"
 #include "machinery/CommandGuard.h"
 #include "machinery/CommandRegistry.h"
+#include "reach/PlayabilityCheck.h"
 #include "status/StatusRow.h"
 #include "tools/ToolBox.h"
 
@@ -34,7 +36,8 @@ public:
     EditorSession(Prompts& prompts, QString programDir)
         : prompts_(prompts), guard_(prompts), commands_(guard_), programDir_(std::move(programDir)),
           settingsFolder_(fileSystemPath(programDir_), kvo::SettingsEnvironment::ofThisProcess()),
-          settings_(settingsFolder_.config(), lockWait_) {
+          settings_(settingsFolder_.config(), lockWait_),
+          editorSettings_(settingsFolder_.editorIni(), lockWait_) {
         addBuiltInTools(tools_);
     }
     EditorSession(const EditorSession&) = delete;
@@ -52,8 +55,11 @@ public:
     // Where `config` and `editor.ini` are kept.
     const kvo::SettingsFolder& settingsFolder() const { return settingsFolder_; }
     kvo::SettingsFile& settings() { return settings_; }
+    // The editor's own preferences, kept apart from the designed `config`.
+    kvo::SettingsFile& editorSettings() { return editorSettings_; }
     kvo::RecentFiles& recentFiles() { return recentFiles_; }
     StatusRow& statusRow() { return statusRow_; }
+    PlayabilityCheck& playability() { return playability_; }
     ClipboardText& clipboard() { return clipboard_; }
     // The map formats Abrir tells apart and the file dialogs list; more may be added, until the
     // windows are made.
@@ -70,8 +76,10 @@ private:
     kvo::LockWait lockWait_ = paintedLockWait();
     kvo::SettingsFolder settingsFolder_;
     kvo::SettingsFile settings_;
+    kvo::SettingsFile editorSettings_;
     kvo::RecentFiles recentFiles_;
     StatusRow statusRow_;
+    PlayabilityCheck playability_{document_, editorSettings_, statusRow_};
     ClipboardText clipboard_;
     kvo::MapFormats mapFormats_ = kvo::standardMapFormats();
 };

@@ -25,8 +25,8 @@ constexpr int kEntryLeft = 8, kEntryTop = 8, kEntryPitch = 40, kEntrySize = 32;
 constexpr int kFrameReach = 3; // the frame's line and its gap to the picture
 const QColor kSelectedEntryColour(0, 0, 128);
 // Below the tile texts, right-aligned against the panel's right edge, as wide as its longest
-// text with room to spare.
-const QRect kCellPositionBox(444, 134, 240, 14);
+// text ("Mapa 10, linha 10, coluna 50, célula 500", 197 px) with a little room to spare.
+const QRect kCellPositionBox(484, 134, 200, 14);
 // In the same row, from the tile texts' left edge to the cell position.
 constexpr int kStatusRowLeft = 120;
 const QRect kStatusRowBox(kStatusRowLeft, kCellPositionBox.top(),

@@ -40,6 +40,7 @@ public:
     int hoveredCell() const;
 
     MapViewport& viewport() { return *viewport_; }
+    MapView& mapView() { return *controls_.mapView; }
     FileDialog& openDialog() { return openDialog_; }
     FileDialog& saveDialog() { return saveDialog_; }
     // What a close request asks first, inside the command guard: true lets the window close.

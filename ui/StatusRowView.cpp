@@ -7,14 +7,14 @@
 namespace kvo::ui {
 
 void showStatusRow(QLabel& label, const StatusRow& status) {
-    const auto show = [&label](const QString& message) {
+    const auto show = [&label](const QString& text) {
         const QString shown =
-            label.fontMetrics().elidedText(message, Qt::ElideRight, label.contentsRect().width());
+            label.fontMetrics().elidedText(text, Qt::ElideRight, label.contentsRect().width());
         label.setText(shown);
-        label.setToolTip(shown == message ? QString() : message);
+        label.setToolTip(shown == text ? QString() : text);
     };
-    show(status.message());
-    QObject::connect(&status, &StatusRow::messageChanged, &label, show);
+    show(status.shown());
+    QObject::connect(&status, &StatusRow::shownChanged, &label, show);
 }
 
 } // namespace kvo::ui

@@ -1,6 +1,7 @@
 #pragma once
-// The status row on screen: a label of a fixed size that shows the status row's message as it
-// changes. A message too long for the row ends in "…" and its hint holds it whole.
+// The status row on screen: a label of a fixed size that shows what the status row shows (its
+// parts, or a message over them) as it changes. A text too long for the row ends in "…" and
+// its hint holds it whole.
 
 class QLabel;
 

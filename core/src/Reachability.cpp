@@ -120,15 +120,30 @@ std::vector<DeadEnd> regionsOf(const Ground& ground, std::vector<std::uint8_t> c
 
 } // namespace
 
-LevelTiles levelTilesOf(const JoinedMap& joined) {
+std::optional<int> ReachModel::Range::read(std::string_view text) const {
+    // Three digits hold every range of the model and of a level's columns.
+    if (text.empty() || text.size() > 3 ||
+        text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    int value = 0;
+    for (char digit : text)
+        value = value * 10 + (digit - '0');
+    if (!holds(value)) return std::nullopt;
+    return value;
+}
+
+LevelTiles levelTilesOf(const MapGrid& grid) {
     LevelTiles level;
-    const MapSize& size = joined.tiles.size();
+    const MapSize& size = grid.size();
     level.height = size.rows();
     level.width = size.columns();
+    level.tiles.reserve(static_cast<std::size_t>(size.cells()));
     for (int cell = 1; cell <= size.cells(); ++cell)
-        level.tiles.push_back(joined.tiles.tileAt(cell));
+        level.tiles.push_back(grid.tileAt(cell));
     return level;
 }
+
+LevelTiles levelTilesOf(const JoinedMap& joined) { return levelTilesOf(joined.tiles); }
 
 std::vector<LevelCell> Reach::pathCells() const {
     std::vector<LevelCell> cells;

@@ -51,15 +51,18 @@ TEST_F(ClipboardOnScreenTest, ASilentOwnerHoldsTheEditorUpOnlyForColarsSecond) {
     expectNoStall("after a click on the map");
     EXPECT_EQ(owner.requestsSinceLastAsked(), 0) << "the owner was asked before Colar";
 
+    // The click changed the map: the row says "Alterado", and the message comes over it.
     const QRect statusRow = kvo::xdriver::statusRowArea().translated(*map);
-    EXPECT_FALSE(showsText(x.grab(statusRow)));
+    const QImage beforeColar = x.grab(statusRow);
     ASSERT_TRUE(eventually([&] { return x.hasFocus(*window); }));
     x.pressKeys({XK_Control_L, XK_v});
     const auto colar = ping.longestFor(1500ms, kPatience);
     ASSERT_TRUE(colar) << "no answer after Ctrl+V";
     EXPECT_LT(colar->count(), (kColarLimit + kLongestStall).count());
-    EXPECT_TRUE(eventually([&] { return showsText(x.grab(statusRow)); }))
-        << "the status row says nothing";
+    EXPECT_TRUE(eventually([&] {
+        const QImage row = x.grab(statusRow);
+        return row != beforeColar && showsText(row);
+    })) << "the status row says nothing";
     EXPECT_EQ(owner.requestsSinceLastAsked(), 1);
     expectNoStall("after Colar");
 }

@@ -29,7 +29,8 @@ protected:
     }
 
     // Every prompt in order: "message: text", "confirm: text", "error: text", "open", "save" or
-    // "choose 1 of n: file" (the question which map of a joined map file to open).
+    // "choose 1 of n: file" (the question which map of a joined map file to open) or "game
+    // parameters".
     QStringList shownLog() {
         QStringList log;
         for (const kvo::ui::ShownPrompt& p : prompts.shown()) {
@@ -48,6 +49,9 @@ protected:
                 break;
             case Kind::JoinedMapChoice:
                 log << QString("choose 1 of %1: %2").arg(p.maps.size()).arg(p.text);
+                break;
+            case Kind::GameParameters:
+                log << "game parameters";
                 break;
             }
         }

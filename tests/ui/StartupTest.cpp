@@ -74,7 +74,11 @@ TEST_F(StartupTest, MenuHoldsItsItemsInOrderWithTheirStates) {
                          {"Zoom50", "50 %", true, true, "", false},
                          {"Zoom100", "100 %", true, true, "Ctrl+0", false},
                          {"Zoom200", "200 %", true, true, "", false},
-                         {"Mapainteiro1", "Mapa inteiro", true, true, "", false}};
+                         {"Mapainteiro1", "Mapa inteiro", true, true, "", false},
+                         {"N8", "", true, true, "", false},
+                         {"Verificarjogabilidade1", "Verificar jogabilidade", true, true,
+                          "Ctrl+J", false},
+                         {"Parametrosdojogo1", "Parâmetros do jogo…", true, true, "", false}};
     const Item help[] = {{"Ajudadoprograma1", "Tutorial on-line", true, true},
                          {"Sobre1", "Sobre", true, true}};
     const Item recent[] = {{"REC0", "1", true, false},

@@ -24,6 +24,6 @@ QPoint cellCentre(int cell) { return cellArea(cell).center(); }
 
 QRect currentTileArea() { return QRect(kPanelTopLeft + QPoint(24, 56), QSize(64, 65)); }
 
-QRect statusRowArea() { return QRect(kPanelTopLeft + QPoint(120, 134), QSize(324, 14)); }
+QRect statusRowArea() { return QRect(kPanelTopLeft + QPoint(120, 134), QSize(364, 14)); }
 
 } // namespace kvo::xdriver

@@ -1,6 +1,9 @@
 // kvo-xshot EDITOR OUTPUT.png: starts the editor on the current X display, paints a small
 // scene with the palette, the mouse and the edge brush, saves a picture of the main window and
 // ends it.
+// kvo-xshot --check EDITOR MAP OUTPUT.png: starts the editor with MAP, widens its window to
+// show the whole map, turns "Verificar jogabilidade" on with Ctrl+J, saves a picture of the
+// window and ends it.
 
 #include "EditorScreen.h"
 #include "XDriver.h"
@@ -37,12 +40,48 @@ int fail(const char* what) {
     return 1;
 }
 
+// The whole map and the end block beside it, at the window's designed height.
+const QSize kWholeMapWindow(1642, 590);
+
+int shootCheck(kvo::xdriver::XDriver& x, const QString& program, const QString& map,
+               const QString& shot) {
+    QProcess editor;
+    editor.start(program, {map});
+    if (!editor.waitForStarted()) return fail("the editor did not start");
+    const QString title = QStringLiteral("Arquivo atual");
+    auto window = x.waitForWindow(title, kStartDeadlineMs);
+    if (!window) return fail("no main window appeared");
+    x.requestSize(*window, kWholeMapWindow);
+    for (int tries = 0; tries < 100 && window && window->area.size() != kWholeMapWindow;
+         ++tries, QThread::msleep(50))
+        window = x.findWindow(title);
+    if (!window) return fail("the main window went away");
+    QThread::msleep(500); // let the first paint reach the screen
+    const auto origin = kvo::xdriver::findMapOrigin(x.grab(window->area));
+    if (!origin) return fail("the map is not on the screen");
+    // A click on the window's empty part gives it the keys where no window manager runs.
+    x.click(window->area.topLeft() + *origin + QPoint(kWholeMapWindow.width() - 100, 400));
+    QThread::msleep(100);
+    x.pressKeys({XK_Control_L, XK_j});
+    x.movePointer(window->area.bottomRight() + QPoint(40, 40));
+    QThread::msleep(500);
+    const bool saved = x.grab(window->area).save(shot);
+    editor.terminate();
+    editor.waitForFinished();
+    return saved ? 0 : fail("the picture could not be saved");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) return fail("usage: kvo-xshot EDITOR OUTPUT.png");
     kvo::xdriver::XDriver x;
+    if (argc == 5 && QLatin1String(argv[1]) == QLatin1String("--check"))
+        return shootCheck(x, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]));
+    if (argc != 3)
+        return fail(
+            "usage: kvo-xshot EDITOR OUTPUT.png, or kvo-xshot --check EDITOR MAP OUTPUT.png");
     QProcess editor;
     editor.start(QString::fromLocal8Bit(argv[1]), {});
     if (!editor.waitForStarted()) return fail("the editor did not start");

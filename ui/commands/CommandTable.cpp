@@ -97,7 +97,8 @@ CommandEntry editItem(const char* name, const char* caption, Command id, const c
             .group = text(group)};
 }
 
-// "Editar": the history, the clipboard, one item for each tool, the zoom.
+// "Editar": the history, the clipboard, one item for each tool, the zoom, the playability
+// check and its numbers.
 void addEditItems(CommandRegistry& commands, const ToolBox& tools) {
     for (CommandEntry entry : {
              editItem("Desfazer1", "Desfazer", Undo, "Ctrl+Z"),
@@ -125,6 +126,9 @@ void addEditItems(CommandRegistry& commands, const ToolBox& tools) {
              editItem("Zoom100", "100 %", Zoom, "Ctrl+0", ZoomStep::Actual, "", "zoom"),
              editItem("Zoom200", "200 %", Zoom, "", ZoomStep::Double, "", "zoom"),
              editItem("Mapainteiro1", "Mapa inteiro", Zoom, "", ZoomStep::WholeMap, "", "zoom"),
+             editItem("Verificarjogabilidade1", "Verificar jogabilidade", CheckPlayability,
+                      "Ctrl+J", {}, "N8"),
+             editItem("Parametrosdojogo1", "Parâmetros do jogo…", ChangeGameParameters, ""),
          })
         commands.add(std::move(entry));
 }

@@ -20,7 +20,10 @@ void checkChanges(const kvo::MapSize& size, const std::vector<CellChange>& chang
 
 } // namespace
 
-MapDocument::MapDocument() = default;
+MapDocument::MapDocument() {
+    connect(&history_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+}
 
 // The history clears itself as it goes, and would report that to a document half gone.
 MapDocument::~MapDocument() { history_.blockSignals(true); }

@@ -85,6 +85,8 @@ signals:
     void tileChosen(int index);
     void selectionChanged();
     void currentFileChanged();
+    // isModified() has become `modified`.
+    void modifiedChanged(bool modified);
     // A read or a clear has put another map in the cells' place.
     void replaced();
 

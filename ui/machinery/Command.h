@@ -45,9 +45,11 @@ enum class Command {
     Paste,
     Clear,
     SelectAll,
-    ChooseTool, // with the tool's place in the tool box
-    Zoom,       // with a zoom step, or a number of steps larger (positive) or smaller
-    CancelTool, // Esc: what the tool is doing ends, or the selection goes
+    ChooseTool,           // with the tool's place in the tool box
+    Zoom,                 // with a zoom step, or a number of steps larger (positive) or smaller
+    CheckPlayability,     // Verificar jogabilidade: the overlay and the verdict on or off
+    ChangeGameParameters, // Parâmetros do jogo: the numbers the check assumes
+    CancelTool,           // Esc: what the tool is doing ends, or the selection goes
 };
 inline constexpr int kCommandCount = int(Command::CancelTool) + 1;
 

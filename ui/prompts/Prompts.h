@@ -2,6 +2,8 @@
 // The one way the editor talks to the user in modal boxes and file dialogs. The editor uses
 // QtPrompts; tests hand it ScriptedPrompts, which answers from a script and records.
 
+#include "kvo/Reachability.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -51,6 +53,9 @@ public:
     // Asks which of the maps of `choice` to open: its number 1 ... n, or nothing when the user
     // cancels.
     virtual std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) = 0;
+    // "Parâmetros do jogo": the game's numbers that the playability check assumes, shown as
+    // `current`; the numbers the user accepted, or nothing when the user cancels.
+    virtual std::optional<kvo::ReachModel> askGameParameters(const kvo::ReachModel& current) = 0;
 
     // A message as the error box shows it: a full stop is added when the last character
     // sorts after ".".

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "FilePaths.h"
 #include "JoinedMapChooser.h"
+#include "reach/GameParametersDialog.h"
 
 #include "kvo/PictureFile.h"
 
@@ -164,6 +165,11 @@ bool QtPrompts::runFileDialog(FileDialog& dialog) {
 std::optional<int> QtPrompts::chooseJoinedMap(const JoinedMapChoice& choice) {
     JoinedMapChooser chooser(choice, QApplication::activeWindow());
     return chooser.ask();
+}
+
+std::optional<kvo::ReachModel> QtPrompts::askGameParameters(const kvo::ReachModel& current) {
+    GameParametersDialog dialog(current, QApplication::activeWindow());
+    return dialog.ask();
 }
 
 } // namespace kvo::ui

@@ -11,6 +11,7 @@ public:
     Confirmation confirm(const QString& question) override;
     bool runFileDialog(FileDialog& dialog) override;
     std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) override;
+    std::optional<kvo::ReachModel> askGameParameters(const kvo::ReachModel& current) override;
 
 protected:
     void showErrorText(const QString& text) override;

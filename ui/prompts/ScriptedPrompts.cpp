@@ -46,4 +46,12 @@ std::optional<int> ScriptedPrompts::chooseJoinedMap(const JoinedMapChoice& choic
     return answer;
 }
 
+std::optional<kvo::ReachModel> ScriptedPrompts::askGameParameters(const kvo::ReachModel& current) {
+    shown_.push_back({ShownPrompt::Kind::GameParameters, {}, {}, {}, current});
+    if (gameParameters_.empty()) throw std::logic_error("no scripted answer to the game's numbers");
+    std::optional<kvo::ReachModel> answer = gameParameters_.front();
+    gameParameters_.pop_front();
+    return answer;
+}
+
 } // namespace kvo::ui

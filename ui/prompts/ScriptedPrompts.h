@@ -11,12 +11,13 @@
 namespace kvo::ui {
 
 struct ShownPrompt {
-    enum class Kind { Message, Confirmation, Error, FileDialog, JoinedMapChoice };
+    enum class Kind { Message, Confirmation, Error, FileDialog, JoinedMapChoice, GameParameters };
     Kind kind;
     QString text;       // the box's text (the error box's after its full-stop rule); the file's
                         // name for Kind::JoinedMapChoice
     FileDialog dialog;  // for Kind::FileDialog: the dialog as it was when it was run
     QList<QImage> maps; // for Kind::JoinedMapChoice: the maps offered
+    kvo::ReachModel parameters = {}; // for Kind::GameParameters: the numbers shown
 };
 
 class ScriptedPrompts : public Prompts {
@@ -26,6 +27,10 @@ public:
     void answerFileDialog(std::optional<QString> fileName) { fileNames_.push_back(fileName); }
     // The number of the map the user chooses, or std::nullopt for Cancel.
     void answerJoinedMapChoice(std::optional<int> map) { chosenMaps_.push_back(map); }
+    // The game's numbers the user accepts, or std::nullopt for Cancel.
+    void answerGameParameters(std::optional<kvo::ReachModel> model) {
+        gameParameters_.push_back(std::move(model));
+    }
 
     const std::vector<ShownPrompt>& shown() const {
         inspected_ = true;
@@ -42,6 +47,7 @@ public:
     Confirmation confirm(const QString& question) override;
     bool runFileDialog(FileDialog& dialog) override;
     std::optional<int> chooseJoinedMap(const JoinedMapChoice& choice) override;
+    std::optional<kvo::ReachModel> askGameParameters(const kvo::ReachModel& current) override;
 
 protected:
     void showErrorText(const QString& text) override;
@@ -52,6 +58,7 @@ private:
     std::deque<Confirmation> confirmations_;
     std::deque<std::optional<QString>> fileNames_;
     std::deque<std::optional<int>> chosenMaps_;
+    std::deque<std::optional<kvo::ReachModel>> gameParameters_;
 };
 
 } // namespace kvo::ui

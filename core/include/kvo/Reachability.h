@@ -28,9 +28,11 @@
 //   the same run after run.
 
 #include "kvo/JoinedMap.h"
+#include "kvo/MapGrid.h"
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kvo {
@@ -52,6 +54,8 @@ struct LevelTiles {
     }
 };
 
+// The cells of `grid`, as wide as it is: a map, or a level of maps side by side.
+LevelTiles levelTilesOf(const MapGrid& grid);
 // The n maps of `joined` side by side: 10 rows of 50n tiles.
 LevelTiles levelTilesOf(const JoinedMap& joined);
 
@@ -68,6 +72,8 @@ struct ReachModel {
         int least;
         int most;
         bool holds(int value) const { return value >= least && value <= most; }
+        // `text` as a whole number in decimal digits within the range, or nothing.
+        std::optional<int> read(std::string_view text) const;
     };
     static constexpr Range kJumpHeights{0, 9};
     static constexpr Range kJumpLengths{0, 49};
@@ -79,6 +85,8 @@ struct ReachModel {
     // The column (from 0) whose lowest stand the run starts at; none for the first column that
     // has a stand.
     std::optional<int> startColumn;
+
+    bool operator==(const ReachModel&) const = default;
 };
 
 enum class MoveKind { Walk, Swim, Jump };
