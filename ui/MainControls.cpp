@@ -94,11 +94,12 @@ void buildPalettePanel(MainControls& c, const kvo::TilePalette& palette) {
     // Of a fixed size, so that the text, new with every cell the pointer crosses, asks the
     // panel for no new layout.
     c.cellPosition->setFixedSize(kCellPositionBox.size());
-    // Opaque in the panel's colour, so that a new text repaints the line alone, not the panel's
-    // frame and the surface beneath it.
-    fillBackground(c.cellPosition, c.palettePanel->palette().color(QPalette::Window));
     c.statusRow = addLabel(c.palettePanel, QStringLiteral("statusRow"), kStatusRowBox, QString());
     c.statusRow->setFixedSize(kStatusRowBox.size());
+    // Opaque in the panel's colour, so that a new text repaints its line alone, not the panel's
+    // frame and the surface beneath it.
+    for (QLabel* line : {c.cellPosition, c.statusRow})
+        fillBackground(line, c.palettePanel->palette().color(QPalette::Window));
 }
 
 } // namespace
