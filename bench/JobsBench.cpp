@@ -21,8 +21,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -31,6 +33,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -50,7 +53,8 @@ QRect cellBox(int cell) {
 
 // The floor's window: a bare main window with a menu bar and a 1642-px-wide scroll area holding
 // one widget that paints the exposed part of a 1600 x 320 pixmap, shrunk `by` times (by whole
-// pixels) when asked.
+// pixels) when asked, and asks a repaint of the cell under the pointer while the left button
+// is held.
 class PixmapView : public QWidget {
 public:
     PixmapView(QWidget* parent, int by) : QWidget(parent), pixmap_(1600, 320), by_(by) {
@@ -60,10 +64,19 @@ public:
     }
 
 protected:
+    // Rectangle by rectangle: through a clip of many rectangles Qt would copy the pixmap span by
+    // span, handing bands of 64 rows to its thread pool and waiting for them.
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        const QRect exposed = event->rect();
-        painter.drawPixmap(exposed, pixmap_, QRect(exposed.topLeft() * by_, exposed.size() * by_));
+        for (const QRect& exposed : event->region())
+            painter.drawPixmap(exposed, pixmap_,
+                               QRect(exposed.topLeft() * by_, exposed.size() * by_));
+    }
+    void mousePressEvent(QMouseEvent* event) override { mouseMoveEvent(event); }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const int side = kvo::MapGrid::kCellPixels / by_;
+        const QPoint at = event->position().toPoint();
+        update(at.x() / side * side, at.y() / side * side, side, side);
     }
 
 private:
@@ -73,14 +86,15 @@ private:
 
 struct ShownBareWindow {
     QMainWindow window;
+    QWidget* surface;
     PixmapView* view;
     std::unique_ptr<PaintCounter> painted;
 
     explicit ShownBareWindow(int shrunkBy = 1) {
         window.menuBar()->addMenu(QStringLiteral("Arquivo"))->addAction(QStringLiteral("Abrir"));
         auto* area = new QScrollArea(&window);
-        auto* surface = new QWidget;
-        surface->resize(1642, 321);
+        surface = new QWidget;
+        surface->resize(1642, 491);
         view = new PixmapView(surface, shrunkBy);
         area->setWidget(surface);
         window.setCentralWidget(area);
@@ -155,28 +169,47 @@ std::vector<int> strokeCells() {
     return cells;
 }
 
+// The left button pressed on the first of the stroke's cells, moved over each, released on
+// the last: one mouse event a cell, through `view`.
+void drag(QWidget& view, const std::vector<int>& cells, const std::function<QRect(int)>& box) {
+    QTest::mousePress(&view, Qt::LeftButton, {}, box(cells.front()).center());
+    for (int cell : cells)
+        QTest::mouseMove(&view, box(cell).center());
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, box(cells.back()).center());
+}
+
 void BM_StrokeJob(benchmark::State& state) {
     ShownEditor shown;
     const std::vector<int> cells = strokeCells();
-    const auto at = [&shown](int cell) { return shown.mapView.shownRect(cell).center(); };
+    const auto box = [&shown](int cell) { return shown.mapView.shownRect(cell); };
     for (auto _ : state) {
         const int before = shown.painted.count;
-        QTest::mousePress(&shown.mapView, Qt::LeftButton, {}, at(cells.front()));
-        for (int cell : cells)
-            QTest::mouseMove(&shown.mapView, at(cell));
-        QTest::mouseRelease(&shown.mapView, Qt::LeftButton, {}, at(cells.back()));
+        drag(shown.mapView, cells, box);
         settle(state, shown.painted, before);
     }
 }
 BENCHMARK(BM_StrokeJob)->Name("job/stroke")->Unit(benchmark::kMicrosecond);
 
+// The same mouse events, each asking a repaint of its cell's rectangle, and a repaint of the
+// line that names the cell under the pointer, in the editor's place and font.
 void BM_StrokeFloor(benchmark::State& state) {
     ShownBareWindow shown;
     const std::vector<int> cells = strokeCells();
+    const kvo::CellPlace last = kvo::CellPlace::of(cells.back(), kvo::kPlainMapSize);
+    QLabel line(QStringLiteral("Linha %1, coluna %2, célula %3")
+                    .arg(last.row)
+                    .arg(last.column)
+                    .arg(cells.back()),
+                shown.surface);
+    line.setGeometry(489, 472, 200, 14);
+    line.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line.setAutoFillBackground(true);
+    line.show();
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         const int before = shown.painted->count;
-        for (int cell : cells)
-            shown.view->update(cellBox(cell));
+        drag(*shown.view, cells, cellBox);
+        line.update();
         settle(state, *shown.painted, before);
     }
 }

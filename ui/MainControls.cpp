@@ -96,6 +96,10 @@ void buildPalettePanel(MainControls& c, const kvo::TilePalette& palette) {
     c.cellPosition->setFixedSize(kCellPositionBox.size());
     c.statusRow = addLabel(c.palettePanel, QStringLiteral("statusRow"), kStatusRowBox, QString());
     c.statusRow->setFixedSize(kStatusRowBox.size());
+    // Opaque in the panel's colour, so that a new text repaints its line alone, not the panel's
+    // frame and the surface beneath it.
+    for (QLabel* line : {c.cellPosition, c.statusRow})
+        fillBackground(line, c.palettePanel->palette().color(QPalette::Window));
 }
 
 } // namespace

@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QStringBuilder>
 #include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace kvo::ui {
 namespace {
@@ -24,6 +27,43 @@ namespace {
 const QColor kHintColour(192, 192, 192);
 constexpr int kHelpFromRight = 72;
 constexpr int kHelpFromBottom = 120;
+
+// Writes the decimal digits of `number` at `out`; returns where they end.
+char16_t* writeNumber(char16_t* out, int number) {
+    char16_t* start = out;
+    do {
+        *out++ = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    std::reverse(start, out);
+    return out;
+}
+
+char16_t* writeText(char16_t* out, std::u16string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// "Linha r, coluna c, célula n", on a level of several maps "Mapa m, linha r, …" with the cell
+// counted inside its map, written into a buffer and made a string once: the line changes with
+// every cell the pointer crosses.
+QString cellPositionText(const kvo::MapSize& size, int cell) {
+    const kvo::MapSize::CellOfMap place = size.cellOfMap(cell);
+    std::array<char16_t, 64> line;
+    char16_t* end = line.data();
+    if (size.columns() > kvo::MapSize::kMapColumns) {
+        end = writeText(end, u"Mapa ");
+        end = writeNumber(end, place.map);
+        end = writeText(end, u", linha ");
+    } else {
+        end = writeText(end, u"Linha ");
+    }
+    end = writeNumber(end, place.row);
+    end = writeText(end, u", coluna ");
+    end = writeNumber(end, place.column);
+    end = writeText(end, u", célula ");
+    end = writeNumber(end, place.cell);
+    return QStringView(line.data(), end - line.data()).toString();
+}
 
 } // namespace
 
@@ -150,19 +190,9 @@ void MainWindow::showTileTexts(int index) {
     }
 }
 
-// On a level of several maps the cell is named inside its map, as the map counts it.
 void MainWindow::showCellPosition(int cell) {
     if (cell == 0) return controls_.cellPosition->clear();
-    const kvo::MapSize& size = session_.grid().size();
-    const kvo::MapSize::CellOfMap place = size.cellOfMap(cell);
-    const QString start =
-        size.columns() > kvo::MapSize::kMapColumns
-            ? QStringLiteral("Mapa ") % QString::number(place.map) % QStringLiteral(", linha ")
-            : QStringLiteral("Linha ");
-    // Built piece by piece: the line changes with every cell the pointer crosses.
-    controls_.cellPosition->setText(start % QString::number(place.row) %
-                                    QStringLiteral(", coluna ") % QString::number(place.column) %
-                                    QStringLiteral(", célula ") % QString::number(place.cell));
+    controls_.cellPosition->setText(cellPositionText(session_.grid().size(), cell));
 }
 
 void MainWindow::showCells(const std::vector<int>& cells) {

@@ -26,11 +26,17 @@ constexpr int kDash = 4;
 // a violet that no tile's picture holds.
 const QColor kSeamColour(150, 0, 200);
 
+// The pixels along the edge of `area`, filled: a pen's rectangle is drawn pixel by pixel.
+void drawEdge(QPainter& painter, const QRect& area, const QColor& colour) {
+    painter.fillRect(area.left(), area.top(), area.width(), 1, colour);
+    painter.fillRect(area.left(), area.bottom(), area.width(), 1, colour);
+    painter.fillRect(area.left(), area.top() + 1, 1, area.height() - 2, colour);
+    painter.fillRect(area.right(), area.top() + 1, 1, area.height() - 2, colour);
+}
+
 void drawOutline(QPainter& painter, const QRect& area) {
-    painter.setPen(kOutlineOuter);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.setPen(kOutlineInner);
-    painter.drawRect(area.adjusted(1, 1, -2, -2));
+    drawEdge(painter, area, kOutlineOuter);
+    drawEdge(painter, area.adjusted(1, 1, -1, -1), kOutlineInner);
 }
 
 void drawSelectionFrame(QPainter& painter, const QRect& area) {
@@ -67,7 +73,6 @@ MapView::MapView(QWidget* parent, const kvo::TilePalette& palette)
     setObjectName(QStringLiteral("grid"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    connect(this, &MapView::regionChanged, this, &MapView::repaintSoon);
     setCellSide(kDesignSide);
 }
 
@@ -83,12 +88,14 @@ void MapView::setCellPictures(const std::vector<int>& cells, const kvo::MapGrid&
     else
         for (int cell : cells)
             changed |= shownRect(cell);
+    repaintSoon(changed);
     emit regionChanged(changed);
 }
 
 void MapView::setEveryCellPicture(const kvo::MapGrid& grid) {
     if (grid.size() != size_) resizeMap(grid.size());
     cells_.holdEvery(grid, palette_);
+    repaintSoon(rect());
     emit regionChanged(rect());
 }
 
@@ -138,6 +145,7 @@ int MapView::cellAt(QPoint point) const {
 }
 
 void MapView::paintEvent(QPaintEvent* event) {
+    asked_ = QRect();
     const QRect exposed = event->rect();
     const QRect map(0, 0, size_.columns() * cellSide_, size_.rows() * cellSide_);
     QPainter painter(this);
@@ -189,24 +197,23 @@ void MapView::showOverlay(const std::optional<kvo::CellArea>& area) {
 
 void MapView::repaintAreas(const std::optional<kvo::CellArea>& before,
                            const std::optional<kvo::CellArea>& after) {
-    if (before) update(shownRect(*before));
-    if (after) update(shownRect(*after));
+    if (before) repaintSoon(shownRect(*before));
+    if (after) repaintSoon(shownRect(*after));
 }
 
+// Qt repaints the union of what it is asked, a clip of many rectangles through which every tile
+// is copied span by span; asked as one rectangle, it copies each tile row by row. And the move
+// that paints the cell under the outline asks nothing more.
 void MapView::repaintSoon(const QRect& area) {
-    if (handlingPointer_)
-        pendingRepaint_ |= area;
-    else
-        update(area);
+    if (area.isEmpty() || asked_.contains(area)) return;
+    asked_ |= area;
+    update(asked_);
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    handlingPointer_ = true;
     hover(cellAt(at));
     emit moved(placeAt(at), event->buttons() & Qt::LeftButton);
-    handlingPointer_ = false;
-    update(std::exchange(pendingRepaint_, QRect()));
 }
 
 void MapView::leaveEvent(QEvent*) { hover(0); }

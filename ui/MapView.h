@@ -37,8 +37,8 @@ public:
 
     // The one painter of cells: each of `cells` keeps a copy of the palette's picture of the
     // tile `grid` holds there; emits regionChanged once, with the rectangle around those cells,
-    // and only that rectangle is repainted. A grid of another size than the one shown before
-    // makes the view that size, every cell without a picture until it is given one.
+    // and that rectangle is repainted with the next paint. A grid of another size than the one
+    // shown before makes the view that size, every cell without a picture until it is given one.
     void setCellPictures(const std::vector<int>& cells, const kvo::MapGrid& grid);
     // The same for every cell of `grid`: the redraw of the whole map.
     void setEveryCellPicture(const kvo::MapGrid& grid);
@@ -101,8 +101,8 @@ private:
     void drawSeams(QPainter& painter, const QRect& area) const;
     // Shows a map of `size` from now on.
     void resizeMap(const kvo::MapSize& size);
-    // Repaints `area` once the pointer's event has been handled: the outline's and the tool's
-    // repaints of one move are asked for together.
+    // Repaints `area` with the next paint, which covers one rectangle around everything asked
+    // since the last.
     void repaintSoon(const QRect& area);
     // Repaints what `before` and `after` cover.
     void repaintAreas(const std::optional<kvo::CellArea>& before,
@@ -112,8 +112,7 @@ private:
     CellPictures cells_;
     int cellSide_;
     int hoveredCell_ = 0;
-    bool handlingPointer_ = false;
-    QRect pendingRepaint_;
+    QRect asked_; // what the next paint covers, of what this view asked for itself
     std::optional<kvo::CellArea> selection_;
     std::optional<kvo::CellArea> overlayArea_;
     std::function<void(OverlayPainter&)> drawOverlay_;

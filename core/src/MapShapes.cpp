@@ -38,6 +38,7 @@ std::vector<int> cellsOnLine(CellPlace from, CellPlace to, const MapSize& size) 
     std::vector<int> cells;
     const int dColumn = std::abs(to.column - from.column);
     const int dRow = -std::abs(to.row - from.row);
+    cells.reserve(std::size_t(std::max(dColumn, -dRow)) + 1);
     const int stepColumn = from.column < to.column ? 1 : -1;
     const int stepRow = from.row < to.row ? 1 : -1;
     int error = dColumn + dRow;

@@ -33,7 +33,8 @@ namespace detail {
 template <typename Handler, typename... Arguments>
 requires std::is_invocable_v<const Handler&, Arguments...>
 void runGuarded(CommandGuard& guard, const Handler& handler, Arguments... arguments) {
-    guard.run([&] { handler(arguments...); });
+    const auto call = [&] { handler(arguments...); };
+    guard.run(std::cref(call)); // held by reference: no copy of the call on the heap
 }
 
 template <typename Handler, typename... Arguments>

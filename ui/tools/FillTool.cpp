@@ -14,8 +14,7 @@ FillTool::FillTool(MapDocument& document)
 void FillTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
     const kvo::MapSize& size = document().grid().size();
     if (!place.onMap(size)) return;
-    document().paint(QString::fromUtf8(description().caption),
-                     kvo::regionOf(document().grid(), place.cell(size)));
+    document().paint(stepName(), kvo::regionOf(document().grid(), place.cell(size)));
 }
 
 } // namespace kvo::ui

@@ -21,7 +21,7 @@ void PasteTool::press(kvo::CellPlace place, Qt::KeyboardModifiers) {
     std::vector<CellChange> laid = laidAt(place);
     const kvo::CellArea area = block_.areaAt(place, size());
     finish();
-    if (!laid.empty()) document().edit(QString::fromUtf8(description().caption), std::move(laid));
+    if (!laid.empty()) document().edit(stepName(), std::move(laid));
     document().select(area);
 }
 

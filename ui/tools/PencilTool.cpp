@@ -43,7 +43,7 @@ bool PencilTool::cancel() {
 
 void PencilTool::stroke(const std::vector<int>& cells) {
     if (cells.empty()) return;
-    document().paint(QString::fromUtf8(description().caption), cells, stroke_);
+    document().paint(stepName(), cells, stroke_);
     lastPainted_ = kvo::CellPlace::of(cells.back(), document().grid().size());
 }
 

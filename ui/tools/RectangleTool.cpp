@@ -24,8 +24,7 @@ void RectangleTool::release(kvo::CellPlace place) {
     drag_.follow(place);
     const kvo::CellArea area = *drag_.finish();
     emit overlayChanged();
-    document().paint(QString::fromUtf8(description().caption),
-                     area.cells(document().grid().size()));
+    document().paint(stepName(), area.cells(document().grid().size()));
 }
 
 bool RectangleTool::cancel() {

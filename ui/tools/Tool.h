@@ -42,7 +42,8 @@ class Tool : public QObject {
     Q_OBJECT
 public:
     Tool(MapDocument& document, ToolDescription description)
-        : document_(document), description_(std::move(description)) {}
+        : document_(document), description_(std::move(description)),
+          stepName_(QString::fromUtf8(description_.caption)) {}
 
     const ToolDescription& description() const { return description_; }
 
@@ -66,10 +67,13 @@ signals:
 
 protected:
     MapDocument& document() const { return document_; }
+    // The name of the undo steps the tool's edits make: its caption, made once, not each move.
+    const QString& stepName() const { return stepName_; }
 
 private:
     MapDocument& document_;
     ToolDescription description_;
+    QString stepName_;
 };
 
 } // namespace kvo::ui
