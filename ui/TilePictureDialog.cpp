@@ -105,7 +105,7 @@ void TilePictureDialog::buildControls() {
 }
 
 void TilePictureDialog::create() {
-    openPicture_.initialDir = session_.programDir();
+    openPicture_.initialDir = session_.filesFolder();
     const kvo::TilePicturePaths stored = kvo::readTilePicturePaths(session_.settings());
     for (int i = 0; i < kvo::kTileKindCount; ++i) {
         if (!kvo::fileExists(stored[i])) continue;

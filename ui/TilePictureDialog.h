@@ -33,6 +33,8 @@ public:
 
     // The full path last picked for each tile kind in this run, empty where none was.
     const kvo::TilePicturePaths& pendingFigures() const { return pendingFigures_; }
+    // The dialog a preview's click opens: where it starts, its file types.
+    const FileDialog& openPictureDialog() const { return openPicture_; }
     const kvo::TilePicture& preview(int index) const;
     void setPreview(int index, const kvo::TilePicture& picture);
 

@@ -52,7 +52,7 @@ struct JoinCase {
     RowEnding rowEnding;
     std::string output;
     std::vector<int> rejected;
-    std::vector<int> incomplete; // slots whose 510 characters are no complete map
+    std::vector<int> incomplete = {}; // slots whose 510 characters are no complete map
 };
 
 void PrintTo(const JoinCase& c, std::ostream* out) { *out << c.name; }

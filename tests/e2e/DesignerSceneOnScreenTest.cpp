@@ -153,7 +153,7 @@ protected:
 };
 
 TEST_F(DesignerSceneOnScreenTest, TheSceneInTwentyFourGesturesSavedAsTheFixture) {
-    const int bonus = 16, block = 1, water = 11, lava = 13, room = 10;
+    const int bonus = 16, water = 11, lava = 13, room = 10;
     // The bonuses, one click each, with the pencil the editor starts with.
     ASSERT_NO_FATAL_FAILURE(pick(bonus));
     for (const Cell cell : {Cell{4, 22}, {4, 24}, {4, 26}, {5, 40}, {5, 42}, {5, 44}})

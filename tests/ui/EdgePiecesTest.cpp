@@ -10,8 +10,6 @@
 
 #include <cctype>
 
-static void PrintTo(const EdgeShape& shape, std::ostream* out) { *out << shape.name; }
-
 namespace {
 
 struct ShapeDrawn {

@@ -1,12 +1,13 @@
-// An editor installed where its user may not write beside it (the package's /usr/bin): Abrir
-// and Salvar como start in the user's home folder and the joiner's output is preset there, where
-// the settings go to the user's configuration folder. Beside a writable program both stay in the
-// program's folder, as designed.
+// An editor installed where its user may not write beside it (the package's /usr/bin): Abrir,
+// Salvar como and the tile picture dialog's file dialog start in the user's home folder and the
+// joiner's output is preset there, where the settings go to the user's configuration folder.
+// Beside a writable program they all stay in the program's folder, as designed.
 
 #include "JoinerWindow.h"
 #include "MainWindow.h"
 #include "RecordingUrlOpener.h"
 #include "TempFolder.h"
+#include "TilePictureDialog.h"
 #include "prompts/ScriptedPrompts.h"
 
 #include "Editor.h"
@@ -41,7 +42,7 @@ private:
 };
 
 struct Folders {
-    QString open, save, joined;
+    QString open, save, picture, joined;
 };
 
 Folders foldersOf(const QString& programDir) {
@@ -50,7 +51,9 @@ Folders foldersOf(const QString& programDir) {
     kvo::ui::Editor editor(prompts, urlOpener, 0, programDir);
     const auto* output = editor.joinerWindow().findChild<QLineEdit*>(QStringLiteral("Edit11"));
     return {editor.mainWindow().openDialog().initialDir,
-            editor.mainWindow().saveDialog().initialDir, output ? output->text() : QString()};
+            editor.mainWindow().saveDialog().initialDir,
+            editor.tilePictureDialog().openPictureDialog().initialDir,
+            output ? output->text() : QString()};
 }
 
 TEST(PackagedFoldersTest, DialogsStartInTheHomeFolderWhereThePackagesProgramLives) {
@@ -61,6 +64,7 @@ TEST(PackagedFoldersTest, DialogsStartInTheHomeFolderWhereThePackagesProgramLive
     const Folders packaged = foldersOf(QStringLiteral("/usr/bin/"));
     EXPECT_EQ(packaged.open, homeFolder);
     EXPECT_EQ(packaged.save, homeFolder);
+    EXPECT_EQ(packaged.picture, homeFolder);
     EXPECT_EQ(packaged.joined, homeFolder + "mapaunido.txt");
 
     const TempFolder program;
@@ -68,6 +72,7 @@ TEST(PackagedFoldersTest, DialogsStartInTheHomeFolderWhereThePackagesProgramLive
     const Folders portable = foldersOf(programFolder);
     EXPECT_EQ(portable.open, programFolder);
     EXPECT_EQ(portable.save, programFolder);
+    EXPECT_EQ(portable.picture, programFolder);
     EXPECT_EQ(portable.joined, programFolder + "mapaunido.txt");
 }
 
