@@ -24,11 +24,7 @@ void PrintTo(const ShapeDrawn& drawn, std::ostream* out) {
 
 class EdgePiecesTest : public EditorFixture, public testing::WithParamInterface<ShapeDrawn> {
 protected:
-    void SetUp() override {
-        QCursor::setPos(-1000, -1000);
-        mainWindow().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
-    }
+    void SetUp() override { showWithThePointerAway(); }
     // Pressed on `first`, moved straight to `last` in one jump, released there.
     void drag(int first, int last) {
         QTest::mousePress(&mapView(), Qt::LeftButton, {}, centreOf(first));

@@ -13,6 +13,7 @@
 #include "kvo/BuiltinPictures.h"
 #include "kvo/TileCatalogue.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -48,6 +49,13 @@ protected:
                            QString::fromStdString(programDir.path().string() + "/"), additions_};
 
     kvo::ui::MainWindow& mainWindow() { return editor.mainWindow(); }
+    // The main window shown and active, with the pointer, which every test shares, away from it
+    // so that no earlier test's place outlines a cell.
+    void showWithThePointerAway() {
+        QCursor::setPos(-1000, -1000);
+        mainWindow().show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    }
     kvo::ui::MapDocument& document() { return editor.session().document(); }
     const kvo::MapGrid& grid() { return editor.session().grid(); }
     // The tile characters of cells 1 ... 500, cell n at n - 1.

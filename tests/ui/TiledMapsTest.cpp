@@ -23,11 +23,7 @@ QString q(const std::string& path) { return QString::fromStdString(path); }
 
 class TiledMapsTest : public FileFlowFixture {
 protected:
-    void SetUp() override {
-        QCursor::setPos(-1000, -1000);
-        mainWindow().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
-    }
+    void SetUp() override { showWithThePointerAway(); }
     // A map of `maps` maps whose cell n holds tile n mod 17.
     static kvo::JoinedMap countingMap(int maps) {
         kvo::JoinedMap map{kvo::MapGrid(kvo::MapSize::ofMaps(maps)), {}};

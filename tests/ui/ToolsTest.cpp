@@ -20,11 +20,7 @@ const char* const kToolItems[] = {"Lapis1", "Retangulo1", "Preencher1", "Selecao
 
 class ToolsTest : public FileFlowFixture {
 protected:
-    void SetUp() override {
-        QCursor::setPos(-1000, -1000); // no earlier test's pointer outlines a cell
-        mainWindow().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
-    }
+    void SetUp() override { showWithThePointerAway(); }
     QPoint at(int cell) { return centreOf(cell); }
     void press(int cell) { QTest::mousePress(&mapView(), Qt::LeftButton, {}, at(cell)); }
     void moveTo(int cell) { QTest::mouseMove(&mapView(), at(cell)); }

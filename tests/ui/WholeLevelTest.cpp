@@ -37,11 +37,7 @@ int levelCell(int map, int cell) {
 
 class WholeLevelTest : public FileFlowFixture {
 protected:
-    void SetUp() override {
-        QCursor::setPos(-1000, -1000); // no earlier test's pointer outlines a cell
-        mainWindow().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
-    }
+    void SetUp() override { showWithThePointerAway(); }
     // A level of three empty maps with something of every map's own in its corners, so that
     // its untouched bytes are told apart.
     std::string levelText(const std::string& end) {

@@ -16,11 +16,7 @@ namespace {
 
 class ZoomTest : public FileFlowFixture {
 protected:
-    void SetUp() override {
-        QCursor::setPos(-1000, -1000);
-        mainWindow().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
-    }
+    void SetUp() override { showWithThePointerAway(); }
     QScrollArea& clientArea() { return child<QScrollArea>("clientArea"); }
     QScrollBar& columns() { return *clientArea().horizontalScrollBar(); }
     QScrollBar& rows() { return child<QScrollBar>("mapRows"); }
